@@ -1,0 +1,45 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+std::vector<Log::Line>& store() {
+    static std::vector<Log::Line> lines;
+    return lines;
+}
+bool gEcho = true;
+// Keeps a long soak run from growing without bound; tests look at recent lines only.
+constexpr size_t kMaxLines = 100000;
+} // namespace
+
+void Log::info(std::string_view text) { write(Level::Info, text); }
+void Log::warning(std::string_view text) { write(Level::Warning, text); }
+void Log::error(std::string_view text) { write(Level::Error, text); }
+
+void Log::write(Level level, std::string_view text) {
+    auto& lines = store();
+    if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
+    lines.push_back({level, std::string(text)});
+    if (gEcho) {
+        const char* tag = level == Level::Info ? "" : level == Level::Warning ? "warning: " : "error: ";
+        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
+    }
+}
+
+const std::vector<Log::Line>& Log::lines() { return store(); }
+
+bool Log::contains(std::string_view fragment) { return count(fragment) > 0; }
+
+size_t Log::count(std::string_view fragment) {
+    size_t n = 0;
+    for (const auto& l : store())
+        if (l.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+void Log::clear() { store().clear(); }
+void Log::setEcho(bool echo) { gEcho = echo; }
+
+} // namespace platform

@@ -1,0 +1,2 @@
+// The SDL window, drawing, text and sound arrive here.
+namespace platform::sdl {}
