@@ -14,9 +14,15 @@ bool gEcho = true;
 constexpr size_t kMaxLines = 100000;
 } // namespace
 
-void Log::info(std::string_view text) { write(Level::Info, text); }
-void Log::warning(std::string_view text) { write(Level::Warning, text); }
-void Log::error(std::string_view text) { write(Level::Error, text); }
+void Log::info(std::string_view text) {
+    write(Level::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(Level::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(Level::Error, text);
+}
 
 void Log::write(Level level, std::string_view text) {
     auto& lines = store();
@@ -28,9 +34,13 @@ void Log::write(Level level, std::string_view text) {
     }
 }
 
-const std::vector<Log::Line>& Log::lines() { return store(); }
+const std::vector<Log::Line>& Log::lines() {
+    return store();
+}
 
-bool Log::contains(std::string_view fragment) { return count(fragment) > 0; }
+bool Log::contains(std::string_view fragment) {
+    return count(fragment) > 0;
+}
 
 size_t Log::count(std::string_view fragment) {
     size_t n = 0;
@@ -39,7 +49,11 @@ size_t Log::count(std::string_view fragment) {
     return n;
 }
 
-void Log::clear() { store().clear(); }
-void Log::setEcho(bool echo) { gEcho = echo; }
+void Log::clear() {
+    store().clear();
+}
+void Log::setEcho(bool echo) {
+    gEcho = echo;
+}
 
 } // namespace platform

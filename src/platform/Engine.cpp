@@ -1,0 +1,68 @@
+#include "platform/Engine.h"
+
+#include <chrono>
+
+namespace platform {
+
+Engine::Engine(std::unique_ptr<Backend> backend)
+    : mBackend(std::move(backend)), mScene(std::make_unique<Scene>()) {
+    sInstance = this;
+    Input::setScreenSize(mBackend->screenSize());
+}
+
+Engine::~Engine() {
+    mScene.reset();
+    if (sInstance == this) sInstance = nullptr;
+}
+
+void Engine::addSystem(std::function<void()> system) {
+    mSystems.push_back(std::move(system));
+}
+
+void Engine::step(float delta) {
+    if (delta > kMaxDelta) delta = kMaxDelta;
+    Time::beginFrame(delta);
+
+    // 1. input
+    Input::beginFrame();
+    Input::setScreenSize(mBackend->screenSize());
+    mFrameEvents.clear();
+    mBackend->pollEvents(mFrameEvents);
+    for (const InputEvent& e : mFrameEvents)
+        if (Input::apply(e)) mEvents.handle(*mScene, e);
+
+    // 2. fixed steps
+    mFixedAccumulator += Time::deltaTime();
+    for (int n = 0; mFixedAccumulator >= Time::fixedDeltaTime() && n < kMaxFixedStepsPerFrame; ++n) {
+        mFixedAccumulator -= Time::fixedDeltaTime();
+        Time::beginFixedStep();
+        mScene->runFixedUpdate();
+        Time::endFixedStep();
+    }
+    if (mFixedAccumulator > Time::fixedDeltaTime()) mFixedAccumulator = 0;
+
+    // 3.-7.
+    mScene->runUpdate();
+    for (auto& system : mSystems)
+        system();
+    mScene->runInvokes();
+    mScene->runRoutines();
+    mScene->flushDestroyed();
+
+    // 8.
+    mBackend->render(*mScene);
+}
+
+void Engine::run(const std::function<bool()>& keepGoing) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (keepGoing() && !Input::quitRequested()) {
+        mBackend->waitForNextFrame();
+        auto now = clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        step(delta);
+    }
+}
+
+} // namespace platform

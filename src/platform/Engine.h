@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/Backend.h"
+#include "platform/EventSystem.h"
+#include "platform/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// Runs frames. One frame, always in this order:
+//   1. input events (pointer state, then the event system's widget events)
+//   2. fixed steps that are due (0.02 s of game time each)
+//   3. per-frame updates in hierarchy order
+//   4. engine systems (tweens, animation, particles, audio, web requests)
+//   5. delayed calls that are due
+//   6. routines that are due
+//   7. end-of-frame destruction
+//   8. render
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* instance() { return sInstance; }
+
+    Scene& scene() { return *mScene; }
+    Backend& backend() { return *mBackend; }
+    EventSystem& events() { return mEvents; }
+
+    // Runs one frame of `delta` seconds (capped like a real engine caps a long stall).
+    void step(float delta);
+    // Systems run in phase 4, in the order they were added.
+    void addSystem(std::function<void()> system);
+    // Real-time loop until `keepGoing` says no or the window is closed.
+    void run(const std::function<bool()>& keepGoing);
+
+    static constexpr float kMaxDelta = 1.0f / 3.0f;
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+private:
+    static inline Engine* sInstance = nullptr;
+    std::unique_ptr<Backend> mBackend;
+    std::unique_ptr<Scene> mScene;
+    EventSystem mEvents;
+    std::vector<std::function<void()>> mSystems;
+    std::vector<InputEvent> mFrameEvents;
+    float mFixedAccumulator = 0;
+};
+
+} // namespace platform

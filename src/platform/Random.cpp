@@ -1,0 +1,33 @@
+#include "platform/Random.h"
+
+#include <chrono>
+
+namespace platform {
+
+std::mt19937_64& Random::engine() {
+    static std::mt19937_64 e(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return e;
+}
+
+void Random::seed(uint64_t s) {
+    engine().seed(s);
+}
+
+float Random::value() {
+    // 2^24 + 1 evenly spaced values so that both 0 and 1 can come out exactly.
+    constexpr uint64_t kSteps = 1u << 24;
+    return static_cast<float>(engine()() % (kSteps + 1)) / static_cast<float>(kSteps);
+}
+
+int Random::Range(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - min);
+    return static_cast<int>(min + static_cast<int64_t>(engine()() % span));
+}
+
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+// The one source of chance in the game. Seeded from the clock at start; tests seed it to pin every draw.
+class Random {
+public:
+    static void seed(uint64_t s);
+    // Uniform in [0, 1], both ends included.
+    static float value();
+    // Uniform integer in [min, max): the top is excluded; min when the range is empty.
+    static int Range(int min, int maxExclusive);
+    // Uniform float in [min, max], both ends included.
+    static float Range(float min, float max);
+
+private:
+    static std::mt19937_64& engine();
+};
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+
+#include <memory>
+
+namespace testing_support {
+
+// A whole engine on the headless backend: step frames at a chosen delta, press, move and release the
+// primary pointer at canvas points, read the log. One seed pins every random draw.
+class TestWorld {
+public:
+    explicit TestWorld(uint64_t seed = 1) {
+        platform::Time::reset();
+        platform::Input::reset();
+        platform::Log::clear();
+        platform::Random::seed(seed);
+        auto backend = std::make_unique<platform::HeadlessBackend>();
+        mBackend = backend.get();
+        mEngine = std::make_unique<platform::Engine>(std::move(backend));
+    }
+
+    platform::Engine& engine() { return *mEngine; }
+    platform::Scene& scene() { return mEngine->scene(); }
+    platform::HeadlessBackend& backend() { return *mBackend; }
+
+    void step(int frames = 1, float delta = 1.0f / 60.0f) {
+        for (int i = 0; i < frames; ++i)
+            mEngine->step(delta);
+    }
+    // Steps whole frames until at least `seconds` of game time have passed.
+    void stepSeconds(float seconds, float delta = 1.0f / 60.0f) {
+        float until = platform::Time::time() + seconds;
+        while (platform::Time::time() < until - 1e-5f)
+            mEngine->step(delta);
+    }
+
+    // Pointer actions at canvas points; they take effect in the next frame's input phase.
+    void press(platform::Vec2 canvas) { queue(platform::InputEvent::Type::PointerDown, canvas); }
+    void move(platform::Vec2 canvas) { queue(platform::InputEvent::Type::PointerMove, canvas); }
+    void release(platform::Vec2 canvas) { queue(platform::InputEvent::Type::PointerUp, canvas); }
+    void tap(platform::Vec2 canvas) {
+        press(canvas);
+        step();
+        release(canvas);
+        step();
+    }
+    void back() { mBackend->queue({platform::InputEvent::Type::BackKey}); }
+
+    const std::vector<platform::Log::Line>& log() const { return platform::Log::lines(); }
+    bool logged(std::string_view fragment) const { return platform::Log::contains(fragment); }
+
+private:
+    void queue(platform::InputEvent::Type type, platform::Vec2 canvas) {
+        mBackend->queue({type, platform::EventSystem::canvasToScreen(canvas), 0});
+    }
+    platform::HeadlessBackend* mBackend;
+    std::unique_ptr<platform::Engine> mEngine;
+};
+
+} // namespace testing_support
