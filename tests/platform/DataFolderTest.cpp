@@ -36,6 +36,12 @@ private:
 } // namespace
 
 TEST(DataFolder, OverrideThenXdgThenHome) {
+    // The test main points the data folder at a scratch folder; this test looks behind it.
+    struct KeepOverride {
+        std::string saved = platform::dataFolder();
+        KeepOverride() { platform::setDataFolderOverride(""); }
+        ~KeepOverride() { platform::setDataFolderOverride(saved); }
+    } keep;
     ScratchDir dir;
     const std::string home = dir.file("home");
     EnvVar homeVar("HOME", home.c_str());
