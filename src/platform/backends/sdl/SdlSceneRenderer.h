@@ -41,6 +41,7 @@ private:
     // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
     void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
               bool flipX, bool flipY);
+    void flush();
     Quad canvasQuad(const GameObject& o, const Canvas& root, Rect local) const;
     SDL_FPoint toOutput(Vec2 screen) const;
 
@@ -48,7 +49,8 @@ private:
     SdlSpriteCache mSprites;
     SdlTextCache mTexts;
     SDL_Rect mViewport{};
-    std::vector<SDL_Vertex> mVertices;
+    std::vector<SDL_Vertex> mVertices; // the batch not yet sent
+    SDL_Texture* mBatchTexture = nullptr;
 };
 
 } // namespace platform
