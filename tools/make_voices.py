@@ -109,7 +109,7 @@ def synthesise(text, target, work):
     # The text goes through standard input, so nothing in it can read as an option.
     subprocess.run(["espeak-ng", "-v", "ar", "-s", "140", "--stdin", "-w", raw],
                    input=text.encode("utf-8"), check=True)
-    subprocess.run(["sox", raw, "-r", "22050", "-c", "1", clean,
+    subprocess.run(["sox", "-R", raw, "-r", "22050", "-c", "1", clean,
                     "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
                     "norm", "-1", "pad", "0.05", "0.1"], check=True)
     os.makedirs(os.path.dirname(target), exist_ok=True)
