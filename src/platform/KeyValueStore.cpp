@@ -1,0 +1,317 @@
+#include "platform/KeyValueStore.h"
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+// A second copy of the game holds the lock only for the length of one write; wait for it.
+constexpr int kBusyTimeoutMs = 5000;
+// Some busy states (a journal being recovered) return at once instead of waiting.
+constexpr int kBusyRetries = 3;
+
+const char* typeName(int type) {
+    static const char* names[] = {"int", "float", "string"};
+    return names[type];
+}
+
+bool isCorruptCode(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+int stepWithRetry(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    for (int i = 0; i < kBusyRetries && ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED); ++i) {
+        sqlite3_reset(stmt);
+        sqlite3_sleep(50);
+        rc = sqlite3_step(stmt);
+    }
+    return rc;
+}
+
+std::unique_ptr<KeyValueStore>& instanceSlot() {
+    static std::unique_ptr<KeyValueStore> store;
+    return store;
+}
+} // namespace
+
+struct KeyValueStore::Value {
+    Type type = Type::Int;
+    long long i = 0;
+    double f = 0;
+    std::string s;
+};
+
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+    bool corrupt = false;
+    std::string error;
+    if (open(path_, corrupt, error)) {
+        persistent_ = true;
+        return;
+    }
+    if (corrupt) {
+        moveAside(error);
+        if (open(path_, corrupt, error)) {
+            persistent_ = true;
+            return;
+        }
+    }
+    Log::error("Cannot open the store '" + path_ + "': " + error +
+               "; progress of this run is kept in memory only");
+    if (!open(":memory:", corrupt, error)) Log::error("Cannot open a store in memory: " + error);
+}
+
+KeyValueStore::~KeyValueStore() {
+    close();
+}
+
+std::string KeyValueStore::defaultPath() {
+    return dataFolder() + "/progress.sqlite";
+}
+
+KeyValueStore& KeyValueStore::instance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<KeyValueStore>(defaultPath());
+    return *slot;
+}
+
+void KeyValueStore::setInstance(std::unique_ptr<KeyValueStore> store) {
+    instanceSlot() = std::move(store);
+}
+
+bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& error) {
+    close();
+    corrupt = false;
+    auto fail = [&](int rc) {
+        corrupt = isCorruptCode(rc);
+        error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        close();
+        return false;
+    };
+
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file has passed the check, closing must not fold the journal into it: a broken store
+    // goes aside exactly as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // The first read of the file is where SQLite notices a file that is not a database.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) rc = stepWithRetry(check);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        std::string verdict = text ? text : "";
+        sqlite3_finalize(check);
+        if (verdict != "ok") {
+            corrupt = true;
+            std::replace(verdict.begin(), verdict.end(), '\n', ' '); // one log line
+            error = "quick_check says: " + verdict;
+            close();
+            return false;
+        }
+    } else {
+        sqlite3_finalize(check);
+        return fail(rc);
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    // WAL with a full sync at every commit: a commit that returned is on the disk, and a write
+    // cut short leaves only a torn journal tail that SQLite ignores.
+    if (file != ":memory:") {
+        sqlite3_stmt* mode = nullptr;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+        if (rc == SQLITE_OK) rc = stepWithRetry(mode);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
+            if (!text || std::string(text) != "wal")
+                Log::warning("The store '" + file + "' could not use a write-ahead journal (journal mode " +
+                             (text ? text : "?") + ")");
+        }
+        sqlite3_finalize(mode);
+        if (rc != SQLITE_ROW) return fail(rc);
+    }
+    const char* setup =
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+    for (int i = 0; i <= kBusyRetries; ++i) {
+        rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+        if ((rc & 0xff) != SQLITE_BUSY) break;
+    }
+    if (rc != SQLITE_OK) return fail(rc);
+
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&get_, "SELECT type, value FROM kv WHERE key = ?1"},
+        {&set_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&delete_, "DELETE FROM kv WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM kv"},
+    };
+    for (const auto& [stmt, sql] : statements) {
+        rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    return true;
+}
+
+void KeyValueStore::close() {
+    for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void KeyValueStore::moveAside(const std::string& reason) {
+    namespace fs = std::filesystem;
+    std::string aside = path_ + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    for (int n = 2; fs::exists(aside); ++n)
+        aside = path_ + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" +
+                std::to_string(n);
+    std::error_code ec;
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        Log::error("The store '" + path_ + "' is corrupt (" + reason + ") and could not be moved aside to '" +
+                   aside + "': " + ec.message());
+        return;
+    }
+    // The journal belongs to the broken file: it goes with it, so that it is never replayed into the
+    // fresh store and the copy aside stays as it was.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, aside + suffix, ignored);
+    }
+    Log::error("The store '" + path_ + "' is corrupt (" + reason + "); it was moved aside to '" + aside +
+               "' and a fresh store starts");
+}
+
+bool KeyValueStore::read(const std::string& key, Value& out) {
+    if (!get_) return false;
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    int rc = stepWithRetry(get_);
+    bool found = false;
+    if (rc == SQLITE_ROW) {
+        std::string type = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
+        found = true;
+        if (type == typeName(0)) {
+            out.type = Type::Int;
+            out.i = sqlite3_column_int64(get_, 1);
+        } else if (type == typeName(1)) {
+            out.type = Type::Float;
+            out.f = sqlite3_column_double(get_, 1);
+        } else if (type == typeName(2)) {
+            out.type = Type::String;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
+            out.s.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(get_, 1)));
+        } else {
+            found = false;
+        }
+    } else if (rc != SQLITE_DONE) {
+        Log::error("Cannot read key '" + key + "' from the store '" + path_ + "': " + sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(get_);
+    sqlite3_clear_bindings(get_);
+    return found;
+}
+
+bool KeyValueStore::run(sqlite3_stmt* stmt, const char* what, const std::string& key) {
+    if (!stmt) return false;
+    int rc = stepWithRetry(stmt);
+    if (rc != SQLITE_DONE)
+        Log::error(std::string("Cannot ") + what + " '" + key + "' in the store '" + path_ +
+                   "': " + sqlite3_errmsg(db_));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+bool KeyValueStore::write(const std::string& key, const Value& value) {
+    if (!set_) return false;
+    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(set_, 2, typeName(static_cast<int>(value.type)), -1, SQLITE_STATIC);
+    switch (value.type) {
+    case Type::Int:
+        sqlite3_bind_int64(set_, 3, value.i);
+        break;
+    case Type::Float:
+        sqlite3_bind_double(set_, 3, value.f);
+        break;
+    case Type::String:
+        sqlite3_bind_text(set_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    return run(set_, "write key", key);
+}
+
+int KeyValueStore::GetInt(const std::string& key, int defaultValue) {
+    Value v;
+    return read(key, v) && v.type == Type::Int ? static_cast<int>(v.i) : defaultValue;
+}
+
+bool KeyValueStore::SetInt(const std::string& key, int value) {
+    Value v;
+    v.type = Type::Int;
+    v.i = value;
+    return write(key, v);
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) {
+    Value v;
+    if (!read(key, v)) return defaultValue;
+    if (v.type == Type::Float) return static_cast<float>(v.f);
+    if (v.type == Type::Int) return static_cast<float>(v.i);
+    return defaultValue;
+}
+
+bool KeyValueStore::SetFloat(const std::string& key, float value) {
+    Value v;
+    v.type = Type::Float;
+    v.f = value;
+    return write(key, v);
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) {
+    Value v;
+    return read(key, v) && v.type == Type::String ? v.s : defaultValue;
+}
+
+bool KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Value v;
+    v.type = Type::String;
+    v.s = value;
+    return write(key, v);
+}
+
+bool KeyValueStore::HasKey(const std::string& key) {
+    Value v;
+    return read(key, v);
+}
+
+bool KeyValueStore::DeleteKey(const std::string& key) {
+    if (!delete_) return false;
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return run(delete_, "delete key", key);
+}
+
+bool KeyValueStore::DeleteAll() {
+    return run(deleteAll_, "delete", "every key");
+}
+
+void KeyValueStore::Save() {
+    // Passive: never waits for a second copy of the game; the journal is already durable.
+    if (db_ && persistent_)
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+} // namespace platform

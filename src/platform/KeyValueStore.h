@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The persistent key-value store that holds the children's progress, in one SQLite file.
+//
+// Every Set/Delete is its own committed transaction (WAL journal, synchronous=FULL), so a killed
+// process or a power cut loses at most the write in flight and never leaves a broken file. A file
+// that SQLite finds corrupt is moved aside as "<file>.corrupt-<unix time>" and a fresh store starts.
+// A second copy of the game on the same file waits for the lock rather than failing.
+//
+// Values keep the type they were set with. Reading a key as another type:
+//  - an int read with GetFloat gives the int as a float (the number is the same);
+//  - a float read with GetInt gives the default: truncating silently would hide a key mix-up;
+//  - strings and numbers never convert into each other: the default is returned.
+// A missing key, or a store that cannot be read, also gives the default.
+//
+// Main thread only: a store is one SQLite connection.
+class KeyValueStore {
+public:
+    // Opens (or creates) the store at `path`. If the file cannot be opened at all, the store
+    // falls back to memory for this run so the game goes on; the error is logged.
+    explicit KeyValueStore(std::string path);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // "progress.sqlite" in the user's data folder (created if needed).
+    static std::string defaultPath();
+
+    // The one store the game uses; opened at defaultPath() on first use unless one was set.
+    static KeyValueStore& instance();
+    static void setInstance(std::unique_ptr<KeyValueStore> store);
+
+    int GetInt(const std::string& key, int defaultValue = 0);
+    bool SetInt(const std::string& key, int value);
+    float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    bool SetFloat(const std::string& key, float value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // Setters and deletes return true once the change is committed to the disk; a failure is logged.
+    bool SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    // Every write is already committed; this folds the journal into the main file.
+    void Save();
+
+    const std::string& path() const { return path_; }
+    // False when the store runs in memory because its file could not be opened.
+    bool isPersistent() const { return persistent_; }
+
+private:
+    enum class Type { Int, Float, String };
+    struct Value;
+
+    bool open(const std::string& file, bool& corrupt, std::string& error);
+    void close();
+    void moveAside(const std::string& reason);
+    bool read(const std::string& key, Value& out);
+    bool write(const std::string& key, const Value& value);
+    bool run(sqlite3_stmt* stmt, const char* what, const std::string& key);
+
+    std::string path_;
+    bool persistent_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* set_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/AnalyticsClient.h"
+
+#include "platform/Log.h"
+#include "support/MiniJson.h"
+#include "support/ScratchDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+
+using platform::AnalyticsClient;
+
+namespace {
+struct EscapeCase {
+    std::string text;
+    std::string json;
+};
+} // namespace
+
+TEST(AnalyticsClient, JsonStringsAreEscapedAndReadBack) {
+    const EscapeCase cases[] = {
+        {"plain", "\"plain\""},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"back\\slash", R"("back\\slash")"},
+        {"two\nlines\r\tend", R"("two\nlines\r\tend")"},
+        {std::string("nul\0bell\x07", 9), R"("nul\u0000bell\u0007")"},
+        {"Letter In Word: بيت", "\"Letter In Word: بيت\""}, // Arabic stays as UTF-8
+        {"بَ", "\"بَ\""},                                     // with a combining mark
+    };
+    for (const auto& c : cases) {
+        const std::string json = AnalyticsClient::jsonString(c.text);
+        EXPECT_EQ(json, c.json);
+        auto back = parseJson(json);
+        ASSERT_TRUE(back) << json;
+        EXPECT_EQ(back->text, c.text);
+    }
+    // Bytes that are not UTF-8 are replaced, so the line stays valid JSON.
+    EXPECT_EQ(AnalyticsClient::jsonString("a\xff"
+                                          "b"),
+              R"("a\ufffdb")");
+}
+
+TEST(AnalyticsClient, MemorySinkKeepsScreensEventsAndParamsInOrder) {
+    AnalyticsClient client("");
+    client.logEvent("Sel", {{"action", "Open"}, {"label", "Map"}, {"value", 0}});
+    client.setScreen("Level 1 - Profile: -1");
+    client.logEvent("GamePlay",
+                    {{"action", "SegmentStart_Level_1"}, {"label", "Puzzle Letter: ب"}, {"value", 0}});
+    client.logEvent("GamePlay",
+                    {{"action", "SelectMonster Magnet Evolve_1"}, {"label", "Level_1"}, {"value", 1}});
+
+    const auto& events = client.events();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].screen, "");
+    EXPECT_EQ(events[1].name, AnalyticsClient::kScreenViewEvent);
+    EXPECT_EQ(events[1].screen, "Level 1 - Profile: -1");
+    EXPECT_TRUE(events[1].params.empty());
+    EXPECT_EQ(events[2].screen, "Level 1 - Profile: -1");
+    EXPECT_EQ(events[2].name, "GamePlay");
+    ASSERT_EQ(events[2].params.size(), 3u);
+    EXPECT_EQ(events[2].params[0].name, "action");
+    EXPECT_EQ(std::get<std::string>(events[2].params[1].value), "Puzzle Letter: ب");
+    EXPECT_EQ(events[2].params[2].name, "value");
+    EXPECT_EQ(std::get<std::int64_t>(events[3].params[2].value), 1);
+    EXPECT_LE(events[0].time, events[3].time);
+    client.clearEvents();
+    EXPECT_TRUE(client.events().empty());
+    EXPECT_EQ(client.screen(), "Level 1 - Profile: -1");
+}
+
+TEST(AnalyticsClient, FileHasOneJsonObjectPerLine) {
+    ScratchDir dir;
+    const std::string path = dir.file("analytics.jsonl");
+    {
+        AnalyticsClient client(path);
+        client.setScreen("Map");
+        client.logEvent("Profiles", {{"action", "Select Profile_2"}, {"label", "2"}, {"value", 0}});
+    }
+    {
+        AnalyticsClient client(path); // a later run appends
+        client.setScreen("Say \"مرحبا\"\nnext");
+        client.logEvent("GamePlay", {{"label", "Puzzle Word: \\بيت"}, {"value", std::int64_t{1} << 40}});
+    }
+
+    std::ifstream in(path);
+    std::vector<JsonValue> lines;
+    for (std::string line; std::getline(in, line);) {
+        auto v = parseJson(line);
+        ASSERT_TRUE(v) << line;
+        ASSERT_EQ(v->kind, JsonValue::Kind::Object);
+        EXPECT_EQ(v->keys, (std::vector<std::string>{"time", "screen", "event", "params"}));
+        EXPECT_TRUE(
+            std::regex_match(v->find("time")->text, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
+            << v->find("time")->text;
+        lines.push_back(*v);
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].find("event")->text, "screen_view");
+    EXPECT_EQ(lines[0].find("screen")->text, "Map");
+    const JsonValue* params = lines[1].find("params");
+    EXPECT_EQ(params->keys, (std::vector<std::string>{"action", "label", "value"}));
+    EXPECT_EQ(params->find("action")->text, "Select Profile_2");
+    EXPECT_EQ(params->find("value")->kind, JsonValue::Kind::Number);
+    EXPECT_EQ(params->find("value")->number, 0);
+    EXPECT_EQ(lines[2].find("screen")->text, "Say \"مرحبا\"\nnext");
+    EXPECT_EQ(lines[3].find("screen")->text, "Say \"مرحبا\"\nnext");
+    EXPECT_EQ(lines[3].find("params")->find("label")->text, "Puzzle Word: \\بيت");
+    EXPECT_EQ(lines[3].find("params")->find("value")->number, static_cast<double>(std::int64_t{1} << 40));
+}
+
+TEST(AnalyticsClient, UnwritableFileKeepsReportingToMemory) {
+    platform::Log::clear();
+    ScratchDir dir;
+    AnalyticsClient client(dir.file("no such folder/analytics.jsonl"));
+    client.setScreen("Map");
+    client.logEvent("Sel");
+    EXPECT_EQ(client.events().size(), 2u);
+    EXPECT_EQ(platform::Log::count("Cannot write analytics"), 1u);
+}

@@ -1,0 +1,321 @@
+#include "platform/KeyValueStore.h"
+
+#include "platform/Log.h"
+#include "support/ScratchDir.h"
+
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using platform::KeyValueStore;
+using platform::Log;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What SQLite itself thinks of the file, read with a connection of its own.
+std::string integrityCheck(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot open";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        else
+            verdict = sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return verdict;
+}
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::clear(); }
+    ScratchDir dir;
+    std::string path = dir.file("progress.sqlite");
+};
+
+} // namespace
+
+TEST_F(KeyValueStoreTest, ValuesRoundTripAndMissingKeysGiveTheDefault) {
+    KeyValueStore store(path);
+    ASSERT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.GetInt("none"), 0);
+    EXPECT_EQ(store.GetInt("none", -1), -1);
+    EXPECT_EQ(store.GetFloat("none", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("none", "x"), "x");
+    EXPECT_EQ(store.GetString("none"), "");
+
+    for (int v : {0, 1, -1, INT_MIN, INT_MAX}) {
+        EXPECT_TRUE(store.SetInt("U_2_LevelStars_4", v));
+        EXPECT_EQ(store.GetInt("U_2_LevelStars_4"), v);
+    }
+    for (float v : {0.0f, 0.1f, -3.75f, 1e-30f, 3.4e38f}) {
+        EXPECT_TRUE(store.SetFloat("U_0_MonsterGageValue_3", v));
+        EXPECT_EQ(store.GetFloat("U_0_MonsterGageValue_3"), v);
+    }
+    const std::string texts[] = {"", "Magnet", "حرف الباء", std::string("a\0b", 3), "'); DROP TABLE kv; --"};
+    for (const std::string& v : texts) {
+        EXPECT_TRUE(store.SetString("U_-1_Monster_3", v));
+        EXPECT_EQ(store.GetString("U_-1_Monster_3"), v);
+    }
+    // Keys are data too: quotes and Arabic are just characters.
+    store.SetInt("key ' \" ; --", 7);
+    store.SetInt("مفتاح", 8);
+    EXPECT_EQ(store.GetInt("key ' \" ; --"), 7);
+    EXPECT_EQ(store.GetInt("مفتاح"), 8);
+    EXPECT_FALSE(Log::contains("Cannot"));
+}
+
+TEST_F(KeyValueStoreTest, ReadingAsAnotherType) {
+    KeyValueStore store(path);
+    store.SetInt("i", 3);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "12");
+    EXPECT_EQ(store.GetFloat("i", -1), 3.0f); // same number
+    EXPECT_EQ(store.GetInt("f", -1), -1);     // not truncated
+    EXPECT_EQ(store.GetInt("s", -1), -1);     // text is not parsed
+    EXPECT_EQ(store.GetFloat("s", -1), -1.0f);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetString("f", "d"), "d");
+    // Setting again with another type replaces the type as well.
+    store.SetString("i", "now text");
+    EXPECT_EQ(store.GetInt("i", -1), -1);
+    EXPECT_EQ(store.GetString("i"), "now text");
+}
+
+TEST_F(KeyValueStoreTest, HasKeyDeleteKeyAndDeleteAll) {
+    KeyValueStore store(path);
+    store.SetInt("a", 1);
+    store.SetFloat("b", 0.0f);
+    store.SetString("c", "");
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_TRUE(store.HasKey("b"));
+    EXPECT_TRUE(store.HasKey("c")); // an empty string is still a value
+    EXPECT_FALSE(store.HasKey("d"));
+
+    EXPECT_TRUE(store.DeleteKey("a"));
+    EXPECT_TRUE(store.DeleteKey("not there"));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", 5), 5);
+    EXPECT_TRUE(store.HasKey("b"));
+
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_FALSE(store.HasKey("c"));
+    store.SetInt("a", 2); // still usable after a wipe
+    EXPECT_EQ(store.GetInt("a"), 2);
+}
+
+TEST_F(KeyValueStoreTest, ValuesSurviveReopening) {
+    {
+        KeyValueStore store(path);
+        store.SetInt("LastProfileId", 2);
+        store.SetFloat("g", 0.25f);
+        store.SetString("m", "Fire");
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+        store.Save();
+        store.SetInt("after save", 9);
+    }
+    KeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("LastProfileId"), 2);
+    EXPECT_EQ(store.GetFloat("g"), 0.25f);
+    EXPECT_EQ(store.GetString("m"), "Fire");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetInt("after save"), 9);
+    EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+TEST_F(KeyValueStoreTest, FallsBackToMemoryWhenTheFileCannotBeOpened) {
+    KeyValueStore store(dir.file("no such folder/progress.sqlite"));
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(Log::contains("Cannot open the store"));
+    EXPECT_TRUE(store.SetInt("a", 4));
+    EXPECT_EQ(store.GetInt("a"), 4);
+}
+
+// How a store file can be broken: not a database at all, or a database with a page overwritten.
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& path);
+};
+
+class CorruptStoreTest : public KeyValueStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(CorruptStoreTest, IsMovedAsideAndAFreshStoreStarts) {
+    GetParam().apply(path);
+    const std::string before = readFile(path);
+    const bool hadJournal = fs::exists(path + "-wal");
+    const std::string journalBefore = hadJournal ? readFile(path + "-wal") : "";
+    writeFile(dir.file("other.txt"), "keep me");
+
+    {
+        KeyValueStore store(path);
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_FALSE(store.HasKey("k0"));
+        EXPECT_TRUE(store.SetInt("fresh", 1));
+    }
+
+    // The broken file is kept as it was, under a name that says so; nothing else went away.
+    std::string aside;
+    for (const auto& name : filesIn(dir.path()))
+        if (name.rfind("progress.sqlite.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos)
+            aside = dir.file(name);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(readFile(aside), before);
+    if (hadJournal) {
+        EXPECT_EQ(readFile(aside + "-wal"), journalBefore); // went along with its file
+    }
+    EXPECT_EQ(readFile(dir.file("other.txt")), "keep me");
+
+    ASSERT_EQ(Log::count("is corrupt"), 1u);
+    const Log::Line& line = Log::lines().back();
+    EXPECT_EQ(line.level, Log::Level::Error);
+    EXPECT_NE(line.text.find("'" + path + "'"), std::string::npos) << line.text;
+    EXPECT_NE(line.text.find("'" + aside + "'"), std::string::npos) << line.text;
+
+    KeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("fresh"), 1);
+    EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, CorruptStoreTest,
+                         ::testing::Values(Damage{"Garbage",
+                                                  [](const std::string& path) {
+                                                      std::string junk;
+                                                      for (int i = 0; i < 5000; ++i)
+                                                          junk += static_cast<char>((i * 37) % 251);
+                                                      writeFile(path, junk);
+                                                      // A journal left beside the garbage must not be
+                                                      // replayed into the fresh store.
+                                                      writeFile(path + "-wal", "not a journal");
+                                                  }},
+                                           Damage{"OverwrittenPage",
+                                                  [](const std::string& path) {
+                                                      {
+                                                          KeyValueStore store(path);
+                                                          for (int i = 0; i < 300; ++i)
+                                                              store.SetString("k" + std::to_string(i),
+                                                                              std::string(400, 'x'));
+                                                      }
+                                                      std::fstream f(path, std::ios::in | std::ios::out |
+                                                                               std::ios::binary);
+                                                      f.seekp(4096 * 3);
+                                                      f << std::string(4096, '\xa5');
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The child writes keys as fast as it can and tells the parent about every write that returned; it is
+// killed mid-burst. Everything it was told about must be there, in a sound file.
+TEST_F(KeyValueStoreTest, AcknowledgedWritesSurviveAKilledProcess) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        KeyValueStore store(path);
+        for (int i = 0; i < 1000000; ++i) {
+            // Long strings among the ints make the journal fold into the file during the burst.
+            const bool ok = i % 2 ? store.SetString("s" + std::to_string(i), std::string(1000, 'a' + i % 26))
+                                  : store.SetInt("i" + std::to_string(i), i);
+            if (!ok || write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+
+    int acked = -1, n = 0;
+    auto readAck = [&] { return read(pipeFds[0], &n, sizeof n) == sizeof n; };
+    while (acked < 1500 && readAck())
+        acked = n;
+    kill(child, SIGKILL);
+    while (readAck())
+        acked = n; // acknowledgements still in the pipe
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+    ASSERT_GE(acked, 1500);
+
+    EXPECT_EQ(integrityCheck(path), "ok");
+    KeyValueStore store(path);
+    EXPECT_FALSE(Log::contains("is corrupt"));
+    int missing = 0;
+    for (int i = 0; i <= acked; ++i) {
+        const bool present = i % 2
+                                 ? store.GetString("s" + std::to_string(i)) == std::string(1000, 'a' + i % 26)
+                                 : store.GetInt("i" + std::to_string(i), -1) == i;
+        if (!present) ++missing;
+    }
+    EXPECT_EQ(missing, 0) << "of " << acked + 1 << " acknowledged writes";
+}
+
+TEST_F(KeyValueStoreTest, TwoCopiesOnOneFileBothWrite) {
+    KeyValueStore first(path);
+    KeyValueStore second(path);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(first.SetInt("first" + std::to_string(i), i));
+        EXPECT_TRUE(second.SetInt("second" + std::to_string(i), i));
+    }
+    EXPECT_EQ(first.GetInt("second19"), 19);
+    EXPECT_EQ(second.GetInt("first19"), 19);
+    EXPECT_FALSE(Log::contains("Cannot"));
+}
+
+TEST_F(KeyValueStoreTest, AWriteWaitsForTheOtherCopysLock) {
+    KeyValueStore store(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO kv VALUES('theirs', 'int', 5)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    std::thread releaser([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_TRUE(store.SetInt("mine", 1)); // blocks until the other copy commits
+    releaser.join();
+    sqlite3_close(other);
+    EXPECT_EQ(store.GetInt("mine"), 1);
+    EXPECT_EQ(store.GetInt("theirs"), 5);
+    EXPECT_FALSE(Log::contains("Cannot"));
+}
+
+TEST_F(KeyValueStoreTest, InstanceIsTheStoreThatWasSet) {
+    auto own = std::make_unique<KeyValueStore>(path);
+    KeyValueStore* raw = own.get();
+    KeyValueStore::setInstance(std::move(own));
+    EXPECT_EQ(&KeyValueStore::instance(), raw);
+    KeyValueStore::instance().SetInt("x", 1);
+    KeyValueStore::setInstance(nullptr);
+    EXPECT_EQ(KeyValueStore(path).GetInt("x"), 1);
+}
