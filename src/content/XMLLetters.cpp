@@ -1,5 +1,7 @@
 #include "content/XMLLetters.h"
 
+#include "content/TextShaper.h"
+
 #include "content/RTL.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -76,6 +78,8 @@ bool XMLLetters::SerializeLevelFromXML(std::string_view path, std::string_view b
     RTL::letterReaplace = letterReaplace;
     RTL::exceptions = std::move(exceptionUnits);
     RTL::superExceptions = std::move(superExceptionUnits);
+    // From now on every letter and word the level model shows is joined.
+    TextShaper::install([](const std::string& text) { return RTL::Fix(std::string_view(text)); });
     return true;
 }
 
