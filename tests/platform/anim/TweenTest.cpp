@@ -1,6 +1,8 @@
 #include "support/TestWorld.h"
 
 #include "platform/anim/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +158,28 @@ TEST_F(TweenFixture, ZeroDurationLandsOnTheNextFrame) {
     world.step();
     EXPECT_EQ(stone->transform.localPosition.x, 4);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenFixture, FadePrefersTheCanvasGroupOverTheWidgetColour) {
+    auto* image = stone->AddComponent<Image>();
+    Tween::fade(*stone, 0, 0.5f, {.onComplete = count()});
+    world.step(1, 0.25f);
+    EXPECT_NEAR(image->color.a, 0.5f, 1e-5f);
+
+    GameObject* popup = world.scene().createObject("popup");
+    auto* group = popup->AddComponent<CanvasGroup>();
+    auto* background = popup->AddComponent<Image>();
+    group->alpha = 0.2f;
+    Tween::fade(*popup, 1, 0.5f, {.ease = Ease::OutQuad});
+    world.stepSeconds(0.5f, 0.25f);
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_EQ(background->color.a, 1) << "untouched";
+    EXPECT_EQ(image->color.a, 0);
+    EXPECT_EQ(done, 1);
+
+    GameObject* bare = world.scene().createObject("bare");
+    Tween::fade(*bare, 0, 0.1f, {.onComplete = count()});
+    EXPECT_TRUE(world.logged("Tween: nothing to fade on 'bare'"));
+    world.step(10);
+    EXPECT_EQ(done, 2) << "still completes, so sequences waiting on it go on";
 }
