@@ -226,3 +226,15 @@ TEST_F(AnimatorFixture, DisabledAnimatorStandsStill) {
     world.step();
     EXPECT_EQ(anim->currentStateName(), "Eat");
 }
+
+TEST_F(AnimatorFixture, ExitTimeBeyondTheEndOfAClipThatDoesNotLoop) {
+    auto c = monsterController();
+    c->addState("Hold", AnimationClip::make("Hold", 0.5f, false));
+    c->addTransition("Hold", "Idle").exitAt(2.0f); // a second after the clip ended
+    anim->setController(c);
+    anim->Play("Hold");
+    world.stepSeconds(0.9f, 0.05f);
+    EXPECT_EQ(anim->currentStateName(), "Hold");
+    world.stepSeconds(0.2f, 0.05f);
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+}
