@@ -3,6 +3,7 @@
 #include "levelplay/GameplaySettings.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/PauseMaker.h"
 #include "shell/Timer.h"
@@ -43,6 +44,9 @@ TEST(GameplayControllerTest, LevelRunsThroughEverySegmentToItsEndUnderTheCountdo
     ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 2));
     EXPECT_EQ(w.game().CurrentSegmentIndex(), 0);
     EXPECT_EQ(w.letters().size(), 2u);
+    GameObject* spawn = w.game().LettersLocations[0].get();
+    EXPECT_FALSE(spawn->GetComponent<platform::Image>()->enabled()) << "placement aids are hidden in play";
+    EXPECT_EQ(spawn->FindChild("Id"), nullptr);
     EXPECT_FLOAT_EQ(w.game().segmentTime, 3) << "the level's time when the segment gives none";
 
     // Nobody plays: the first segment runs out and is lost, then the second.
@@ -310,4 +314,42 @@ TEST(GameplayControllerTest, StonesAreFedToTheMonsterAndTheLastRightOneWinsTheLe
     w.world.stepSeconds(1.1f);
     EXPECT_EQ(w.levelEndPopups(), 1);
     EXPECT_GT(w.game().CurrentLevelScore(), 5 * 101);
+}
+
+TEST(GameplayControllerTest, TheFingerDragsAStoneAndReleasingOverTheMonsterFeedsIt) {
+    LevelPlayWorld w;
+    Level level;
+    level.Segments.push_back(LevelPlayWorld::segment(
+        {"a"}, {LevelPlayWorld::stone("a", "5"), LevelPlayWorld::stone("b", "6")}, 10));
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {}, 10));
+    w.setLevel(0, level);
+    w.world.step();
+    w.game().LoadLevel(0);
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 2));
+    w.world.stepSeconds(1.5f);
+    LetterController* b = w.letterShowing("b");
+    const platform::Vec2 home = GamePanelScene::spawnPoint(6);
+
+    // Pressed, dragged away and let go elsewhere: it goes back.
+    w.world.press(home);
+    w.world.step();
+    EXPECT_EQ(b->State(), LS::Selected);
+    w.world.move({300, -300});
+    w.world.step();
+    EXPECT_NEAR(b->transform().position().x, 300, 1) << "it follows the finger";
+    w.world.release({300, -300});
+    w.world.step();
+    EXPECT_EQ(b->State(), LS::Idle);
+    EXPECT_EQ(b->transform().position().xy(), home);
+
+    // Pressed and let go over the monster: it flies into the mouth and wins the segment.
+    w.world.press(GamePanelScene::spawnPoint(5));
+    w.world.step();
+    w.world.move(GamePanelScene::kMonsterPosition);
+    w.world.step();
+    w.world.release(GamePanelScene::kMonsterPosition);
+    w.world.step();
+    EXPECT_NE(w.game().State(), GameState::SegmentIdle);
+    EXPECT_TRUE(w.stepUntil(GameState::SegmentWinAnimation, 2));
+    EXPECT_EQ(w.letterShowing("a"), nullptr) << "eaten";
 }
