@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include "platform/WebRequest.h"
+
 #include <chrono>
 
 namespace platform {
@@ -45,6 +47,7 @@ void Engine::step(float delta) {
     mScene->runUpdate();
     for (auto& system : mSystems)
         system();
+    WebRequest::pollAll();
     mScene->runInvokes();
     mScene->runRoutines();
     mScene->flushDestroyed();

@@ -31,7 +31,7 @@ std::string shapeDemoWord(const std::u32string& word) {
     static const Forms kForms[] = {
         {U'\u0642', U'\uFED5', U'\uFED7', U'\uFED8', U'\uFED6'}, // qaf
         {U'\u0637', U'\uFEC1', U'\uFEC3', U'\uFEC4', U'\uFEC2'}, // tah
-        {U'\u0629', U'\uFE93', 0, 0, U'\uFE94'},                // teh marbuta never joins the next letter
+        {U'\u0629', U'\uFE93', 0, 0, U'\uFE94'},                 // teh marbuta never joins the next letter
     };
     auto forms = [](char32_t c) -> const Forms* {
         for (auto& f : kForms)
@@ -49,9 +49,12 @@ std::string shapeDemoWord(const std::u32string& word) {
             c = joinPrev ? (joinNext ? f->medial : f->final) : (joinNext ? f->initial : f->isolated);
         }
         // UTF-8 of one code point of the Basic Multilingual Plane.
-        if (c < 0x80) out += char(c);
-        else if (c < 0x800) out += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-        else out += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+        if (c < 0x80)
+            out += char(c);
+        else if (c < 0x800)
+            out += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+        else
+            out += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
     }
     return out;
 }
@@ -139,7 +142,8 @@ GameObject* image(GameObject* parent, const char* name, const char* sprite, Vec2
     return o;
 }
 
-Label* label(GameObject* parent, const std::string& text, int size, Color color, Vec2 at = {}, Vec2 box = {}) {
+Label* label(GameObject* parent, const std::string& text, int size, Color color, Vec2 at = {},
+             Vec2 box = {}) {
     GameObject* o = parent->createChild("Text");
     o->transform.localPosition = at;
     o->transform.size = box.x > 0 ? box : parent->transform.size;
@@ -174,8 +178,8 @@ void DemoScene::build(Scene& scene) {
 
     GameObject* bubble = image(canvas, "Bubble", "Sprites/Demo/bubble", {-300, 110}, {420, 300});
     bubble->AddComponent<DemoJump>();
-    label(bubble, "<size=100>" + shapeDemoWord(U"\u0642\u0637\u0629") + "</size>\n<color=#E8793A>cat</color>", 44, ink,
-          {0, 22}, {400, 236});
+    label(bubble, "<size=100>" + shapeDemoWord(U"\u0642\u0637\u0629") + "</size>\n<color=#E8793A>cat</color>",
+          44, ink, {0, 22}, {400, 236});
 
     GameObject* stones = canvas->createChild("Stones");
     stones->transform.localPosition = {300, 110};
@@ -185,8 +189,9 @@ void DemoScene::build(Scene& scene) {
     grid->spacing = {20, 20};
     grid->childAlignment = GridLayoutGroup::Alignment::MiddleCenter;
     const char* letters[] = {"\u0627", "\u0628", "\u062A", "\u062B", "\u062C", "\u062D"};
-    const Color tints[] = {Color::rgb255(255, 226, 226), Color::rgb255(226, 240, 255), Color::rgb255(230, 250, 226),
-                           Color::rgb255(255, 244, 214), Color::rgb255(240, 228, 255), Color::rgb255(214, 248, 244)};
+    const Color tints[] = {Color::rgb255(255, 226, 226), Color::rgb255(226, 240, 255),
+                           Color::rgb255(230, 250, 226), Color::rgb255(255, 244, 214),
+                           Color::rgb255(240, 228, 255), Color::rgb255(214, 248, 244)};
     for (int i = 0; i < 6; ++i) {
         GameObject* stone = image(stones, "Stone", "Sprites/Demo/stone", {}, {140, 140}, tints[i]);
         stone->AddComponent<DemoBob>()->phase = float(i) * 1.3f;
@@ -202,7 +207,8 @@ void DemoScene::build(Scene& scene) {
                             Color::rgb255(255, 255, 255, 200));
     GameObject* fillArea = bar->createChild("Fill Area");
     fillArea->transform.size = {520, 36};
-    GameObject* fill = image(fillArea, "Fill", "Sprites/Demo/bar", {}, {520, 36}, Color::rgb255(121, 189, 154));
+    GameObject* fill =
+        image(fillArea, "Fill", "Sprites/Demo/bar", {}, {520, 36}, Color::rgb255(121, 189, 154));
     auto* slider = bar->AddComponent<Slider>();
     slider->maxValue = 100;
     slider->fillRect = fill;

@@ -1,13 +1,22 @@
 #pragma once
+#include "platform/AnalyticsClient.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
+#include "platform/EngineSystems.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/sdl/SndfileDecoder.h"
 
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -20,14 +29,36 @@ public:
         platform::Input::reset();
         platform::Log::clear();
         platform::Random::seed(seed);
+        // Each world gets an empty store of its own and analytics kept in memory.
+        static int worlds = 0;
+        platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(
+            platform::dataFolder() + "/world-" + std::to_string(++worlds) + ".sqlite"));
+        platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
         auto backend = std::make_unique<platform::HeadlessBackend>();
         mBackend = backend.get();
         mEngine = std::make_unique<platform::Engine>(std::move(backend));
+        // A silent sound card per world, so each test hears only its own sounds.
+        auto audio = std::make_unique<platform::HeadlessAudioDevice>();
+        mAudio = audio.get();
+        platform::AudioDevice::setCurrent(std::move(audio));
+        platform::AudioClip::setDecoder(platform::sdl::decodeWithSndfile);
+        platform::installSystems(*mEngine);
     }
+    ~TestWorld() {
+        mEngine.reset();
+        platform::AudioDevice::setCurrent(nullptr);
+    }
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
 
     platform::Engine& engine() { return *mEngine; }
     platform::Scene& scene() { return mEngine->scene(); }
     platform::HeadlessBackend& backend() { return *mBackend; }
+    platform::HeadlessAudioDevice& audio() { return *mAudio; }
+    // Every sound started so far, in order, with its volume and pitch.
+    const std::vector<platform::HeadlessAudioDevice::Played>& soundsPlayed() const {
+        return mAudio->played();
+    }
 
     void step(int frames = 1, float delta = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i)
@@ -52,6 +83,10 @@ public:
     }
     void back() { mBackend->queue({platform::InputEvent::Type::BackKey}); }
 
+    platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
+    const std::vector<platform::AnalyticsClient::Event>& analytics() const {
+        return platform::AnalyticsClient::instance().events();
+    }
     const std::vector<platform::Log::Line>& log() const { return platform::Log::lines(); }
     bool logged(std::string_view fragment) const { return platform::Log::contains(fragment); }
 
@@ -60,6 +95,7 @@ private:
         mBackend->queue({type, platform::EventSystem::canvasToScreen(canvas), 0});
     }
     platform::HeadlessBackend* mBackend;
+    platform::HeadlessAudioDevice* mAudio;
     std::unique_ptr<platform::Engine> mEngine;
 };
 
