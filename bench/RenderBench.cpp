@@ -2,9 +2,11 @@
 // with a word and 200 particles, at 1280x800 in the software renderer; and of one frame of scene updates.
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/EngineSystems.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
@@ -21,20 +23,6 @@
 using namespace platform;
 
 namespace {
-
-// Stand-in for a particle: drifts and spins, as the particle system's particles will.
-struct Drift : Component {
-    Vec2 velocity;
-    float spin = 90;
-    void Update() override {
-        float dt = Time::deltaTime();
-        Vec3& p = transform().localPosition;
-        p += Vec3(velocity * dt);
-        if (std::fabs(p.x) > 640) velocity.x = -velocity.x;
-        if (std::fabs(p.y) > 400) velocity.y = -velocity.y;
-        transform().localEulerAngles.z += spin * dt;
-    }
-};
 
 // Which parts a run draws, to see what each costs: 1 background, 2 stones, 4 particles; the bubble always.
 int gMask = 15;
@@ -74,16 +62,18 @@ void buildBusyScene(Scene& scene) {
     auto* l = word->AddComponent<Label>();
     l->text = "<size=90>\uFED7\uFEC4\uFE94</size>";
     l->color = Color::rgb255(90, 70, 122);
-    for (int i = 0; i < ((gMask & 4) ? 200 : 0); ++i) {
-        GameObject* p = canvas->createChild("particle");
-        p->transform.size = {24, 24};
-        p->transform.localPosition = {Random::Range(-600.f, 600.f), Random::Range(-380.f, 380.f)};
-        auto* img = p->AddComponent<Image>();
-        img->sprite = "Sprites/Demo/spark";
-        img->color = Color::rgb255(255, 211, 110, 200);
-        img->raycastTarget = false;
-        auto* d = p->AddComponent<Drift>();
-        d->velocity = {Random::Range(-200.f, 200.f), Random::Range(-200.f, 200.f)};
+    if (gMask & 4) {
+        // 100 a second that live two seconds: 200 sparks on screen once it runs.
+        auto* sparks = canvas->createChild("Sparks")->AddComponent<ParticleSystem>();
+        sparks->emissionRate = 100;
+        sparks->startLifetime = {2, 2};
+        sparks->startSpeed = {20, 120};
+        sparks->startSize = {24, 24};
+        sparks->startRotation = {0, 360};
+        sparks->emitRadius = 500;
+        sparks->sprite = "Sprites/Demo/spark";
+        sparks->startColor = {Color::rgb255(255, 211, 110, 200), Color::rgb255(244, 147, 110, 200)};
+        sparks->advance(3);
     }
 }
 
@@ -96,7 +86,8 @@ void DrawBusyFrame(benchmark::State& state) {
     buildBusyScene(engine.scene());
     engine.step(1.0f / 60); // first frame fills the caches
     for (auto _ : state) {
-        engine.scene().runUpdate(); // particles move and spin, so every frame differs
+        engine.scene().runUpdate();
+        ParticleSystem::updateAll(1.0f / 60); // particles move and spin, so every frame differs
         sdl->render(engine.scene());
     }
     state.SetLabel("ms per drawn frame, updates included");
@@ -105,7 +96,9 @@ BENCHMARK(DrawBusyFrame)->Unit(benchmark::kMillisecond)->Arg(15)->Arg(0)->Arg(1)
 
 void UpdateBusyFrame(benchmark::State& state) {
     Log::setEcho(false);
+    gMask = 15;
     Engine engine(std::make_unique<HeadlessBackend>());
+    installSystems(engine);
     buildBusyScene(engine.scene());
     engine.step(1.0f / 60);
     for (auto _ : state)

@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawOrder.h"
@@ -150,6 +151,36 @@ void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
     fill(texture, q, kWhole, s.color, s.flipX, s.flipY);
 }
 
+void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* root) {
+    if (ps.particles().empty()) return;
+    const Transform& t = ps.transform();
+    Camera* cam = root ? nullptr : Camera::main();
+    if (!root && !cam) return;
+    float alpha = root ? CanvasGroup::effectiveAlpha(*ps.gameObject()) : 1;
+    // Particle space to the game's screen.
+    auto screen = [&](Vec2 p) {
+        Vec3 world = ps.simulateInWorld ? Vec3(p) : t.transformPoint(p);
+        if (!root) return cam->WorldToScreenPoint(world).xy();
+        Vec3 c = root->transform().inverseTransformPoint(world);
+        return Canvas::canvasToScreen(c.xy(), root->referenceSize);
+    };
+    // One texture for the whole system, at the largest start size, so shrinking particles share it.
+    Vec2 o = screen({0, 0});
+    int px = pixels(screen({std::max(ps.startSize.max, ps.startSize.min), 0}) - o);
+    SDL_Texture* texture = ps.sprite.empty() ? nullptr : mSprites.get(ps.sprite, px, px);
+    if (!ps.sprite.empty() && !texture) return;
+    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        float r = p.rotation * kDeg2Rad, h = p.size / 2;
+        Vec2 ax{std::cos(r) * h, std::sin(r) * h}, ay{-ax.y, ax.x};
+        Vec2 o0 = screen(p.position - ax - ay);
+        Quad q{o0, screen(p.position + ax - ay) - o0, screen(p.position - ax + ay) - o0};
+        Color c = p.color;
+        c.a *= alpha;
+        fill(texture, q, kWhole, c, false, false);
+    }
+}
+
 void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     mViewport = viewport;
     Canvas::ForceUpdateCanvases();
@@ -166,6 +197,10 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
             drawSprite(*layer.sprite);
             continue;
         }
+        if (layer.particles) {
+            drawParticles(*layer.particles, nullptr);
+            continue;
+        }
         const Canvas* root = Canvas::rootOf(*layer.canvas->gameObject());
         for (const GameObject* o : layer.objects)
             for (auto& c : o->components()) {
@@ -174,6 +209,8 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
                     drawImage(*image, *root);
                 else if (auto* label = dynamic_cast<const Label*>(c.get()))
                     drawLabel(*label, *root);
+                else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get()))
+                    drawParticles(*ps, root);
             }
     }
     flush();
