@@ -1,0 +1,26 @@
+#include "content/Level.h"
+
+#include <chrono>
+#include <random>
+#include <utility>
+
+void Level::LoadTemplete(const Level* templete) {
+    if (!templete) return;
+    ActiveTintColor = templete->ActiveTintColor;
+    StoneLetterMainColorDefault = templete->StoneLetterMainColorDefault;
+    StoneLetterMainColorSelected = templete->StoneLetterMainColorSelected;
+    StoneLetterMainOutlineColorDefault = templete->StoneLetterMainOutlineColorDefault;
+    StoneLetterMainOutlineColorSelected = templete->StoneLetterMainOutlineColorSelected;
+}
+
+void Level::ShuffleSegments() {
+    // A generator of its own, so the order does not follow the game's seeded chance.
+    std::mt19937 rng(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    const size_t n = Segments.size();
+    if (n < 2) return;
+    for (size_t i = n - 1; i >= 1; --i) {
+        std::uniform_int_distribution<size_t> pick(0, i);
+        std::swap(Segments[i], Segments[pick(rng)]);
+    }
+}
