@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include "platform/WebRequest.h"
+
 #include <chrono>
 
 namespace platform {

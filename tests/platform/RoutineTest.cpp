@@ -3,7 +3,9 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -116,4 +118,29 @@ TEST(Routines, ARoutineThatDisablesItsOwnComponentEndsSafely) {
     host->StartCoroutine(selfStop(host, after));
     world.step(3);
     EXPECT_EQ(after, 1);
+}
+
+#include "platform/WebRequest.h"
+#include "support/TestHttpServer.h"
+
+TEST(Routines, WaitForAWebRequestWhileFramesGoOn) {
+    TestHttpServer server([](const std::string& path) {
+        return TestHttpServer::Reply{200, path == "/level0" ? "<XMLLevel/>" : "", true, false};
+    });
+    TestWorld world;
+    auto* host = world.scene().createObject("host")->AddComponent<Host>();
+    std::string body;
+    int framesAtStart = static_cast<int>(Time::frameCount());
+    auto fetch = [](std::string url, std::string& out) -> Routine {
+        auto request = WebRequest::get(url, 5);
+        co_await WaitFor(request);
+        out = request->succeeded() ? request->text() : "failed: " + request->error();
+    };
+    host->StartCoroutine(fetch(server.url("/level0"), body));
+    for (int i = 0; i < 2000 && body.empty(); ++i) {
+        world.step();
+        if (body.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(body, "<XMLLevel/>");
+    EXPECT_GT(Time::frameCount(), framesAtStart) << "the frame loop went on while the request ran";
 }

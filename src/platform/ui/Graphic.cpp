@@ -1,0 +1,25 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace platform {
+
+Canvas* Graphic::canvas() const {
+    return gameObject() ? Canvas::of(*gameObject()) : nullptr;
+}
+
+Color Graphic::drawColor() const {
+    Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    if (gameObject()) c.a *= CanvasGroup::effectiveAlpha(*gameObject());
+    return c;
+}
+
+bool Graphic::containsCanvasPoint(Vec2 p) const {
+    const Transform& t = transform();
+    Vec3 local = t.inverseTransformPoint({p.x, p.y, 0});
+    return t.localRect().contains(local.xy());
+}
+
+} // namespace platform
