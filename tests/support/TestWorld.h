@@ -1,13 +1,19 @@
 #pragma once
 #include "platform/Engine.h"
+#include "platform/EngineSystems.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/sdl/SndfileDecoder.h"
 
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,11 +29,28 @@ public:
         auto backend = std::make_unique<platform::HeadlessBackend>();
         mBackend = backend.get();
         mEngine = std::make_unique<platform::Engine>(std::move(backend));
+        // A silent sound card per world, so each test hears only its own sounds.
+        auto audio = std::make_unique<platform::HeadlessAudioDevice>();
+        mAudio = audio.get();
+        platform::AudioDevice::setCurrent(std::move(audio));
+        platform::AudioClip::setDecoder(platform::sdl::decodeWithSndfile);
+        platform::installSystems(*mEngine);
     }
+    ~TestWorld() {
+        mEngine.reset();
+        platform::AudioDevice::setCurrent(nullptr);
+    }
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
 
     platform::Engine& engine() { return *mEngine; }
     platform::Scene& scene() { return mEngine->scene(); }
     platform::HeadlessBackend& backend() { return *mBackend; }
+    platform::HeadlessAudioDevice& audio() { return *mAudio; }
+    // Every sound started so far, in order, with its volume and pitch.
+    const std::vector<platform::HeadlessAudioDevice::Played>& soundsPlayed() const {
+        return mAudio->played();
+    }
 
     void step(int frames = 1, float delta = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i)
@@ -60,6 +83,7 @@ private:
         mBackend->queue({type, platform::EventSystem::canvasToScreen(canvas), 0});
     }
     platform::HeadlessBackend* mBackend;
+    platform::HeadlessAudioDevice* mAudio;
     std::unique_ptr<platform::Engine> mEngine;
 };
 

@@ -1,0 +1,56 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace platform {
+
+namespace {
+AudioClip::Decoder& decoder() {
+    static AudioClip::Decoder d;
+    return d;
+}
+} // namespace
+
+void AudioClip::setDecoder(Decoder d) {
+    decoder() = std::move(d);
+}
+
+std::shared_ptr<AudioClip> AudioClip::load(std::string_view path) {
+    return Resources::load<AudioClip>(path);
+}
+
+std::shared_ptr<AudioClip> AudioClip::loadAsset(std::string_view path) {
+    auto file = Resources::locate(path, {".ogg", ".wav"});
+    if (!file) {
+        Log::warning("AudioClip: no sound file at '" + std::string(path) + "' (.ogg or .wav)");
+        return nullptr;
+    }
+    if (!decoder()) {
+        Log::error("AudioClip: cannot read '" + file->string() + "': no sound decoder installed");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    std::string error;
+    if (!decoder()(*file, *clip, error)) {
+        Log::error("AudioClip: cannot read '" + file->string() + "': " + error);
+        return nullptr;
+    }
+    clip->path = std::string(path);
+    size_t slash = clip->path.rfind('/');
+    clip->name = slash == std::string::npos ? clip->path : clip->path.substr(slash + 1);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<int16_t> samples,
+                                                  int channels, int sampleRate) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = name;
+    clip->name = std::move(name);
+    clip->samples = std::move(samples);
+    clip->channels = channels;
+    clip->sampleRate = sampleRate;
+    return clip;
+}
+
+} // namespace platform
