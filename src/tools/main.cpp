@@ -1,1 +1,93 @@
-int main() { return 0; }
+// alifba-content: checks the shipped content, prints level maximum scores, lists missing voice clips.
+#include "content/XMLLevel.h"
+#include "platform/Log.h"
+#include "tools/ContentCheck.h"
+#include "tools/ShapeCommand.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: alifba-content check [ASSETS_DIR]\n"
+                 "       alifba-content maxscore FILE...\n"
+                 "       alifba-content voices [ASSETS_DIR]\n"
+                 "       alifba-content shape ...\n";
+    return 2;
+}
+
+fs::path assetsArg(int argc, char** argv) {
+    return argc > 2 ? fs::path(argv[2]) : fs::path(ALIFBA_ASSETS_DIR);
+}
+
+int runCheck(const fs::path& assets) {
+    ContentCheck check(assets);
+    const auto problems = check.check();
+    for (const auto& line : problems)
+        std::cout << line << "\n";
+    if (problems.empty()) std::cout << "content is sound: " << assets.string() << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
+int runVoices(const fs::path& assets) {
+    ContentCheck check(assets);
+    for (const auto& path : check.missingVoices())
+        std::cout << path << "\n";
+    return 0;
+}
+
+// "level7.xml" is the level of index 7, so its levelId is 8.
+int levelIdOf(const fs::path& file) {
+    std::string name = file.stem().string();
+    size_t digits = name.find_last_not_of("0123456789") + 1;
+    int index = 0;
+    std::from_chars(name.data() + digits, name.data() + name.size(), index);
+    return index + 1;
+}
+
+int runMaxScore(int argc, char** argv) {
+    int status = 0;
+    for (int i = 2; i < argc; ++i) {
+        const std::string file = argv[i];
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cout << file << ": cannot be read\n";
+            status = 1;
+            continue;
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        Level level;
+        XMLLevel reader;
+        XMLLevel::LevelMaxScore.clear();
+        if (!reader.SerializeLevelFromXML(levelIdOf(file), file, bytes.str(), level, nullptr)) {
+            std::cout << reader.error() << "\n";
+            status = 1;
+            continue;
+        }
+        std::cout << XMLLevel::LevelMaxScore;
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Problems are printed as the tool's own lines; the game's log stays quiet here.
+    platform::Log::setEcho(false);
+    if (argc < 2) return usage();
+    const std::string command = argv[1];
+    if (command == "check") return runCheck(assetsArg(argc, argv));
+    if (command == "voices") return runVoices(assetsArg(argc, argv));
+    if (command == "maxscore") return argc > 2 ? runMaxScore(argc, argv) : usage();
+    if (command == "shape") return runShapeCommand(argc - 1, argv + 1);
+    return usage();
+}

@@ -51,7 +51,7 @@ def ball_grad(gid, col, light=0.45, dark=0.2):
     return radial(gid, [(0, lighten(col, light)), (0.5, col), (1, darken(col, dark))])
 
 def f(v):
-    return ('%.1f' % v).rstrip('0').rstrip('.')
+    return ('%.3f' % v).rstrip('0').rstrip('.')
 
 def star_points(cx, cy, ro, ri, n=5, rot=-90):
     pts = []

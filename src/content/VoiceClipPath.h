@@ -1,0 +1,15 @@
+#pragma once
+#include "content/MonsterInputType.h"
+#include "content/Segment.h"
+
+#include <string>
+
+// The voice clip that speaks a segment's request: letters under "Sounds/Voice/Letters/", words under
+// "Sounds/Voice/Words/", named by the decomposed letters without the joining stroke. Content holds
+// base letters, for which taking the base form changes nothing.
+class VoiceClipPath {
+public:
+    static std::string forSegment(MonsterInputType kind, const Segment& segment);
+    // Without the joining stroke U+0640.
+    static std::string clean(const std::string& text);
+};

@@ -1,0 +1,160 @@
+#include "content/XMLLevel.h"
+
+#include "content/MonsterTypeNames.h"
+#include "levelplay/GameplaySettings.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/WebRequest.h"
+#include "platform/Xml.h"
+
+#include <map>
+
+using platform::Log;
+
+namespace {
+
+float segmentTime(const Segment& segment, const Level& level) {
+    return segment.SegmentTime > 0 ? segment.SegmentTime : level.SegmentTime;
+}
+
+// What every won segment gives before the letters: success, the early start and the time left.
+int segmentBase(const Segment& segment, const Level& level) {
+    return GameplaySettings::successScore(level.monsterInputType) + GameplaySettings::ShuterButtonAddScore_1 +
+           GameplaySettings::PuzzleLeftTimeScore * static_cast<int>(segmentTime(segment, level));
+}
+
+} // namespace
+
+platform::Routine XMLLevel::LoadFromResources(int levelId, std::string levelPath,
+                                              std::shared_ptr<Level> level, const Level* templete) {
+    std::optional<std::string> text = platform::Resources::loadText(levelPath);
+    co_await platform::NextFrame();
+    if (!text) {
+        fail(levelPath, "the document is missing");
+        co_return;
+    }
+    SerializeLevelFromXML(levelId, levelPath, *text, *level, templete);
+    co_await platform::NextFrame();
+}
+
+bool XMLLevel::LoadFromResources2(int levelId, const std::string& levelPath, Level& level,
+                                  const Level* templete) {
+    std::optional<std::string> text = platform::Resources::loadText(levelPath);
+    if (!text) {
+        fail(levelPath, "the document is missing");
+        return false;
+    }
+    return SerializeLevelFromXML(levelId, levelPath, *text, level, templete);
+}
+
+platform::Routine XMLLevel::LoadFromWebResponse(int levelId, std::string levelUrl,
+                                                std::shared_ptr<Level> level, const Level* templete) {
+    Log::info("begin xml: " + levelUrl);
+    auto request = platform::WebRequest::get(levelUrl);
+    co_await platform::WaitUntil([request] {
+        request->poll();
+        return request->isDone();
+    });
+    if (!request->succeeded()) {
+        fail(levelUrl, "the fetch failed: " + request->error());
+        co_return;
+    }
+    co_await platform::NextFrame();
+    SerializeLevelFromXML(levelId, levelUrl, request->text(), *level, templete);
+    co_await platform::NextFrame();
+}
+
+bool XMLLevel::SerializeLevelFromXML(int levelId, const std::string& levelPath, std::string_view bytes,
+                                     Level& level, const Level* templete) {
+    XMLLevel doc;
+    if (auto error = platform::xml::read(bytes, levelPath, kRoot, doc)) {
+        mFailed = true;
+        mError = error->text();
+        Log::error("Level left out of play: " + mError);
+        return false;
+    }
+    if (auto why = unplayable(doc)) {
+        fail(levelPath, *why);
+        return false;
+    }
+    level.levelId = levelId;
+    level.lettersGroup = doc.LettersGroup;
+    level.monsterInputType = doc.monsterInputType;
+    level.hideCallout = doc.HideCallout;
+    level.shuffleSegment = doc.ShuffleSegment;
+    level.StoneType = doc.StoneType;
+    level.SegmentTime = doc.SegmentTime > 0 ? doc.SegmentTime : GameplaySettings::CountdownDefault;
+    if (doc.CollectableMonster && !doc.CollectableMonster->empty())
+        loadCollectableMonster(*doc.CollectableMonster, level);
+    level.Segments = std::move(doc.Segments);
+
+    LevelMaxScore += "Level: " + std::to_string(levelId) + ",  FileName: " + levelPath +
+                     ",  Max Points: " + std::to_string(maxScore(level)) + "\n";
+    level.LoadTemplete(templete);
+    Log::info("LoadLevel" + levelPath);
+    mFailed = false;
+    mError.clear();
+    return true;
+}
+
+void XMLLevel::loadCollectableMonster(const std::string& name, Level& level) {
+    for (std::string_view member : kMonsterTypeNames) {
+        if (name != member) continue;
+        level.CollectableMonster = LoadMonsterAsset ? LoadMonsterAsset("Gameplay/Monsters/" + name) : nullptr;
+        return;
+    }
+}
+
+std::optional<std::string> XMLLevel::unplayable(const XMLLevel& doc) {
+    // Play keeps one success flag per segment in five slots and reads the first request of each.
+    const size_t n = doc.Segments.size();
+    if (n == 0 || n > static_cast<size_t>(Level::kMaxSegments))
+        return "the level has " + std::to_string(n) + " segments; it needs 1 to " +
+               std::to_string(Level::kMaxSegments);
+    for (size_t i = 0; i < n; ++i)
+        if (doc.Segments[i].MonsterRequiredLetters.empty())
+            return "segment " + std::to_string(i + 1) + " asks for nothing (MonsterRequiredLetters is empty)";
+    return std::nullopt;
+}
+
+void XMLLevel::fail(const std::string& document, const std::string& why) {
+    mFailed = true;
+    mError = document + ": " + why;
+    Log::error("Level left out of play: " + mError);
+}
+
+int XMLLevel::calcLetterMaxScore(const Level& level) {
+    int total = 0;
+    for (const Segment& segment : level.Segments) {
+        total += segmentBase(segment, level);
+        std::map<std::string, int> counts;
+        for (const Stone& stone : segment.Stones)
+            if (!stone.isBooster()) ++counts[stone.value];
+        const std::string* asked =
+            segment.MonsterRequiredLetters.empty() ? nullptr : &segment.MonsterRequiredLetters[0];
+        for (const auto& [value, c] : counts) {
+            total += (c - 1) * GameplaySettings::LetterComboScore;
+            if (asked && value == *asked)
+                total += c == 1 ? GameplaySettings::LetterScore : c * GameplaySettings::LetterInComboScore;
+        }
+    }
+    const float r = static_cast<float>(total);
+    return static_cast<int>(r + r * (GameplaySettings::LevelScoreFactor * static_cast<float>(level.levelId)));
+}
+
+int XMLLevel::calcWordMaxScore(const Level& level) {
+    int total = 0;
+    for (const Segment& segment : level.Segments) {
+        const int n = static_cast<int>(segment.MonsterRequiredLetters.size());
+        const float b =
+            static_cast<float>(segmentBase(segment, level) + (n - 1) * GameplaySettings::LetterComboScore +
+                               n * GameplaySettings::LetterInWordComboScore);
+        total += static_cast<int>(
+            b + b * (GameplaySettings::LevelScoreFactor * static_cast<float>(level.levelId)));
+    }
+    return total;
+}
+
+int XMLLevel::maxScore(const Level& level) {
+    return isWordKind(level.monsterInputType) ? calcWordMaxScore(level) : calcLetterMaxScore(level);
+}

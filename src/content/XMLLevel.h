@@ -1,0 +1,78 @@
+#pragma once
+#include "content/Level.h"
+#include "content/MonsterInputType.h"
+#include "content/Segment.h"
+#include "platform/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A level document ("XMLLevel" root) and the reader of one document into a Level.
+//
+// A document that is missing, malformed or cannot be played (no segment, more than five, a segment
+// that asks for nothing) is refused with one log line naming it; the level it was read into is left
+// as it was and failed() tells the caller to leave that level out of play.
+class XMLLevel {
+public:
+    MonsterInputType monsterInputType = MonsterInputType::Letter;
+    std::optional<std::string> CollectableMonster;
+    int HideCallout = 0;
+    bool ShuffleSegment = false;
+    std::optional<std::string> LevelTemplete; // read and not used: colours come from the default template
+    float SegmentTime = 0;
+    int StoneType = 0;
+    std::vector<Segment> Segments;
+    int LettersGroup = 0;
+
+    // One "Level: ..., FileName: ..., Max Points: ..." line per level read.
+    static inline std::string LevelMaxScore;
+    // Monster assets belong to the monster model; it installs how one is loaded by path. Unset, or
+    // returning none, leaves the level without a collectable monster.
+    static inline std::function<std::shared_ptr<Monster>(const std::string& path)> LoadMonsterAsset;
+
+    static constexpr const char* kRoot = "XMLLevel";
+
+    template <class V> void fields(V& v) {
+        v.attr("monsterInputType", monsterInputType);
+        v.attr("CollectableMonster", CollectableMonster);
+        v.attr("HideCallout", HideCallout);
+        v.attr("ShuffleSegment", ShuffleSegment);
+        v.attr("LevelTemplete", LevelTemplete);
+        v.attr("SegmentTime", SegmentTime);
+        v.attr("StoneType", StoneType);
+        v.attr("LettersGroup", LettersGroup);
+        v.elem("Segments", Segments, "Segment");
+    }
+
+    // The packaged document at `levelPath`, letting a frame pass before and after reading it.
+    platform::Routine LoadFromResources(int levelId, std::string levelPath, std::shared_ptr<Level> level,
+                                        const Level* templete);
+    // The same at once.
+    bool LoadFromResources2(int levelId, const std::string& levelPath, Level& level, const Level* templete);
+    // The document fetched from `levelUrl`.
+    platform::Routine LoadFromWebResponse(int levelId, std::string levelUrl, std::shared_ptr<Level> level,
+                                          const Level* templete);
+    // Reads one document into `level`; `levelPath` only names it in log lines.
+    bool SerializeLevelFromXML(int levelId, const std::string& levelPath, std::string_view bytes,
+                               Level& level, const Level* templete);
+
+    bool failed() const { return mFailed; }
+    const std::string& error() const { return mError; }
+
+    static int calcLetterMaxScore(const Level& level);
+    static int calcWordMaxScore(const Level& level);
+    static int maxScore(const Level& level);
+    // Why a document that reads well still cannot be played, or nothing.
+    static std::optional<std::string> unplayable(const XMLLevel& doc);
+
+private:
+    void fail(const std::string& document, const std::string& why);
+    static void loadCollectableMonster(const std::string& name, Level& level);
+
+    bool mFailed = false;
+    std::string mError;
+};

@@ -1,0 +1,101 @@
+#include "content/XMLTool.h"
+
+#include "content/XMLLevel.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/XmlValue.h"
+#include "tutorial/TutorialSettings.h"
+
+#include <cstdlib>
+#include <string_view>
+
+using platform::Log;
+
+void XMLTool::configureNetPath(int argc, char** argv) {
+    std::string path;
+    if (const char* env = std::getenv("ALIFBA_NET_PATH")) path = env;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--net-path") path = argv[i + 1];
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    NetPath = path;
+}
+
+bool XMLTool::isLevelsFromNetwork(const LevelLoadHost& host) {
+    if (!host.wantsLevelServer()) return false;
+    if (NetPath.empty()) {
+        Log::warning("Level server asked for, but no address is set (--net-path URL or ALIFBA_NET_PATH): "
+                     "reading the packaged levels");
+        return false;
+    }
+    return true;
+}
+
+std::string XMLTool::packagedPath(int index) {
+    return "Gameplay/Levels/level" + std::to_string(index);
+}
+
+std::string XMLTool::serverUrl(int index) {
+    return NetPath + "/level" + std::to_string(index) + ".xml";
+}
+
+platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
+    auto& levels = host.getLevelList();
+    const double t0 = platform::Time::realtimeSinceStartup();
+    const bool network = isLevelsFromNetwork(host);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int index = static_cast<int>(i);
+        auto level = std::make_shared<Level>();
+        levels[i] = level;
+        XMLLevel doc;
+        if (network)
+            co_await doc.LoadFromWebResponse(index + 1, serverUrl(index), level,
+                                             host.getDefaultLevelTempletes());
+        else
+            co_await doc.LoadFromResources(index + 1, packagedPath(index), level,
+                                           host.getDefaultLevelTempletes());
+        if (doc.failed()) {
+            levels[i] = nullptr;
+            sRefused.insert(index);
+            continue;
+        }
+        noteTutorialLevel(index, *level);
+    }
+    Log::info(XMLLevel::LevelMaxScore);
+    host.onLevelsLoaded();
+    Log::info("Loaded Time: " + platform::xml::formatDouble(platform::Time::realtimeSinceStartup() - t0));
+    co_await platform::NextFrame();
+}
+
+std::shared_ptr<Level> XMLTool::LoadLevelXML(int LevelId, LevelLoadHost& host) {
+    if (!isLevelPlayable(LevelId)) return nullptr;
+    Log::info("Reading: " + std::to_string(LevelId));
+    auto level = std::make_shared<Level>();
+    XMLLevel doc;
+    // Also in level server mode: a fetch cannot finish at once, and the packaged level is the best
+    // stand-in for a slot the bulk load has not reached.
+    if (!doc.LoadFromResources2(LevelId + 1, packagedPath(LevelId), *level,
+                                host.getDefaultLevelTempletes())) {
+        sRefused.insert(LevelId);
+        return nullptr;
+    }
+    noteTutorialLevel(LevelId, *level);
+    return level;
+}
+
+bool XMLTool::isLevelPlayable(int index) {
+    return !sRefused.contains(index);
+}
+
+void XMLTool::resetLoadState() {
+    sRefused.clear();
+}
+
+void XMLTool::noteTutorialLevel(int index, const Level& level) {
+    // 0 means "not found yet", so a first level of a kind at index 0 leaves room for the next one.
+    if (TutorialSettings::TutorialLetterInWordLevel == 0 &&
+        level.monsterInputType == MonsterInputType::LetterInWord)
+        TutorialSettings::TutorialLetterInWordLevel = index;
+    if (TutorialSettings::TutorialWordLevel == 0 && level.monsterInputType == MonsterInputType::Word)
+        TutorialSettings::TutorialWordLevel = index;
+}

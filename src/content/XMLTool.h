@@ -1,0 +1,40 @@
+#pragma once
+#include "content/Level.h"
+#include "content/LevelLoadHost.h"
+#include "platform/Routine.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+// Entry points of the level load: every level at start, over several frames, and one level at once
+// when play asks for a slot that is still empty.
+class XMLTool {
+public:
+    // Base address of the development level server ("http://host:port", no trailing slash); empty
+    // unless set by --net-path URL or ALIFBA_NET_PATH.
+    static inline std::string NetPath;
+    // Takes NetPath from the command line, else from the environment.
+    static void configureNetPath(int argc, char** argv);
+
+    // Levels come from the level server: both developer flags are set and there is an address.
+    static bool isLevelsFromNetwork(const LevelLoadHost& host);
+
+    // Reads document i into slot i for every slot, one document at a time, letting frames pass.
+    static platform::Routine LoadLevelsXML(LevelLoadHost& host);
+    // Reads the packaged document of level index `LevelId` at once; none when it cannot be played.
+    static std::shared_ptr<Level> LoadLevelXML(int LevelId, LevelLoadHost& host);
+
+    // False once the document of level index `index` was refused: play leaves that level out, and
+    // asking for it again reads nothing and logs nothing.
+    static bool isLevelPlayable(int index);
+    // Forgets refused documents (a new load, tests).
+    static void resetLoadState();
+
+    static std::string packagedPath(int index);
+    static std::string serverUrl(int index);
+
+private:
+    static void noteTutorialLevel(int index, const Level& level);
+    static inline std::set<int> sRefused;
+};

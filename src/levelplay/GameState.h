@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+// The states of level play. Lives apart from the controller so the timer can mask on it without the
+// controller's whole header.
+enum class GameState : int32_t {
+    None = 0,
+    LoadLevel = 1,
+    LoadSegment = 2,
+    ThoughtBubbleAnimation = 3,
+    SegmentIdle = 4,
+    CollectLetters = 5,
+    LetterComingToMonster = 6,
+    EatingLetter = 7,
+    SegmentWinAnimation = 8,
+    SegmentLoseAnimation = 9,
+    LevelWinAnimation = 10,
+    EndSegment = 11,
+};

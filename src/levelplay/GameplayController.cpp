@@ -1,0 +1,741 @@
+#include "levelplay/GameplayController.h"
+
+#include "content/XMLTool.h"
+#include "letters/LetterController.h"
+#include "levelplay/CanvasPoint.h"
+#include "levelplay/GameplaySettings.h"
+#include "levelplay/LetterSpawner.h"
+#include "levelplay/StoneWarnings.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "shell/Common.h"
+#include "shell/Timer.h"
+#include "standins/AudioController.h"
+#include "standins/BonusPuzzle.h"
+#include "standins/BoosterType.h"
+#include "standins/Feedback.h"
+#include "standins/IceBoosterGaugeController.h"
+#include "standins/MiniGameController.h"
+#include "standins/Monster.h"
+#include "standins/MonsterCalloutController.h"
+#include "standins/MonsterSprites.h"
+#include "standins/StartButton.h"
+#include "standins/TutorialController.h"
+#include "standins/UIController.h"
+#include "standins/UIScoreAnimationController.h"
+#include "standins/UISegmentsDisplay.h"
+#include "standins/UserInfo.h"
+#include "tutorial/TutorialSettings.h"
+
+#include <string>
+
+using platform::GameObject;
+using platform::Log;
+using platform::Random;
+using platform::Scene;
+
+// ---- position ----
+
+int GameplayController::GameplayPositionStruct::SucsessSegment() const {
+    int n = 0;
+    for (bool ok : SucsessSegments)
+        n += ok ? 1 : 0;
+    return n;
+}
+
+int GameplayController::GameplayPositionStruct::LevelStars() const {
+    int s = SucsessSegment();
+    if (s >= 5) return AllowMaxStars ? 3 : 2;
+    if (s >= 3) return 2;
+    if (s == 2) return 1;
+    return 0;
+}
+
+// ---- properties ----
+
+void GameplayController::CurrentLevelIndex(int index) {
+    mGameplayPosition.LevelIndex = index;
+    UserInfo::Instance().SetLastPlayingLevel(index);
+}
+
+Level* GameplayController::getLevel(int levelId) {
+    if (levelId < 0) return nullptr;
+    if (static_cast<size_t>(levelId) >= _levels.size()) _levels.resize(static_cast<size_t>(levelId) + 1);
+    auto& slot = _levels[static_cast<size_t>(levelId)];
+    if (!slot) slot = XMLTool::LoadLevelXML(levelId, *this);
+    return slot.get();
+}
+
+Level* GameplayController::CurrentLevel() {
+    return getLevel(mGameplayPosition.LevelIndex);
+}
+
+Segment* GameplayController::CurrentSegment() {
+    Level* level = CurrentLevel();
+    int i = mGameplayPosition.SegmentIndex;
+    if (!level || i < 0 || static_cast<size_t>(i) >= level->Segments.size()) return nullptr;
+    return &level->Segments[static_cast<size_t>(i)];
+}
+
+std::shared_ptr<Monster> GameplayController::CurrentMonster() {
+    if (!_currentMonster) UpdateCurrentMonster();
+    return _currentMonster;
+}
+
+void GameplayController::UpdateCurrentMonster() {
+    Scene* s = scene();
+    GameObject* figure = s ? s->Find("monster") : nullptr;
+    if (!figure) return;
+    if (auto* sprites = figure->GetComponent<MonsterSprites>(); sprites && sprites->monster)
+        _currentMonster = sprites->monster;
+}
+
+std::vector<LetterController*> GameplayController::AllLetters() const {
+    Scene* s = scene();
+    return s ? s->FindObjectsOfType<LetterController>() : std::vector<LetterController*>{};
+}
+
+TutorialController* GameplayController::Tutorial() {
+    if (!_tutorialController) _tutorialController = GetComponent<TutorialController>();
+    return _tutorialController.get();
+}
+
+void GameplayController::SetCurrentBooster(std::shared_ptr<Booster> booster) {
+    mGameplayPosition.SelectedBooster = std::move(booster);
+}
+
+TimerAction GameplayController::countdownAction() {
+    return {this, "Countdown", [this] { Countdown(); }};
+}
+
+// ---- lifecycle ----
+
+void GameplayController::Awake() {
+    Instance = this;
+    _levels.assign(static_cast<size_t>(std::max(NumOfLevels, 0)), nullptr);
+}
+
+void GameplayController::Start() {
+    if (auto* cheat = CheatButton.get()) cheat->SetActive(UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS);
+    // The letter table's routine arrives with the shaping work.
+    if (LoadLevelsOnStart) StartCoroutine(XMLTool::LoadLevelsXML(*this));
+}
+
+void GameplayController::OnDisable() {
+    destroyBonusPuzzle();
+}
+
+void GameplayController::Update() {
+    const bool paused = IsPause || mIsPausePopup;
+    if (!paused && SegmentToLoad >= 0) {
+        int index = SegmentToLoad;
+        SegmentToLoad = -1;
+        LoadSegment(index);
+    }
+    updateShownScore();
+    handlePointerRelease();
+}
+
+// The shown score counts up by 10 a frame with a ticking sound, then settles on the exact score.
+void GameplayController::updateShownScore() {
+    auto* label = LevelScoreText.get();
+    if (!label) return;
+    int shown = 0;
+    try {
+        shown = std::stoi(label->text);
+    } catch (...) {
+        shown = 0;
+    }
+    auto* audio = AudioController::Instance.get();
+    if (shown < mGameplayPosition.LevelScore) {
+        shown += 10;
+        if (!SoundScoreCountSRC && audio) {
+            SoundScoreCountSRC = audio->PlaySound(SoundScoreCount, 0.15f, 1, false);
+            if (auto* src = SoundScoreCountSRC.get()) src->loop = true;
+        }
+    } else {
+        shown = mGameplayPosition.LevelScore;
+        if (auto* src = SoundScoreCountSRC.get()) {
+            src->loop = false;
+            if (!src->isPlaying()) {
+                src->Stop();
+                if (Scene* s = scene()) s->Destroy(src->gameObject());
+                SoundScoreCountSRC.reset();
+            }
+        }
+    }
+    label->text = std::to_string(shown);
+}
+
+// A ray from the main camera through the pointer: does it hit the monster?
+bool GameplayController::pointerOverMonster() const {
+    const platform::Camera* cam = platform::Camera::main();
+    if (!cam) return false;
+    platform::Vec3 world =
+        cam->ScreenToWorldPoint({platform::Input::mousePosition().x, platform::Input::mousePosition().y, 0});
+    for (auto* hit : platform::Physics2D::OverlapPointAll(world.xy()))
+        if (hit->gameObject()->tag == "Monster") return true;
+    return false;
+}
+
+void GameplayController::handlePointerRelease() {
+    if (IsPause || mIsPausePopup || !IsInteractable || !platform::Input::GetMouseButtonUp(0)) return;
+    Scene* s = scene();
+    auto* monster = s ? s->FindObjectOfType<MonsterCalloutController>() : nullptr;
+    if (monster && mState == GameState::SegmentIdle) {
+        if (pointerOverMonster() || monster->IsMouseOver) {
+            CollectLettersToMonster(monster);
+            monster->IsMouseOver = false;
+            return;
+        }
+    }
+    if (mState != GameState::CollectLetters && mState != GameState::LetterComingToMonster &&
+        mState != GameState::EatingLetter) {
+        UnSelectAllLetters();
+        UnOverAllMonsters();
+    }
+}
+
+// ---- state machine ----
+
+void GameplayController::SetState(GameState state) {
+    mPreviousState = mState;
+    if (mIsPausePopup) return;
+    if ((state == GameState::SegmentIdle || state == GameState::CollectLetters) && IsPause) return;
+    mState = state;
+}
+
+void GameplayController::LoadLevel(int levelIndex) {
+    ClearGameplay();
+    Level* level = getLevel(levelIndex);
+    if (!level) return;
+    if (level->shuffleSegment) level->ShuffleSegments();
+    SetState(GameState::LoadLevel);
+    mGameplayPosition.LevelScore = 0;
+    mGameplayPosition.LevelIndex = levelIndex;
+    mGameplayPosition.SegmentIndex = -1;
+    mGameplayPosition.SucsessSegments = {};
+    mGameplayPosition.AllowMaxStars = true;
+    if (auto* label = LevelScoreText.get()) label->text = "0";
+    SetSegmentToShowTreasureChest();
+    if (_reaplaceBackground_SelectMonster) {
+        LoadBackground("");
+        _reaplaceBackground_SelectMonster = false;
+    }
+    UpdateLauncherPoint();
+    UpdateCurrentMonster();
+    MouseTrailMaterial = level->ActiveTintColor;
+    if (auto* common = Common::Instance.get()) common->AddNonPauseAction([this] { LoadFirstSegment(); });
+    mGameplayPosition.SelectedBooster.reset();
+    if (auto* display = SegmentsDisplay.get()) display->Init(static_cast<int>(level->Segments.size()));
+    const auto& family = level->StoneType == 2 ? LetterPrefab_2 : LetterPrefab_1;
+    ltrPrefab =
+        family.empty() ? std::string() : family[static_cast<size_t>(Random::Range(0, int(family.size())))];
+    platform::AnalyticsClient::instance().setScreen(
+        "Level " + std::to_string(levelIndex + 1) +
+        " - Profile: " + std::to_string(UserInfo::Instance().currentProfile));
+}
+
+void GameplayController::SetSegmentToShowTreasureChest() {
+    ShowTreasureChestInSegment = -1;
+    int index = mGameplayPosition.LevelIndex;
+    if (index == 0) return;
+    if (index != 1 && Random::value() > GameplaySettings::TreasureChest_ChanceToShow) return;
+    Level* level = CurrentLevel();
+    int count = level ? static_cast<int>(level->Segments.size()) : 0;
+    // A one-segment level gets index 1, which never comes.
+    ShowTreasureChestInSegment = count > 1 ? Random::Range(1, count) : 1;
+}
+
+void GameplayController::LoadFirstSegment() {
+    LoadSegment(0);
+}
+
+void GameplayController::LoadSegment(int segmentIndex) {
+    if (segmentIndex == mGameplayPosition.SegmentIndex) return;
+    mGameplayPosition.SegmentIndex = segmentIndex;
+    mCountdownCounter = 0;
+    slowBoosterDuration = 0;
+    shildBoosterDuration = 0;
+    if (auto* slider = timerSlider.get()) slider->setValue(100);
+    toDoMagnet = false;
+    isFreezeTimer = false;
+    isSegmentComplete = false;
+    isTimeup = false;
+    updateSegmentTime();
+    if (auto* tutorial = Tutorial()) tutorial->EndTutorial();
+    if (auto* flow = UIController::Instance.get(); flow && flow->GamePanel)
+        if (auto* left = flow->GamePanel->GetComponentInChildren<Feedback>(true))
+            scene()->Destroy(left->gameObject());
+    AddBonusPuzzle();
+}
+
+void GameplayController::AddBonusPuzzle() {
+    destroyBonusPuzzle();
+    if (ShowTreasureChestInSegment >= 0 && ShowTreasureChestInSegment == mGameplayPosition.SegmentIndex) {
+        GameObject* made = scene()->Instantiate(bonusPuzzlePrefabs, BonusGameHolder.get());
+        if (auto* puzzle = made ? made->GetComponent<BonusPuzzle>() : nullptr) {
+            bonusPuzzlePopup = puzzle;
+            puzzle->onComplete = [this] { LoadSegment(); };
+            IsPause = true;
+            return;
+        }
+        if (made) scene()->Destroy(made);
+    }
+    LoadSegment();
+}
+
+void GameplayController::destroyBonusPuzzle() {
+    if (auto* puzzle = bonusPuzzlePopup.get())
+        if (Scene* s = scene()) s->Destroy(puzzle->gameObject());
+    bonusPuzzlePopup.reset();
+}
+
+void GameplayController::LoadSegment() {
+    destroyBonusPuzzle();
+    const int level = mGameplayPosition.LevelIndex;
+    if ((level == TutorialSettings::TutorialLetterLevel || level == TutorialSettings::TutorialWordLevel ||
+         level == TutorialSettings::TutorialLetterInWordLevel ||
+         level == TutorialSettings::TutorialSwipeLevel) &&
+        mGameplayPosition.SegmentIndex <= 0)
+        Invoke("StartTutorial", 0.5f, [this] { StartTutorial(); });
+    SetState(GameState::LoadSegment);
+    CreateLetters();
+    CreateMonsters();
+    if (auto* flow = UIController::Instance.get(); flow && CurrentLevel())
+        flow->PuzzleCountdown = std::to_string(static_cast<int>(CurrentLevel()->Segments.size()) -
+                                               mGameplayPosition.SegmentIndex);
+    if (auto* timer = Timer::Instance.get())
+        timer->Create(Timer::TimerCommand(timer->now(), 0.01f, countdownAction(), GameState::SegmentIdle));
+    StartSegment();
+}
+
+void GameplayController::StartTutorial() {
+    if (auto* tutorial = Tutorial()) tutorial->StartTutorial();
+}
+
+void GameplayController::StartSegment() {
+    IsPause = false;
+    if (auto* button = startButton.get()) button->StartLevel();
+    sendSegmentEvent("SegmentStart");
+}
+
+void GameplayController::sendSegmentEvent(const char* action) {
+    Level* level = CurrentLevel();
+    Segment* segment = CurrentSegment();
+    if (!level || !segment) return;
+    platform::AnalyticsClient::instance().logEvent(
+        "GamePlay",
+        {{"action", std::string(action) + "_Level_" + std::to_string(mGameplayPosition.LevelIndex + 1)},
+         {"label", "Puzzle " + segment->valueForAnalitics(level->monsterInputType)},
+         {"value", std::int64_t{0}}});
+}
+
+void GameplayController::EndSegment() {
+    CancelInvoke("EndSegment");
+    sendSegmentEvent(mState == GameState::SegmentWinAnimation ? "SegmentSuccess" : "SegmentFail");
+    SetState(GameState::EndSegment);
+    if (auto* display = SegmentsDisplay.get()) display->Fill(mGameplayPosition.SegmentIndex);
+    DestroyLetters();
+    DestroyMonsters();
+    if (auto* timer = Timer::Instance.get()) timer->Remove(countdownAction());
+    if (auto* button = startButton.get()) button->StopLevel();
+    if (HasNextSegment())
+        SegmentToLoad = mGameplayPosition.SegmentIndex + 1;
+    else
+        LevelEnd();
+}
+
+bool GameplayController::HasNextSegment() {
+    Level* level = CurrentLevel();
+    return level && mGameplayPosition.SegmentIndex + 1 < static_cast<int>(level->Segments.size());
+}
+
+void GameplayController::LevelEnd() {
+    const int stars = mGameplayPosition.LevelStars();
+    UserInfo::Instance().SetLevelStarsIfNewRecord(mGameplayPosition.LevelIndex, stars);
+    if (auto monster = CurrentMonster())
+        monster->setLevelComplite(stars);
+    else
+        Log::error("Level end without a current monster");
+    MiniGameController::Instance().LevelComplite();
+    if (stars <= 0) {
+        showLevelEndPopup();
+        return;
+    }
+    if (Level* level = CurrentLevel()) UserInfo::Instance().SetLastLetterGroup(level->lettersGroup);
+    SetState(GameState::LevelWinAnimation);
+    Invoke("EndLevelWinAnimation", 1, [this] { showLevelEndPopup(); });
+    if (mGameplayPosition.LevelIndex == 0) Invoke("PointAtNextButton", 2, [this] { PointAtNextButton(); });
+}
+
+void GameplayController::showLevelEndPopup() {
+    if (auto* flow = UIController::Instance.get()) flow->ShowLevelEndPopup();
+}
+
+void GameplayController::ClearGameplay() {
+    destroyBonusPuzzle();
+    if (auto* tutorial = Tutorial()) tutorial->EndTutorial();
+    if (auto* monster = CurrentActive.get())
+        monster->SetMonsterState(MonsterCalloutController::MonsterState::Idle);
+    _currentLevelScoreToFlush = 0;
+    CancelInvoke();
+    DestroyLetters();
+    DestroyMonsters();
+    if (auto* gauge = FreezeGauge.get()) gauge->Stop();
+    if (auto* timer = Timer::Instance.get()) timer->Remove(countdownAction());
+}
+
+// ---- scene pieces ----
+
+void GameplayController::LoadBackground(const std::string& name) {
+    std::string chosen = name;
+    if (chosen.empty()) {
+        if (backgrounds.empty()) {
+            Log::error("No backgrounds to choose from");
+            return;
+        }
+        chosen = backgrounds[static_cast<size_t>(Random::Range(0, static_cast<int>(backgrounds.size())))];
+    }
+    LoadBackgroundTemplate("Gameplay/Background/" + chosen);
+}
+
+void GameplayController::LoadBackgroundTemplate(const std::string& templatePath) {
+    DestroyBackground();
+    GameObject* made = scene()->Instantiate(templatePath);
+    if (!made) return;
+    made->name = "LevelBackground";
+    LevelBackground = made;
+}
+
+void GameplayController::DestroyBackground() {
+    if (auto* bg = LevelBackground.get()) scene()->Destroy(bg);
+    LevelBackground.reset();
+}
+
+void GameplayController::UpdateLauncherPoint() {
+    GameObject* bg = LevelBackground.get();
+    GameObject* launcher = bg ? bg->FindChild("Launcher") : nullptr;
+    if (!launcher) {
+        Log::error("Background has no Launcher");
+        return;
+    }
+    LauncherPoint = canvas_point::worldToCanvas(launcher->transform.position(), LettersPanel.get());
+}
+
+void GameplayController::CreateMonsters() {
+    std::string path = MonsterPrefab;
+    if (auto monster = CurrentMonster(); monster && !monster->MonsterPrefab.empty())
+        path = monster->MonsterPrefab;
+    GameObject* made = scene()->Instantiate(path, MonsterPanel.get());
+    if (!made) return;
+    made->SetActive(true);
+    auto* callout = made->GetComponent<MonsterCalloutController>();
+    if (callout) callout->Init();
+    SetMonsterHole(true);
+    CurrentActive = callout;
+}
+
+void GameplayController::DestroyMonsters() {
+    if (auto* panel = MonsterPanel.get())
+        for (auto& child : panel->children())
+            scene()->Destroy(child.get());
+    SetMonsterHole(false);
+}
+
+void GameplayController::DestroyLetters() {
+    if (auto* panel = LettersPanel.get())
+        for (auto& child : panel->children())
+            scene()->Destroy(child.get());
+}
+
+void GameplayController::SetMonsterHole(bool enabled) {
+    auto* hole = MonsterHoleButton.get();
+    if (!hole) return;
+    hole->setEnabled(enabled);
+    if (auto* image = hole->GetComponent<platform::Image>()) image->setEnabled(enabled);
+}
+
+// ---- monster animation hooks ----
+
+void GameplayController::OnEatAnimationEnd() {
+    if (mState != GameState::SegmentWinAnimation && mState != GameState::SegmentLoseAnimation) return;
+    if (auto* monster = CurrentActive.get()) monster->OnEatDone();
+    Invoke("EndSegment", 0.6f, [this] { EndSegment(); });
+}
+
+void GameplayController::OnMealStartAnimationEnd() {
+    if (auto* monster = CurrentActive.get()) monster->StartPlay();
+}
+
+void GameplayController::SpitsMeal() {
+    if (auto* audio = AudioController::Instance.get()) audio->PlaySound(SoundSpitsMeal, 1, 1, true);
+}
+
+platform::Vec2 GameplayController::getMonsterHandPosition() {
+    GameObject* figure = scene()->Find("monster");
+    GameObject* hand = figure ? figure->FindChild("Hand") : nullptr;
+    if (!hand) {
+        auto* hole = MonsterHoleButton.get();
+        return hole ? hole->transform().position().xy() : platform::Vec2{};
+    }
+    return canvas_point::worldToCanvas(hand->transform.position(), LettersPanel.get());
+}
+
+void GameplayController::PointAtNextButton() {
+    GameObject* next = scene()->Find("Button - Next");
+    if (!next) return;
+    if (auto* tutorial = Tutorial()) tutorial->PointAt(next->transform.localPosition.xy(), false);
+}
+
+void GameplayController::onStatusCheatClick() {
+    // The monster status popup arrives with the screen flow.
+    if (auto monster = CurrentMonster()) Log::info("Status cheat for " + monster->name);
+}
+
+// ---- countdown, scoring and the segment's outcome ----
+
+void GameplayController::updateSegmentTime() {
+    Segment* segment = CurrentSegment();
+    Level* level = CurrentLevel();
+    if (segment && segment->SegmentTime > 0)
+        segmentTime = segment->SegmentTime;
+    else if (level && level->SegmentTime > 0)
+        segmentTime = level->SegmentTime;
+    else
+        segmentTime = GameplaySettings::CountdownDefault;
+}
+
+void GameplayController::Countdown() {
+    if (IsPause || mIsPausePopup) return;
+    StoneWarnings::update(*this);
+    const float dt = platform::Time::deltaTime();
+    if (mCountdownCounter >= segmentTime) {
+        if (auto* timer = Timer::Instance.get()) timer->Remove(countdownAction());
+        mGameplayPosition.AllowMaxStars = false;
+        if (isSegmentComplete) {
+            SegmentWin();
+            Invoke("OnEatAnimationEnd", 1, [this] { OnEatAnimationEnd(); });
+        } else {
+            ShowSegmentLoseAnimation();
+            Invoke("OnEatAnimationEnd", 0.6f, [this] { OnEatAnimationEnd(); });
+        }
+        return;
+    }
+    if (segmentTime - mCountdownCounter <= GameplaySettings::ShowTimeupSeconds && !isTimeup) {
+        isTimeup = true;
+        if (auto* audio = AudioController::Instance.get()) audio->PlaySound(SoundTimeup, 1, 1, true);
+    }
+    if (!isFreezeTimer) {
+        mCountdownCounter += dt;
+        updateTimerSlider();
+    }
+    if (slowBoosterDuration > 0) slowBoosterDuration -= dt;
+    if (shildBoosterDuration > 0) shildBoosterDuration -= dt;
+}
+
+void GameplayController::updateTimerSlider() {
+    float p = mCountdownCounter / (segmentTime / 100);
+    if (auto* slider = timerSlider.get()) slider->setValue(p > 100 ? 0 : 100 - p);
+    if (auto* wheel = timerTicks1.get()) wheel->transform.localEulerAngles.z -= 1;
+    if (auto* wheel = timerTicks2.get()) wheel->transform.localEulerAngles.z -= 2;
+}
+
+bool GameplayController::NeedShowLetterWarning() {
+    for (auto* letter : AllLetters())
+        if (letter->State() == LetterController::LetterState::Warning) return false;
+    return true;
+}
+
+LetterController* GameplayController::FindLetterInGame(const std::string& letterText) {
+    for (auto* letter : AllLetters())
+        if (letter->displayedText() == letterText) return letter;
+    return nullptr;
+}
+
+bool GameplayController::CheckIfSegmentWin(LetterController* eatenLetter) {
+    if (auto* tutorial = scene()->FindObjectOfType<TutorialController>()) tutorial->EndTutorial();
+    const int index = mGameplayPosition.SegmentIndex;
+    if (index >= 0 && index < Level::kMaxSegments)
+        mGameplayPosition.SucsessSegments[static_cast<size_t>(index)] = true;
+    if (Segment* segment = CurrentSegment()) {
+        auto letters = AllLetters();
+        for (const auto& required : segment->MonsterRequiredLetters)
+            for (auto* letter : letters)
+                if (letter != eatenLetter && letter->stone() && letter->stone()->value == required)
+                    return false;
+    }
+    SegmentWin();
+    return true;
+}
+
+void GameplayController::SegmentWin() {
+    Invoke("PlayPositive", 0.5f, [this] { PlayPositive(); });
+    Level* level = CurrentLevel();
+    int points = level ? GameplaySettings::successScore(level->monsterInputType) : 0;
+    points += GameplaySettings::PuzzleLeftTimeScore * static_cast<int>(segmentTime - mCountdownCounter);
+    AddLevelScoreToFlush(points);
+    ShowSegmentWinAnimation();
+}
+
+void GameplayController::ShowSegmentWinAnimation() {
+    // The stones leave in a random order, one every 0.07 s.
+    std::vector<std::pair<float, LetterController*>> order;
+    for (auto* letter : AllLetters())
+        order.emplace_back(Random::value(), letter);
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t r = 0; r < order.size(); ++r)
+        order[r].second->DisapearWon(static_cast<float>(r) * 0.07f);
+    SetState(GameState::SegmentWinAnimation);
+    if (_currentLevelScoreToFlush > 0) {
+        auto* bubble = ScoreAnimation.get();
+        if (!bubble) bubble = scene()->FindObjectOfType<UIScoreAnimationController>();
+        if (bubble) {
+            bubble->Play(AddLevelScoreToFlush());
+            return;
+        }
+        // Without a score animation there is no burst: the points go in at once.
+        FlushLevelScore();
+    }
+    EndSegmentWinAnimation();
+}
+
+void GameplayController::EndSegmentWinAnimation() {
+    if (mState == GameState::SegmentWinAnimation) Invoke("EndSegment", 1, [this] { EndSegment(); });
+}
+
+void GameplayController::SegmentLose() {
+    ShowSegmentLoseAnimation();
+}
+
+void GameplayController::ShowSegmentLoseAnimation() {
+    for (auto* letter : AllLetters())
+        letter->DisapearLost(0);
+    SetState(GameState::SegmentLoseAnimation);
+    mGameplayPosition.AllowMaxStars = false;
+}
+
+void GameplayController::PlayPositive() {
+    auto* audio = AudioController::Instance.get();
+    if (audio) ShowPositive(audio->PlayRandomVoice("positive"));
+}
+
+void GameplayController::ShowPositive(const std::string& fileName) {
+    if (FeedbackGO.empty()) return;
+    auto* flow = UIController::Instance.get();
+    GameObject* made = scene()->Instantiate(FeedbackGO, flow ? flow->GamePanel.get() : nullptr);
+    if (!made) return;
+    made->transform.localScale = platform::Vec3::one();
+    if (auto* feedback = made->GetComponent<Feedback>()) feedback->init(fileName);
+}
+
+float GameplayController::levelFactor() const {
+    return GameplaySettings::LevelScoreFactor * static_cast<float>(mGameplayPosition.LevelIndex + 1);
+}
+
+int GameplayController::IncreaseLevelScore(int value, bool addFactor) {
+    float r = static_cast<float>(value);
+    if (addFactor) r = r + r * levelFactor();
+    mGameplayPosition.LevelScore += static_cast<int>(r);
+    return static_cast<int>(r);
+}
+
+void GameplayController::AddLevelScoreToFlush(int value) {
+    float v = static_cast<float>(value);
+    _currentLevelScoreToFlush += static_cast<float>(static_cast<int>(v * (1 + levelFactor())));
+}
+
+void GameplayController::FlushLevelScore() {
+    mGameplayPosition.LevelScore += static_cast<int>(_currentLevelScoreToFlush);
+    _currentLevelScoreToFlush = 0;
+}
+
+// ---- what the stones ask of level play ----
+
+void GameplayController::OnPlayerInteraction(LetterController* sender) {
+    auto* monster = CurrentActive.get();
+    if (!sender || !monster) return;
+    monster->SetMonsterState(sender->State() == LetterController::LetterState::Selected
+                                 ? MonsterCalloutController::MonsterState::Eating
+                                 : MonsterCalloutController::MonsterState::Idle);
+}
+
+void GameplayController::margeLetters(LetterController* fromLetter, LetterController* toLetter) {
+    if (!fromLetter || !toLetter) return;
+    toLetter->addSubLetter();
+    if (toLetter->numSubLetters > 0) {
+        int added = IncreaseLevelScore(GameplaySettings::LetterComboScore, true);
+        toLetter->addMergeParticlesAccept();
+        if (!toLetter->stone() || toLetter->stone()->value != "BonusLetter") toLetter->addScorebubble(added);
+    }
+    scene()->Destroy(fromLetter->gameObject());
+}
+
+void GameplayController::CollectLettersToMonster(MonsterCalloutController* monster) {
+    if (!monster) monster = CurrentActive.get();
+    if (!monster || !SomeLettersSelected()) return;
+    SetState(GameState::CollectLetters);
+    CurrentActive = monster;
+    monster->CollectSelectedLetters();
+}
+
+void GameplayController::UnSelectAllLetters() {
+    for (auto* letter : AllLetters())
+        letter->UnSelect();
+}
+
+void GameplayController::UnOverAllMonsters() {
+    if (auto* monster = scene()->FindObjectOfType<MonsterCalloutController>()) monster->IsMouseOver = false;
+}
+
+bool GameplayController::SomeLettersSelected() const {
+    for (auto* letter : AllLetters())
+        if (letter->State() == LetterController::LetterState::Selected) return true;
+    return false;
+}
+
+void GameplayController::cancelDrag() {
+    for (auto* letter : AllLetters())
+        letter->cancelDrag();
+}
+
+// ---- spawning ----
+
+void GameplayController::CreateLetters() {
+    LetterSpawner::CreateLetters(*this);
+}
+
+void GameplayController::createLetter(Stone& stone, GameObject& location) {
+    LetterSpawner::createLetter(*this, stone, location);
+}
+
+void GameplayController::createBooster(BoosterType boosterType, Stone& stone, GameObject& location) {
+    LetterSpawner::createBooster(*this, boosterType, stone, location);
+}
+
+GameObject* GameplayController::getLocationBySpawnId(const std::vector<GameObject*>& locations, int spawnId) {
+    return LetterSpawner::find(locations, spawnId);
+}
+
+GameObject* GameplayController::getLocationBySpawnId(int spawnId) {
+    std::vector<GameObject*> all;
+    for (auto& ref : LettersLocations)
+        if (ref) all.push_back(ref.get());
+    return LetterSpawner::find(all, spawnId);
+}
+
+float GameplayController::calcSpeed(float mainSpeed) const {
+    return slowBoosterDuration > 0 ? mainSpeed * 0.5f : mainSpeed;
+}

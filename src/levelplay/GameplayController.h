@@ -1,0 +1,238 @@
+#pragma once
+#include "content/Level.h"
+#include "content/LevelLoadHost.h"
+#include "levelplay/GameState.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "shell/TimerAction.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class LetterController;
+class MonsterCalloutController;
+class Monster;
+class UISegmentsDisplay;
+class UIScoreAnimationController;
+class StartButton;
+class BonusPuzzle;
+class IceBoosterGaugeController;
+class TutorialController;
+class Booster;
+enum class BoosterType : int;
+class SoundPlayback;
+namespace platform {
+class Camera;
+class Label;
+class Slider;
+class Button;
+} // namespace platform
+
+// Runs one level from its loading to its end: the states of play, the segments with their stones and
+// monster, the countdown, the score and the stars.
+class GameplayController : public platform::Component, public LevelLoadHost {
+public:
+    using GameState = ::GameState;
+
+    // Where the player is in the level.
+    struct GameplayPositionStruct {
+        int LevelIndex = 0;
+        int SegmentIndex = -1;
+        int LevelScore = 0;
+        std::shared_ptr<Booster> SelectedBooster;
+        std::array<bool, Level::kMaxSegments> SucsessSegments{};
+        bool AllowMaxStars = true;
+
+        int SucsessSegment() const;
+        int LevelStars() const;
+    };
+
+    static inline platform::Ref<GameplayController> Instance;
+
+    platform::Ref<MonsterCalloutController> CurrentActive;
+    platform::Ref<platform::GameObject> CheatButton;
+    int NumOfLevels = 0;
+    std::shared_ptr<Level> DefaultLevelTempletes;
+    std::vector<std::string> LetterPrefab_1; // stone template paths of the first family
+    std::vector<std::string> LetterPrefab_2;
+    std::vector<platform::Ref<platform::GameObject>> LettersLocations;
+    platform::Ref<platform::GameObject> LettersPanel;
+    std::string MonsterPrefab;
+    platform::Ref<platform::GameObject> MonsterPanel;
+    std::string BoosterPrefab;
+    platform::Color MouseTrailMaterial = platform::Color::white(); // the finger trail's colour
+    platform::Ref<platform::Label> LevelScoreText;
+    platform::Ref<UISegmentsDisplay> SegmentsDisplay;
+    platform::Ref<UIScoreAnimationController> ScoreAnimation;
+    float ShowupBetweenLetterDelay = 0.3f;
+    bool IsPause = false;
+    bool IsInteractable = true;
+    platform::Ref<platform::Button> MonsterHoleButton;
+    std::string FeedbackGO;
+    platform::Ref<platform::GameObject> LevelBackground;
+    platform::Ref<StartButton> startButton;
+    platform::Vec2 LauncherPoint{};
+    platform::Ref<platform::GameObject> BonusGameHolder;
+    std::string bonusPuzzlePrefabs;
+    std::string SoundTimeup, SoundMargeLetters, SoundCancelDrag, SoundSpitsMeal, SoundScoreCount;
+    std::vector<std::string> backgrounds;
+    float segmentTime = 0;
+    bool isTimeup = false;
+    int ShowTreasureChestInSegment = -1;
+    int SegmentToLoad = -1;
+    platform::Ref<platform::Camera> canvasCamera;
+    platform::Ref<IceBoosterGaugeController> FreezeGauge;
+    platform::Ref<platform::Slider> timerSlider;
+    platform::Ref<platform::GameObject> timerTicks1, timerTicks2;
+    bool isSegmentComplete = false;
+    bool toDoMagnet = false;
+    float slowBoosterDuration = 0;
+    float shildBoosterDuration = 0;
+    bool isFreezeTimer = false;
+
+    // Properties.
+    GameState State() const { return mState; }
+    GameState PreviousState() const { return mPreviousState; }
+    bool IsPausePopup() const { return mIsPausePopup; }
+    void IsPausePopup(bool paused) { mIsPausePopup = paused; }
+    float CountdownCounter() const { return mCountdownCounter; }
+    void CountdownCounter(float seconds) { mCountdownCounter = seconds; }
+    int CurrentLevelIndex() const { return mGameplayPosition.LevelIndex; }
+    void CurrentLevelIndex(int index);
+    int CurrentSegmentIndex() const { return mGameplayPosition.SegmentIndex; }
+    int CurrentLevelScore() const { return mGameplayPosition.LevelScore; }
+    int CurrentLevelStars() const { return mGameplayPosition.LevelStars(); }
+    int SucsessSegment() const { return mGameplayPosition.SucsessSegment(); }
+    const GameplayPositionStruct& position() const { return mGameplayPosition; }
+    Level* CurrentLevel();
+    Segment* CurrentSegment();
+    std::vector<std::shared_ptr<Level>>& getLevelList() override { return _levels; }
+    const Level* getDefaultLevelTempletes() const override { return DefaultLevelTempletes.get(); }
+    // Scene data: the game reads every level document before the first frame; tests fill the slots.
+    bool LoadLevelsOnStart = true;
+    Level* getLevel(int levelId);
+    std::shared_ptr<Monster> CurrentMonster();
+    void UpdateCurrentMonster();
+    void setCurrentMonster(std::shared_ptr<Monster> monster) { _currentMonster = std::move(monster); }
+    std::vector<LetterController*> AllLetters() const;
+    TutorialController* Tutorial();
+    bool ReaplaceBackground_SelectMonster() const { return _reaplaceBackground_SelectMonster; }
+    void ReaplaceBackground_SelectMonster(bool due) { _reaplaceBackground_SelectMonster = due; }
+    const std::string& letterTemplate() const { return ltrPrefab; }
+    float levelScoreToFlush() const { return _currentLevelScoreToFlush; }
+    void SetCurrentBooster(std::shared_ptr<Booster> booster);
+
+    // Lifecycle.
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // State machine.
+    void SetState(GameState state);
+    void LoadLevel(int levelIndex);
+    void LoadFirstSegment();
+    void LoadSegment(int segmentIndex);
+    void LoadSegment();
+    void StartSegment();
+    void EndSegment();
+    void LevelEnd();
+    void ClearGameplay();
+    bool HasNextSegment();
+
+    // Scene pieces of a segment.
+    void LoadBackground(const std::string& name);
+    void LoadBackgroundTemplate(const std::string& templatePath);
+    void DestroyBackground();
+    void UpdateLauncherPoint();
+    void CreateMonsters();
+    void DestroyMonsters();
+    void DestroyLetters();
+    void SetMonsterHole(bool enabled);
+
+    // Monster animation hooks.
+    void OnEatAnimationEnd();
+    void OnMealStartAnimationEnd();
+    void SpitsMeal();
+    platform::Vec2 getMonsterHandPosition();
+    void PointAtNextButton();
+    void onStatusCheatClick();
+
+    // Spawning.
+    void CreateLetters();
+    void createLetter(Stone& stone, platform::GameObject& location);
+    void createBooster(BoosterType boosterType, Stone& stone, platform::GameObject& location);
+    platform::GameObject* getLocationBySpawnId(const std::vector<platform::GameObject*>& locations,
+                                               int spawnId);
+    platform::GameObject* getLocationBySpawnId(int spawnId);
+    float calcSpeed(float mainSpeed) const;
+
+    // Countdown, scoring and the segment's outcome.
+    void updateSegmentTime();
+    void Countdown();
+    void updateTimerSlider();
+    bool NeedShowLetterWarning();
+    LetterController* FindLetterInGame(const std::string& letterText);
+    bool CheckIfSegmentWin(LetterController* eatenLetter);
+    void SegmentWin();
+    void SegmentLose();
+    void ShowSegmentWinAnimation();
+    void ShowSegmentLoseAnimation();
+    void EndSegmentWinAnimation();
+    void EndSegmentLoseAnimation() {}
+    void PlayPositive();
+    void ShowPositive(const std::string& fileName);
+    int IncreaseLevelScore(int value, bool addFactor);
+    int AddLevelScoreToFlush() const { return static_cast<int>(_currentLevelScoreToFlush); }
+    void AddLevelScoreToFlush(int value);
+    void FlushLevelScore();
+
+    // What a stone asks of level play when it is touched; the merging and gathering decisions belong
+    // to the dragging work and are no-ops until it arrives.
+    void OnPlayerInteraction(LetterController* sender);
+    void onBeginDragLetter(LetterController*) {}
+    void onDragLetter(LetterController*) {}
+    void onEndDragLetter(LetterController*) {}
+    void margeLetters(LetterController* fromLetter, LetterController* toLetter);
+    void CollectLettersToMonster(MonsterCalloutController* monster);
+    void UnSelectAllLetters();
+    void UnOverAllMonsters();
+    bool SomeLettersSelected() const;
+    void cancelDrag();
+
+    // The countdown's identity on the timer.
+    TimerAction countdownAction();
+
+private:
+    void SetSegmentToShowTreasureChest();
+    void AddBonusPuzzle();
+    void destroyBonusPuzzle();
+    void updateShownScore();
+    bool pointerOverMonster() const;
+    void handlePointerRelease();
+    void updateLetterWarnings();
+    void flagWarning(LetterController& letter);
+    float levelFactor() const;
+    void sendSegmentEvent(const char* action);
+    void StartTutorial();
+    void showLevelEndPopup();
+
+    GameState mState = GameState::None;
+    GameState mPreviousState = GameState::None;
+    bool mIsPausePopup = false;
+    float mCountdownCounter = 0;
+    bool _reaplaceBackground_SelectMonster = true;
+    GameplayPositionStruct mGameplayPosition;
+    std::string ltrPrefab;
+    std::vector<std::shared_ptr<Level>> _levels;
+    float _currentLevelScoreToFlush = 0;
+    platform::Ref<BonusPuzzle> bonusPuzzlePopup;
+    std::shared_ptr<Monster> _currentMonster;
+    platform::Ref<SoundPlayback> SoundScoreCountSRC;
+    platform::Ref<TutorialController> _tutorialController;
+};

@@ -1,0 +1,177 @@
+#include "scene/GamePanelScene.h"
+
+#include "content/ShippedLevels.h"
+#include "content/SpawnPoints.h"
+#include "levelplay/GameplayController.h"
+#include "levelplay/LetterSpawn.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "scene/BackgroundTemplates.h"
+#include "scene/StoneTemplates.h"
+#include "shell/Common.h"
+#include "shell/Timer.h"
+#include "standins/AudioController.h"
+#include "standins/IceBoosterGaugeController.h"
+#include "standins/StartButton.h"
+#include "standins/TutorialController.h"
+#include "standins/UIController.h"
+#include "standins/UIScoreAnimationController.h"
+#include "standins/UISegmentsDisplay.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+std::shared_ptr<Level> defaultLevelTemplete() {
+    auto level = std::make_shared<Level>();
+    level->ActiveTintColor = Color::rgb255(255, 214, 90);
+    level->StoneLetterMainColorDefault = Color::rgb255(252, 240, 214);
+    level->StoneLetterMainColorSelected = Color::rgb255(255, 205, 95);
+    level->StoneLetterMainOutlineColorDefault = Color::rgb255(140, 96, 58);
+    level->StoneLetterMainOutlineColorSelected = Color::rgb255(230, 115, 30);
+    return level;
+}
+
+GameObject* widget(GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+    GameObject* o = parent.createChild(name);
+    o->transform.localPosition = at;
+    o->transform.size = size;
+    return o;
+}
+
+void addSpawnPoints(GameObject& playground, GameplayController& game) {
+    for (int id = 0; id < kSpawnPointCount; ++id) {
+        GameObject* point =
+            widget(playground, "Spawn " + std::to_string(id), GamePanelScene::spawnPoint(id), {150, 150});
+        point->AddComponent<LetterSpawn>()->id = id;
+        // Placement aids for level design; the spawn point hides them in play.
+        auto* marker = point->AddComponent<platform::Image>();
+        marker->color = {1, 1, 1, 0.25f};
+        marker->raycastTarget = false;
+        auto* number = point->createChild("Id")->AddComponent<platform::Label>();
+        number->text = std::to_string(id);
+        number->raycastTarget = false;
+        game.LettersLocations.emplace_back(point);
+    }
+}
+
+void addCountdown(GameObject& panel, GameplayController& game) {
+    GameObject* bar = widget(panel, "Slider - Countdown", {120, 350}, {700, 36});
+    bar->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_back";
+    GameObject* fill = widget(*bar, "Fill", {}, {700, 36});
+    fill->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_fill";
+    auto* slider = bar->AddComponent<platform::Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 100;
+    slider->interactable = false;
+    slider->fillRect = fill;
+    slider->setValue(100);
+    game.timerSlider = slider;
+    // Two tick wheels at the bar's ends turn as the time runs.
+    GameObject* left = widget(*bar, "Ticks 1", {-380, 0}, {70, 70});
+    left->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_wheel";
+    GameObject* right = widget(*bar, "Ticks 2", {380, 0}, {50, 50});
+    right->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_wheel";
+    game.timerTicks1 = left;
+    game.timerTicks2 = right;
+}
+
+} // namespace
+
+Vec2 GamePanelScene::spawnPoint(int id) {
+    const int row = id / 4, column = id % 4;
+    const float shift = row % 2 == 0 ? 0 : 60;
+    return {-200 + 220 * static_cast<float>(column) + shift, 230 - 155 * static_cast<float>(row)};
+}
+
+GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
+    static bool registered = false;
+    if (!registered) {
+        BackgroundTemplates::registerAll();
+        StoneTemplates::registerAll();
+        registered = true;
+    }
+    Parts parts;
+
+    GameObject* cameraObject = scene.createObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<platform::Camera>();
+
+    GameObject* controllers = scene.createObject("Controllers");
+    parts.timer = controllers->AddComponent<Timer>();
+    parts.common = controllers->AddComponent<Common>();
+    controllers->AddComponent<AudioController>();
+    auto* flow = controllers->AddComponent<UIController>();
+
+    GameObject* canvas = scene.createObject("Canvas");
+    canvas->AddComponent<platform::Canvas>();
+    GameObject* panel = widget(*canvas, "GamePanel", {}, {1280, 800});
+    flow->GamePanel = panel;
+    GameObject* playground = widget(*panel, "Playground", {}, {1280, 800});
+
+    // The controller is made inactive so that its fields are in place when it wakes.
+    auto holder = GameObject::create("GameplayController");
+    GameObject* gameObject = holder.get();
+    holder->SetActive(false);
+    auto* game = holder->AddComponent<GameplayController>();
+    holder->AddComponent<TutorialController>();
+    scene.add(std::move(holder), controllers);
+
+    game->NumOfLevels = kShippedLevelCount;
+    game->DefaultLevelTempletes = defaultLevelTemplete();
+    game->LetterPrefab_1 = StoneTemplates::family1();
+    game->LetterPrefab_2 = StoneTemplates::family2();
+    game->BoosterPrefab = StoneTemplates::kBooster;
+    game->MonsterPrefab = StoneTemplates::kMonsterCallout;
+    game->backgrounds = BackgroundTemplates::names();
+    game->ShowupBetweenLetterDelay = 0.3f;
+    game->SoundTimeup = "Sounds/Effects/Timeup";
+    game->SoundMargeLetters = "Sounds/Effects/MargeLetters";
+    game->SoundCancelDrag = "Sounds/Effects/CancelDrag";
+    game->SoundSpitsMeal = "Sounds/Effects/SpitsMeal";
+    game->SoundScoreCount = "Sounds/Effects/ScoreCount";
+    addSpawnPoints(*playground, *game);
+
+    game->LettersPanel = widget(*panel, "Panel - Letters", {}, {1280, 800});
+    GameObject* monsters = widget(*panel, "Panel - Monsters", kMonsterPosition, {300, 300});
+    game->MonsterPanel = monsters;
+    GameObject* hole = widget(*panel, "Button - MonsterHole", kMonsterPosition + Vec2{0, 40}, {220, 160});
+    hole->AddComponent<platform::Image>()->color = Color::clear();
+    game->MonsterHoleButton = hole->AddComponent<platform::Button>();
+    // The ray from the pointer at release finds the monster by this collider's tag.
+    GameObject* body = scene.createObject("Monster Body");
+    body->tag = "Monster";
+    body->transform.localPosition = {kMonsterPosition.x / 80, kMonsterPosition.y / 80, 0};
+    body->AddComponent<platform::BoxCollider2D>()->size = {3.5f, 3.5f};
+
+    auto* score = widget(*panel, "Text - Score", {-520, 350}, {220, 70})->AddComponent<platform::Label>();
+    score->text = "0";
+    score->fontSize = 56;
+    game->LevelScoreText = score;
+    addCountdown(*panel, *game);
+    game->ScoreAnimation =
+        widget(*panel, "ScoreAnimation", {-520, 280}, {200, 80})->AddComponent<UIScoreAnimationController>();
+    game->SegmentsDisplay =
+        widget(*panel, "Segments", {520, 350}, {300, 60})->AddComponent<UISegmentsDisplay>();
+    game->startButton = widget(*panel, "Button - Start", {0, 0}, {200, 200})->AddComponent<StartButton>();
+    game->FreezeGauge =
+        widget(*panel, "FreezeGauge", {-600, 0}, {40, 300})->AddComponent<IceBoosterGaugeController>();
+    game->BonusGameHolder = widget(*canvas, "BonusGameHolder", {}, {1280, 800});
+
+    gameObject->SetActive(true);
+    parts.game = game;
+    parts.canvas = canvas;
+    parts.panel = panel;
+    parts.playground = playground;
+    parts.letters = game->LettersPanel;
+    parts.monsters = monsters;
+    return parts;
+}

@@ -1,0 +1,19 @@
+#include "shell/Common.h"
+
+#include "levelplay/GameplayController.h"
+
+void Common::Awake() {
+    Instance = this;
+}
+
+void Common::Update() {
+    auto* game = GameplayController::Instance.get();
+    if (!game || game->IsPause || game->IsPausePopup() || mNonPauseActions.empty()) return;
+    auto action = std::move(mNonPauseActions.front());
+    mNonPauseActions.pop_front();
+    if (action) action();
+}
+
+void Common::AddNonPauseAction(std::function<void()> action) {
+    mNonPauseActions.push_back(std::move(action));
+}

@@ -1,0 +1,247 @@
+#include "tools/ContentCheck.h"
+
+#include "content/BoosterNames.h"
+#include "content/ShippedLevels.h"
+#include "content/SpawnPoints.h"
+#include "content/VoiceClipPath.h"
+#include "content/XMLLevel.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "platform/Xml.h"
+#include "tools/LetterTableDocument.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kCollectable = {"Magnet", "Fire",  "Hypnosis",
+                                                          "Ice",    "Larva", "Knight"};
+const char* const kLettersFile = "Gameplay/letters.xml";
+
+std::optional<std::string> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Spawn ids in content are plain decimal numbers of existing spawn points.
+bool validSpawnList(const std::string& text, std::vector<int>& out) {
+    size_t start = 0;
+    while (true) {
+        size_t comma = text.find(',', start);
+        std::string_view piece(text.data() + start,
+                               (comma == std::string::npos ? text.size() : comma) - start);
+        while (!piece.empty() && piece.front() == ' ')
+            piece.remove_prefix(1);
+        while (!piece.empty() && piece.back() == ' ')
+            piece.remove_suffix(1);
+        int id = -1;
+        auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+        if (piece.empty() || ec != std::errc{} || end != piece.data() + piece.size() || id < 0 ||
+            id >= kSpawnPointCount)
+            return false;
+        out.push_back(id);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+std::string spawnRange() {
+    return "0.." + std::to_string(kSpawnPointCount - 1);
+}
+
+bool isBoosterWord(const std::string& value) {
+    for (auto name : booster_names::kTypeNames)
+        if (value == name) return true;
+    std::string lower = value;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower == booster_names::kMonsterBooster;
+}
+
+bool isAssetName(const std::string& value) {
+    return std::find(booster_names::kAssetNames.begin(), booster_names::kAssetNames.end(), value) !=
+           booster_names::kAssetNames.end();
+}
+
+} // namespace
+
+ContentCheck::ContentCheck(fs::path assets) : mAssets(std::move(assets)) {
+    platform::Resources::setRoot(mAssets);
+}
+
+std::vector<std::string> ContentCheck::check() {
+    mProblems.clear();
+    checkLetterTable();
+    forEachLevel([this](const std::string& file, const XMLLevel& doc) { checkLevel(file, doc); });
+    const bool voicesShipped = fs::is_directory(mAssets / "Sounds/Voice/Letters") ||
+                               fs::is_directory(mAssets / "Sounds/Voice/Words");
+    if (voicesShipped)
+        for (const auto& line : mMissingVoices)
+            problem(line);
+    return mProblems;
+}
+
+std::vector<std::string> ContentCheck::missingVoices() {
+    std::vector<std::string> paths;
+    std::set<std::string> seen;
+    forEachLevel([&](const std::string&, const XMLLevel& doc) {
+        for (const auto& segment : doc.Segments) {
+            std::string path = VoiceClipPath::forSegment(doc.monsterInputType, segment);
+            if (!path.empty() && !voiceExists(path) && seen.insert(path).second) paths.push_back(path);
+        }
+    });
+    return paths;
+}
+
+void ContentCheck::forEachLevel(const LevelVisitor& visit) {
+    const fs::path dir = mAssets / "Gameplay/Levels";
+    for (int i = 0; i < kShippedLevelCount; ++i) {
+        const std::string file = "Gameplay/Levels/level" + std::to_string(i) + ".xml";
+        auto text = readFile(mAssets / file);
+        if (!text) {
+            problem(file + ": missing (the game reads levels 0 to " + std::to_string(kShippedLevelCount - 1) +
+                    ")");
+            continue;
+        }
+        XMLLevel doc;
+        if (auto error = platform::xml::read(*text, file, XMLLevel::kRoot, doc)) {
+            problem(error->text());
+            continue;
+        }
+        visit(file, doc);
+    }
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        int index = -1;
+        if (name.starts_with("level") && name.ends_with(".xml")) {
+            std::string_view digits(name.data() + 5, name.size() - 9);
+            std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        }
+        if (index >= kShippedLevelCount)
+            problem("Gameplay/Levels/" + name + ": not read by the game (it reads " +
+                    std::to_string(kShippedLevelCount) + " levels)");
+    }
+}
+
+void ContentCheck::checkLetterTable() {
+    mTableLetters.clear();
+    auto text = readFile(mAssets / kLettersFile);
+    if (!text) {
+        problem(std::string(kLettersFile) + ": the letter table is missing");
+        return;
+    }
+    LetterTableDocument table;
+    if (auto error = platform::xml::read(*text, kLettersFile, "XMLLetters", table)) {
+        problem(error->text());
+        return;
+    }
+    for (size_t i = 0; i < table.letters.size(); ++i) {
+        const auto& l = table.letters[i];
+        const std::string where = std::string(kLettersFile) + ": letter " + std::to_string(i + 1);
+        if (l.r.empty() || l.f.empty() || l.m.empty() || l.l.empty()) {
+            problem(where + " needs all four forms r, f, m and l");
+            continue;
+        }
+        std::u32string key = platform::text::toUtf32(l.r).substr(0, 1);
+        if (!mTableLetters.insert(key).second) problem(where + " (" + l.r + ") is in the table twice");
+    }
+    for (const auto* list : {&table.exceptions, &table.superExceptions})
+        for (const auto& entry : *list)
+            if (entry.empty()) problem(std::string(kLettersFile) + ": an empty exception entry");
+}
+
+void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
+    if (auto why = XMLLevel::unplayable(doc)) problem(file + ": " + *why);
+    if (doc.CollectableMonster && !doc.CollectableMonster->empty() &&
+        std::find(kCollectable.begin(), kCollectable.end(), *doc.CollectableMonster) == kCollectable.end())
+        problem(file + ": CollectableMonster \"" + *doc.CollectableMonster +
+                "\" is none of Magnet, Fire, Hypnosis, Ice, Larva, Knight");
+    for (size_t i = 0; i < doc.Segments.size(); ++i) {
+        const std::string where = file + ": segment " + std::to_string(i + 1);
+        checkSegment(where, doc.monsterInputType, doc.Segments[i]);
+        std::string voice = VoiceClipPath::forSegment(doc.monsterInputType, doc.Segments[i]);
+        if (!voice.empty() && !voiceExists(voice))
+            mMissingVoices.push_back(where + ": voice clip missing: " + voice);
+    }
+}
+
+void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment) {
+    std::vector<int> freeIds;
+    if (segment.SpawnIds && !segment.SpawnIds->empty() && !validSpawnList(*segment.SpawnIds, freeIds))
+        problem(where + ": spawnIds \"" + *segment.SpawnIds + "\" must list spawn ids " + spawnRange());
+
+    size_t withoutSpawn = 0;
+    std::map<std::string, int> sure; // stones that always show, by value
+    for (size_t s = 0; s < segment.Stones.size(); ++s) {
+        const Stone& stone = segment.Stones[s];
+        const std::string at = where + ", stone " + std::to_string(s + 1);
+        std::vector<int> ids;
+        if (!stone.spawnId || stone.spawnId->empty())
+            ++withoutSpawn;
+        else if (!validSpawnList(*stone.spawnId, ids))
+            problem(at + ": spawnId \"" + *stone.spawnId + "\" must list spawn ids " + spawnRange());
+        if (isAssetName(stone.value))
+            problem(at + ": \"" + stone.value + "\" is a booster asset name; a stone names the booster type");
+        else if (!isBoosterWord(stone.value))
+            checkText(at, stone.value);
+        const bool mayDrop = stone.chanceToShow > 0 && stone.chanceToShow < 100;
+        if (!mayDrop) ++sure[stone.value];
+    }
+    if (withoutSpawn > freeIds.size())
+        problem(where + ": " + std::to_string(withoutSpawn) + " stones have no spawnId but spawnIds offers " +
+                std::to_string(freeIds.size()));
+
+    // What the monster asks for must be on the playground, every time.
+    std::map<std::string, int> needed;
+    if (isWordKind(kind))
+        for (const auto& letter : segment.MonsterRequiredLetters)
+            ++needed[letter];
+    else if (!segment.MonsterRequiredLetters.empty())
+        needed[segment.MonsterRequiredLetters[0]] = 1;
+    for (const auto& [letter, count] : needed) {
+        checkText(where + ": required letter", letter);
+        if (sure[letter] < count)
+            problem(where + ": asks for " + letter + " " + std::to_string(count) + " time(s) but only " +
+                    std::to_string(sure[letter]) + " stone(s) that always show carry it");
+    }
+    if (kind == MonsterInputType::LetterInWord &&
+        std::count(segment.MonsterAllLetters.begin(), segment.MonsterAllLetters.end(), "X") != 1)
+        problem(where + ": MonsterAllLetters must mark the asked letter with one \"X\"");
+}
+
+void ContentCheck::checkText(const std::string& where, const std::string& text) {
+    if (text.empty()) {
+        problem(where + ": empty letter");
+        return;
+    }
+    for (char32_t c : platform::text::toUtf32(text)) {
+        const bool diacritic = c >= 0x064B && c <= 0x0652;
+        const bool baseLetter = c >= 0x0621 && c <= 0x064A;
+        if (diacritic) continue;
+        if (!baseLetter) {
+            problem(where + ": \"" + text + "\" holds U+" +
+                    platform::text::hexCodePoints(platform::text::toUtf8(std::u32string(1, c))) +
+                    ", which is not an Arabic letter in base form");
+            return;
+        }
+        if (!mTableLetters.empty() && !mTableLetters.contains(std::u32string(1, c))) {
+            problem(where + ": \"" + text + "\" holds a letter the letter table does not know");
+            return;
+        }
+    }
+}
+
+bool ContentCheck::voiceExists(const std::string& path) const {
+    return platform::Resources::locate(path, {".ogg", ".wav"}).has_value();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "content/MonsterInputType.h"
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+class Segment;
+class XMLLevel;
+
+// Offline validation of the shipped content: every level document and the letter table. Each problem
+// is one line that starts with the file it is in.
+class ContentCheck {
+public:
+    explicit ContentCheck(std::filesystem::path assets);
+
+    // All problems found; empty when the content is sound.
+    std::vector<std::string> check();
+    // Voice clips the levels ask for that are not in the assets, each once, in level order.
+    std::vector<std::string> missingVoices();
+
+private:
+    using LevelVisitor = std::function<void(const std::string& file, const XMLLevel& doc)>;
+    void forEachLevel(const LevelVisitor& visit);
+    void checkLetterTable();
+    void checkLevel(const std::string& file, const XMLLevel& doc);
+    void checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment);
+    void checkText(const std::string& where, const std::string& text);
+    bool voiceExists(const std::string& path) const;
+    void problem(std::string line) { mProblems.push_back(std::move(line)); }
+
+    std::filesystem::path mAssets;
+    std::vector<std::string> mProblems;
+    std::set<std::u32string> mTableLetters;
+    std::vector<std::string> mMissingVoices;
+};
