@@ -4,10 +4,17 @@
 #include <array>
 #include <cstdint>
 
-// The mini-game host. For now it only names the games a monster asset can offer; the screen and the
-// games themselves come with the mini-game subsystem.
+// The mini-game host. For now it names the games a monster asset can offer and counts the levels play
+// reports as finished; the screen and the games themselves come with the mini-game subsystem.
 class MiniGameController {
 public:
+    static MiniGameController& Instance() {
+        static MiniGameController host;
+        return host;
+    }
+    int levelsCompleted = 0;
+    void LevelComplite() { ++levelsCompleted; }
+
     enum class GameType : int32_t {
         None = 0,
         CountTo10 = 1,

@@ -1,14 +1,30 @@
 #pragma once
-#include "levelplay/Booster.h"
 #include "minigames/MiniGameController.h"
 #include "monsters/MonsterEmotionTypes.h"
 #include "monsters/MonsterType.h"
+#include "standins/BoosterType.h"
 
+#include "platform/XmlValue.h"
+
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Monster assets name their booster by type member name.
+constexpr std::array<platform::xml::EnumName<BoosterType>, 9> xmlEnumNames(BoosterType) {
+    return {{{BoosterType::NONE, "NONE"},
+             {BoosterType::FreezeTime, booster_names::kTypeNames[0]},
+             {BoosterType::FireWrongLetter, booster_names::kTypeNames[1]},
+             {BoosterType::LoseSegment, booster_names::kTypeNames[2]},
+             {BoosterType::MagnetLetter, booster_names::kTypeNames[3]},
+             {BoosterType::SlowMovment, booster_names::kTypeNames[4]},
+             {BoosterType::ShowCallout, booster_names::kTypeNames[5]},
+             {BoosterType::BonusLetter, booster_names::kTypeNames[6]},
+             {BoosterType::Shield, booster_names::kTypeNames[7]}}};
+}
 
 // One monster the child can own: the authored asset (booster, mini-game, figure and pose names, gauge
 // costs) plus the current profile's progress with it, read lazily from the stored progress and written
@@ -20,7 +36,7 @@ public:
     // The asset's object name ("Larva"); copies keep it, so the collection recognises them.
     std::string name;
 
-    Booster::BoosterType booster = Booster::BoosterType::NONE;
+    BoosterType booster = BoosterType::NONE;
     ::MonsterType MonsterType = ::MonsterType::NONE;
     MiniGameController::GameType MiniGame = MiniGameController::GameType::None;
     std::string AssetId;

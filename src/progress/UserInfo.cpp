@@ -5,6 +5,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -61,6 +62,33 @@ std::string UserInfo::getPrefsKey(Keys key, const std::string& val) {
     std::string text = getPrefsKey(key);
     if (!val.empty()) text += "_" + val;
     return text;
+}
+
+void UserInfo::SetLevelStarsIfNewRecord(int levelIndex, int stars) {
+    // Written every time, also when the record stands.
+    store().SetInt(getPrefsKey(Keys::LevelStars, std::to_string(levelIndex)),
+                   std::max(GetLevelStars(levelIndex), stars));
+}
+
+int UserInfo::GetLevelStars(int levelIndex) {
+    return store().GetInt(getPrefsKey(Keys::LevelStars, std::to_string(levelIndex)), 0);
+}
+
+void UserInfo::SetLastPlayingLevel(int levelId) {
+    store().SetInt(getPrefsKey(Keys::LastPlayingLevel), levelId);
+}
+
+int UserInfo::GetLastPlayingLevel() {
+    return store().GetInt(getPrefsKey(Keys::LastPlayingLevel), 0);
+}
+
+void UserInfo::SetLastLetterGroup(int letterGroup) {
+    // An absent value counts as the first group.
+    store().SetInt(getPrefsKey(Keys::LetterGroup), std::max(GetLastLetterGroup(), letterGroup));
+}
+
+int UserInfo::GetLastLetterGroup() {
+    return store().GetInt(getPrefsKey(Keys::LetterGroup), 1);
 }
 
 std::string UserInfo::monsterKey(Keys key, const Monster& monster) {

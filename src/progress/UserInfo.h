@@ -51,6 +51,14 @@ public:
     static std::string getPrefsKey(Keys key);
     static std::string getPrefsKey(Keys key, const std::string& val);
 
+    // Levels, for the current profile.
+    void SetLevelStarsIfNewRecord(int levelIndex, int stars);
+    int GetLevelStars(int levelIndex);
+    void SetLastPlayingLevel(int levelId);
+    int GetLastPlayingLevel();
+    void SetLastLetterGroup(int letterGroup);
+    int GetLastLetterGroup();
+
     // Monster progress, for the current profile, keyed by the monster's type.
     int SetMonsterLevelFaled(const Monster& monster);
     void SetMonsterLevelFaled(const Monster& monster, int num);

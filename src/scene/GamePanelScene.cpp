@@ -22,7 +22,7 @@
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
 #include "standins/UIScoreAnimationController.h"
-#include "standins/UISegmentsDisplay.h"
+#include "levelplay/UISegmentsDisplay.h"
 
 using platform::Color;
 using platform::GameObject;

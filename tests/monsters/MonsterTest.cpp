@@ -179,7 +179,7 @@ TEST(Monster, ShippedAssetsLoadWithTheirGaugesPosesAndPitch) {
         EXPECT_EQ(m->name, monsterTypeName(type));
         EXPECT_EQ(m->AssetId, monsterTypeName(type));
         EXPECT_EQ(m->TotalGages(), Monster::NumGages);
-        EXPECT_NE(m->booster, Booster::BoosterType::NONE);
+        EXPECT_NE(m->booster, BoosterType::NONE);
         EXPECT_NE(m->MiniGame, MiniGameController::GameType::None);
         EXPECT_GT(m->Pitch, 0.5f);
         for (auto* list : {&m->IdleStates, &m->EatStates, &m->NoEatStates, &m->HappyStates, &m->SadStates})

@@ -111,3 +111,21 @@ TEST(UserInfo, CollectionListsMonstersInTypeOrderAndSkipsNone) {
         types.push_back(m->MonsterType);
     EXPECT_EQ(types, (std::vector{MonsterType::Magnet, MonsterType::Hypnosis, MonsterType::Knight}));
 }
+
+TEST(UserInfo, LevelRecordsKeepTheBest) {
+    ProgressWorld world;
+    UserInfo::SetCurrentProfileId(0);
+    auto& info = *world.userInfo;
+    info.SetLevelStarsIfNewRecord(3, 2);
+    info.SetLevelStarsIfNewRecord(3, 1);
+    EXPECT_EQ(info.GetLevelStars(3), 2);
+    info.SetLevelStarsIfNewRecord(4, 1);
+    EXPECT_EQ(world.store().GetInt("U_0_LevelStars_4"), 1);
+    info.SetLastLetterGroup(0);
+    EXPECT_EQ(world.store().GetInt("U_0_LastLetterGroup"), 1) << "the default counts as stored";
+    info.SetLastLetterGroup(4);
+    info.SetLastLetterGroup(2);
+    EXPECT_EQ(info.GetLastLetterGroup(), 4);
+    info.SetLastPlayingLevel(7);
+    EXPECT_EQ(info.GetLastPlayingLevel(), 7);
+}
