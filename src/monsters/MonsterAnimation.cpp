@@ -1,10 +1,18 @@
 #include "monsters/MonsterAnimation.h"
 
-void MonsterAnimation::EndEat() {}
+#include "levelplay/GameplayController.h"
 
-void MonsterAnimation::MealStart() {}
+void MonsterAnimation::EndEat() {
+    if (auto* game = GameplayController::Instance.get()) game->OnEatAnimationEnd();
+}
 
-void MonsterAnimation::SpitsMeal() {}
+void MonsterAnimation::MealStart() {
+    if (auto* game = GameplayController::Instance.get()) game->OnMealStartAnimationEnd();
+}
+
+void MonsterAnimation::SpitsMeal() {
+    if (auto* game = GameplayController::Instance.get()) game->SpitsMeal();
+}
 
 void MonsterAnimation::OnAnimationEvent(const std::string& name) {
     if (name == "EndEat")

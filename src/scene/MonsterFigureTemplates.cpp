@@ -13,28 +13,28 @@
 
 #include <array>
 
-using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
 namespace {
+// Centre of the open mouth in the 512-pixel pictures (y down), per stage.
+using MouthPixels = std::array<Vec2, 4>;
+constexpr MouthPixels kLarvaMouth = {
+    {{222.4f, 419.8f}, {214.6f, 403.0f}, {207.3f, 383.4f}, {200.0f, 368.4f}}};
+constexpr MouthPixels kSharedFaceMouth = {{{256, 415}, {256, 398}, {256, 381}, {256, 365}}};
+
 struct Look {
     const char* assetId;
-    const char* drawing;
-    Color tint; // on body and arms; eyes and mouths keep their colours
+    const MouthPixels* mouth;
 };
 constexpr std::array<Look, 6> kLooks = {{
-    {"Larva", "Larva", Color::white()},
-    {"Magnet", "Larva", {1.0f, 0.62f, 0.62f, 1}},
-    {"Fire", "Larva", {1.0f, 0.78f, 0.42f, 1}},
-    {"Hypnosis", "Larva", {0.82f, 0.62f, 1.0f, 1}},
-    {"Ice", "Larva", {0.62f, 0.86f, 1.0f, 1}},
-    {"Knight", "Larva", {0.72f, 0.76f, 0.86f, 1}},
+    {"Larva", &kLarvaMouth},
+    {"Magnet", &kSharedFaceMouth},
+    {"Fire", &kSharedFaceMouth},
+    {"Hypnosis", &kSharedFaceMouth},
+    {"Ice", &kSharedFaceMouth},
+    {"Knight", &kSharedFaceMouth},
 }};
-
-// Centre of the open mouth in the 512-pixel pictures (y down), per stage.
-constexpr std::array<Vec2, 4> kMouthPixels = {
-    {{222.4f, 419.8f}, {214.6f, 403.0f}, {207.3f, 383.4f}, {200.0f, 368.4f}}};
 
 constexpr std::array<const char*, 14> kParts = {
     "body",        "arms_rest",  "arms_up",    "eyes_open",  "eyes_closed", "eyes_happy", "eyes_sad",
@@ -49,7 +49,8 @@ void buildFigure(GameObject& root, const Look& look, int stage) {
     auto monster = platform::Resources::load<Monster>("Gameplay/Monsters/" + std::string(look.assetId));
     root.AddComponent<MonsterSpritesController>()->monster = monster;
     auto* position = root.AddComponent<MonsterPosition>();
-    position->GameScreen = {0, -2.4f};
+    // Over the monster hole of the game panel, lower left.
+    position->GameScreen = {-5.6f, -1.2f};
     position->EndScreen = {0, -0.8f};
     position->NewMonsterScreen = {0, -0.6f};
     position->MiniGameScreen = {-3.8f, -2.0f};
@@ -62,16 +63,15 @@ void buildFigure(GameObject& root, const Look& look, int stage) {
     for (size_t i = 0; i < kParts.size(); ++i) {
         auto* part = body->createChild(kParts[i]);
         auto* sprite = part->AddComponent<platform::SpriteRenderer>();
-        sprite->sprite = MonsterFigureTemplates::partSprite(look.drawing, stage, kParts[i]);
+        sprite->sprite = MonsterFigureTemplates::partSprite(look.assetId, stage, kParts[i]);
         sprite->size = {MonsterFigureTemplates::kFigureSize, MonsterFigureTemplates::kFigureSize};
         sprite->sortingOrder = i < 3 ? static_cast<int>(i == 0 ? 0 : 1) : 2;
-        if (i < 3) sprite->color = look.tint;
     }
     MonsterPoses::showParts(*body, {"body", "arms_rest", "eyes_open", "mouth_idle"});
     body->AddComponent<platform::Animator>()->setController(MonsterPoses::controller());
     body->AddComponent<MonsterAnimation>();
 
-    const Vec2 mouth = pixelsToFigure(kMouthPixels[static_cast<size_t>(stage - 1)]);
+    const Vec2 mouth = pixelsToFigure((*look.mouth)[static_cast<size_t>(stage - 1)]);
     root.createChild("Mouth")->transform.localPosition = {mouth.x, mouth.y, 0};
 }
 } // namespace

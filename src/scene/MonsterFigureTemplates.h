@@ -6,10 +6,9 @@
 //   root            MonsterPosition, MonsterSpritesController, a box collider tagged "Monster"
 //     "Body"        Animator (MonsterPoses) and MonsterAnimation; its children are the layered parts
 //     "Mouth"       where the letters fly to
-// Until they have drawings of their own, the other monsters wear the Larva's, recoloured.
 class MonsterFigureTemplates {
 public:
     static void registerAll();
     static constexpr float kFigureSize = 4; // world units; the part pictures are square
-    static std::string partSprite(const std::string& drawing, int stage, const std::string& part);
+    static std::string partSprite(const std::string& assetId, int stage, const std::string& part);
 };
