@@ -29,7 +29,7 @@
 #include "standins/IceBoosterGaugeController.h"
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
-#include "standins/MonsterCalloutController.h"
+#include "letters/MonsterCalloutController.h"
 #include "monsters/MonsterSpritesController.h"
 #include "standins/StartButton.h"
 #include "standins/TutorialController.h"
