@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libpugixml-dev libutf8proc-dev libcurl4-openssl-dev
+  libsqlite3-dev libpugixml-dev libutf8proc-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libsndfile1-dev
   fonts-noto-core

@@ -1,46 +1,147 @@
 #!/usr/bin/env python3
-"""Writes the letter table assets/Gameplay/letters.xml: for every letter its joined forms, the letters
-that do not join the next one, and the lam-alef ligatures. Run from the repository root."""
+"""Writes the letter table assets/Gameplay/letters.xml from the table below.
+
+Each row names a letter by its Unicode character name; the four presentation forms are looked up by
+name in Arabic Presentation Forms-B ("... INITIAL FORM" and so on), so no code point is typed by hand.
+A letter that does not join the following one has only an isolated and a final form: it goes into
+"exceptions", and its initial and medial slots repeat those two forms (the shaper never picks them,
+since it never joins such a letter forward).
+
+Hamza stands alone, but it is an exception, not a super-exception: the shaper also stops the letter
+*after* a super-exception from joining its own next letter, which would break words such as
+"يتساءلون". Nothing in the alphabet needs that rule, so "superExceptions" stays empty.
+
+Lam followed by an alef is replaced by the lam-alef ligature before shaping. The ligature is itself a
+row of the table (isolated, and final after a joining letter) and an exception.
+
+The spoken names are read by tools/make_voices.py for the letter voice clips.
+
+Usage: tools/make_letters.py [OUTPUT]   (default: assets/Gameplay/letters.xml)
+"""
 import os
+import sys
+import unicodedata
+from xml.sax.saxutils import escape
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Gameplay", "letters.xml")
-
-# Letter, first presentation form (isolated) and the number of forms. Four forms run isolated, final,
-# initial, medial; two forms isolated, final.
-LETTERS = [
-    ("ء", 0xFE80, 1), ("آ", 0xFE81, 2), ("أ", 0xFE83, 2), ("ؤ", 0xFE85, 2), ("إ", 0xFE87, 2),
-    ("ئ", 0xFE89, 4), ("ا", 0xFE8D, 2), ("ب", 0xFE8F, 4), ("ة", 0xFE93, 2), ("ت", 0xFE95, 4),
-    ("ث", 0xFE99, 4), ("ج", 0xFE9D, 4), ("ح", 0xFEA1, 4), ("خ", 0xFEA5, 4), ("د", 0xFEA9, 2),
-    ("ذ", 0xFEAB, 2), ("ر", 0xFEAD, 2), ("ز", 0xFEAF, 2), ("س", 0xFEB1, 4), ("ش", 0xFEB5, 4),
-    ("ص", 0xFEB9, 4), ("ض", 0xFEBD, 4), ("ط", 0xFEC1, 4), ("ظ", 0xFEC5, 4), ("ع", 0xFEC9, 4),
-    ("غ", 0xFECD, 4), ("ف", 0xFED1, 4), ("ق", 0xFED5, 4), ("ك", 0xFED9, 4), ("ل", 0xFEDD, 4),
-    ("م", 0xFEE1, 4), ("ن", 0xFEE5, 4), ("ه", 0xFEE9, 4), ("و", 0xFEED, 2), ("ى", 0xFEEF, 2),
-    ("ي", 0xFEF1, 4),
+# (Unicode name of the letter, joins the following letter, spoken name)
+ALPHABET = [
+    ("HAMZA", False, "هَمْزَة"),
+    ("ALEF WITH MADDA ABOVE", False, "أَلِفٌ مَمْدودَة"),
+    ("ALEF WITH HAMZA ABOVE", False, "هَمْزَةٌ عَلى الأَلِف"),
+    ("WAW WITH HAMZA ABOVE", False, "هَمْزَةٌ عَلى الواو"),
+    ("ALEF WITH HAMZA BELOW", False, "هَمْزَةٌ تَحْتَ الأَلِف"),
+    ("YEH WITH HAMZA ABOVE", True, "هَمْزَةٌ عَلى الياء"),
+    ("ALEF", False, "أَلِف"),
+    ("BEH", True, "باء"),
+    ("TEH MARBUTA", False, "تاءٌ مَرْبوطَة"),
+    ("TEH", True, "تاء"),
+    ("THEH", True, "ثاء"),
+    ("JEEM", True, "جيم"),
+    ("HAH", True, "حاء"),
+    ("KHAH", True, "خاء"),
+    ("DAL", False, "دال"),
+    ("THAL", False, "ذال"),
+    ("REH", False, "راء"),
+    ("ZAIN", False, "زاي"),
+    ("SEEN", True, "سين"),
+    ("SHEEN", True, "شين"),
+    ("SAD", True, "صاد"),
+    ("DAD", True, "ضاد"),
+    ("TAH", True, "طاء"),
+    ("ZAH", True, "ظاء"),
+    ("AIN", True, "عَيْن"),
+    ("GHAIN", True, "غَيْن"),
+    ("FEH", True, "فاء"),
+    ("QAF", True, "قاف"),
+    ("KAF", True, "كاف"),
+    ("LAM", True, "لام"),
+    ("MEEM", True, "ميم"),
+    ("NOON", True, "نون"),
+    ("HEH", True, "هاء"),
+    ("WAW", False, "واو"),
+    ("ALEF MAKSURA", False, "أَلِفٌ مَقْصورَة"),
+    ("YEH", True, "ياء"),
 ]
-LIGATURES = [("لآ", 0xFEF5), ("لأ", 0xFEF7), ("لإ", 0xFEF9), ("لا", 0xFEFB)]
+
+# (Unicode name of the alef that follows lam, spoken name of the pair)
+LAM_ALEF = [
+    ("ALEF WITH HAMZA ABOVE", "لام أَلِف هَمْزَة"),
+    ("ALEF WITH HAMZA BELOW", "لام أَلِف هَمْزَة"),
+    ("ALEF WITH MADDA ABOVE", "لام أَلِف مَدّ"),
+    ("ALEF", "لام أَلِف"),
+]
 
 
-def forms(first, count):
-    if count == 1:
-        return chr(first), chr(first), chr(first)
-    if count == 2:  # joins only from before: its "initial" is the isolated form
-        return chr(first), chr(first + 1), chr(first + 1)
-    return chr(first + 2), chr(first + 3), chr(first + 1)
+def form(prefix, name, kind):
+    return unicodedata.lookup(f"ARABIC {prefix} {name} {kind} FORM")
+
+
+def letter_row(name, joins_next):
+    base = unicodedata.lookup(f"ARABIC LETTER {name}")
+    isolated = form("LETTER", name, "ISOLATED")
+    if name == "HAMZA":  # joins neither side: one form
+        return base, isolated, isolated, isolated
+    final = form("LETTER", name, "FINAL")
+    if not joins_next:
+        return base, isolated, final, final
+    return base, form("LETTER", name, "INITIAL"), form("LETTER", name, "MEDIAL"), final
+
+
+def lam_alef_row(alef):
+    ligature = form("LIGATURE", f"LAM WITH {alef}", "ISOLATED")
+    final = form("LIGATURE", f"LAM WITH {alef}", "FINAL")
+    return ligature, ligature, final, final
+
+
+def content_letters():
+    """(text as content writes it, spoken name) of every letter that gets a voice clip."""
+    out = [(unicodedata.lookup(f"ARABIC LETTER {n}"), spoken) for n, _, spoken in ALPHABET]
+    lam = unicodedata.lookup("ARABIC LETTER LAM")
+    out += [(lam + unicodedata.lookup(f"ARABIC LETTER {a}"), spoken) for a, spoken in LAM_ALEF]
+    return out
+
+
+def element(tag, text):
+    return f"<{tag}>{escape(text)}</{tag}>"
+
+
+def build():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Generated by tools/make_letters.py; edit the table there. -->",
+             "<XMLLetters>", "  <letters>"]
+    rows = [(name.lower(), letter_row(name, joins)) for name, joins, _ in ALPHABET]
+    rows += [(f"lam with {a.lower()}", lam_alef_row(a)) for a, _ in LAM_ALEF]
+    for label, (r, f, m, l) in rows:
+        lines.append(f"    <letter>{element('r', r)}{element('f', f)}{element('m', m)}"
+                     f"{element('l', l)}</letter> <!-- {label} -->")
+    lines.append("  </letters>")
+
+    lines.append("  <exceptions>")
+    for name, joins, _ in ALPHABET:
+        if not joins:
+            lines.append(f"    {element('l', unicodedata.lookup('ARABIC LETTER ' + name))} <!-- {name.lower()} -->")
+    for alef, _ in LAM_ALEF:
+        lines.append(f"    {element('l', lam_alef_row(alef)[0])} <!-- lam with {alef.lower()} -->")
+    lines.append("  </exceptions>")
+    lines.append("  <superExceptions/>")
+
+    lines.append("  <reaplace>")
+    lam = unicodedata.lookup("ARABIC LETTER LAM")
+    for alef, _ in LAM_ALEF:
+        source = lam + unicodedata.lookup(f"ARABIC LETTER {alef}")
+        lines.append(f"    <letter>{element('from', source)}{element('to', lam_alef_row(alef)[0])}</letter>"
+                     f" <!-- lam, {alef.lower()} -->")
+    lines.append("  </reaplace>")
+    lines.append("</XMLLetters>")
+    return "\n".join(lines) + "\n"
 
 
 def main():
-    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<XMLLetters>", "  <letters>"]
-    for letter, first, count in LETTERS:
-        f, m, l = forms(first, count)
-        lines.append(f"    <letter><r>{letter}</r><f>{f}</f><m>{m}</m><l>{l}</l></letter>")
-    lines += ["  </letters>", "  <exceptions>"]
-    non_joining = [l for l, _, c in LETTERS if c <= 2] + [chr(code) for _, code in LIGATURES]
-    lines += [f"    <l>{l}</l>" for l in non_joining]
-    lines += ["  </exceptions>", "  <superExceptions />", "  <reaplace>"]
-    lines += [f"    <letter><from>{src}</from><to>{chr(code)}</to></letter>" for src, code in LIGATURES]
-    lines += ["  </reaplace>", "</XMLLetters>", ""]
-    with open(OUT, "w", encoding="utf-8") as out:
-        out.write("\n".join(lines))
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Gameplay", "letters.xml")
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(build())
+    print(f"wrote {out}")
 
 
 if __name__ == "__main__":

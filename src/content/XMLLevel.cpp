@@ -50,10 +50,13 @@ bool XMLLevel::LoadFromResources2(int levelId, const std::string& levelPath, Lev
 platform::Routine XMLLevel::LoadFromWebResponse(int levelId, std::string levelUrl,
                                                 std::shared_ptr<Level> level, const Level* templete) {
     Log::info("begin xml: " + levelUrl);
-    auto request = platform::WebRequest::get(levelUrl);
-    co_await platform::WaitUntil([request] {
-        request->poll();
-        return request->isDone();
+    const auto request = platform::WebRequest::get(levelUrl);
+    // The routine's own handle keeps the request alive; the wait only looks at it. (A shared pointer
+    // captured in a co_await expression is released once too often by this compiler.)
+    platform::WebRequest* pending = request.get();
+    co_await platform::WaitUntil([pending] {
+        pending->poll();
+        return pending->isDone();
     });
     if (!request->succeeded()) {
         fail(levelUrl, "the fetch failed: " + request->error());

@@ -1,5 +1,7 @@
 #include "content/XMLTool.h"
 
+#include "content/XMLLetters.h"
+
 #include "content/XMLLevel.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -98,4 +100,10 @@ void XMLTool::noteTutorialLevel(int index, const Level& level) {
         TutorialSettings::TutorialLetterInWordLevel = index;
     if (TutorialSettings::TutorialWordLevel == 0 && level.monsterInputType == MonsterInputType::Word)
         TutorialSettings::TutorialWordLevel = index;
+}
+
+platform::Routine XMLTool::LoadLettersXML() {
+    XMLLetters letters;
+    co_await letters.LoadFromResources(XMLLetters::kPath);
+    co_await platform::NextFrame();
 }

@@ -22,6 +22,8 @@ public:
 
     // Reads document i into slot i for every slot, one document at a time, letting frames pass.
     static platform::Routine LoadLevelsXML(LevelLoadHost& host);
+    // Reads the letter table "Gameplay/letters" into the shaper, started beside the level load.
+    static platform::Routine LoadLettersXML();
     // Reads the packaged document of level index `LevelId` at once; none when it cannot be played.
     static std::shared_ptr<Level> LoadLevelXML(int LevelId, LevelLoadHost& host);
 

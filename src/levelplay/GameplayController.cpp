@@ -220,7 +220,10 @@ void GameplayController::SetState(GameState state) {
 void GameplayController::LoadLevel(int levelIndex) {
     ClearGameplay();
     Level* level = getLevel(levelIndex);
-    if (!level) return;
+    if (!level) {
+        Log::error("Level " + std::to_string(levelIndex) + " cannot be played");
+        return;
+    }
     if (level->shuffleSegment) level->ShuffleSegments();
     SetState(GameState::LoadLevel);
     mGameplayPosition.LevelScore = 0;

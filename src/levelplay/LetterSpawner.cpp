@@ -15,6 +15,7 @@
 #include <cctype>
 #include <charconv>
 #include <exception>
+#include <stdexcept>
 
 using platform::GameObject;
 
@@ -144,6 +145,9 @@ void LetterSpawner::createLetter(GameplayController& game, Stone& stone, GameObj
 void LetterSpawner::createBooster(GameplayController& game, BoosterType type, Stone& stone,
                                   GameObject& location) {
     if (type == BoosterType::NONE) return;
+    // The asset first: a booster that cannot be loaded leaves no empty tile behind.
+    auto asset = Booster::load(type);
+    if (!asset) throw std::runtime_error("booster asset is missing");
     platform::Scene& scene = *game.scene();
     GameObject* holder = scene.createObject("Booster Stone", game.LettersPanel.get());
     holder->AddComponent<LetterTouchController>();
@@ -152,8 +156,6 @@ void LetterSpawner::createBooster(GameplayController& game, BoosterType type, St
     if (!tile) return;
     const platform::Vec3 where = location.transform.position();
     tile->transform.setPosition(where);
-    auto asset = Booster::load(type);
-    if (!asset) throw std::runtime_error("booster asset is missing");
     auto* booster = tile->GetComponent<BoosterController>();
     auto* spawn = location.GetComponent<LetterSpawn>();
     if (booster) booster->Init(stone, asset, where, spawn ? spawn->id : 0);

@@ -47,6 +47,7 @@ void Engine::step(float delta) {
     mScene->runUpdate();
     for (auto& system : mSystems)
         system();
+    WebRequest::pollAll();
     mScene->runInvokes();
     mScene->runRoutines();
     mScene->flushDestroyed();

@@ -13,13 +13,17 @@ struct PointerEventData {
     Vec2 delta{};
     int pointerId = 0;
     bool dragging = false;
-    GameObject* pointerPress = nullptr; // the object that took the press
-    GameObject* pointerDrag = nullptr;  // the object being dragged
-    GameObject* pointerEnter = nullptr; // the object under the pointer
+    bool eligibleForClick = false;
+    GameObject* pointerPress = nullptr;          // the object that took the press
+    GameObject* pointerDrag = nullptr;           // the object being dragged
+    GameObject* pointerEnter = nullptr;          // the object the pointer is over
+    GameObject* pointerCurrentRaycast = nullptr; // the raycast target right under the pointer
     bool used = false;
+    void Use() { used = true; }
 };
 
-// Components implement the events they want; the event system finds them on the object under the pointer.
+// Components implement the events they want. An event goes to the raycast target under the pointer or,
+// when that object has no handler for it, to the nearest parent that has one.
 struct IPointerDownHandler {
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData&) = 0;

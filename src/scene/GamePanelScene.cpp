@@ -71,9 +71,9 @@ void addSpawnPoints(GameObject& playground, GameplayController& game) {
 
 void addCountdown(GameObject& panel, GameplayController& game) {
     GameObject* bar = widget(panel, "Slider - Countdown", {120, 350}, {700, 36});
-    bar->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_back";
+    bar->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_bar_frame";
     GameObject* fill = widget(*bar, "Fill", {}, {700, 36});
-    fill->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_fill";
+    fill->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_bar_fill";
     auto* slider = bar->AddComponent<platform::Slider>();
     slider->minValue = 0;
     slider->maxValue = 100;
@@ -83,9 +83,9 @@ void addCountdown(GameObject& panel, GameplayController& game) {
     game.timerSlider = slider;
     // Two tick wheels at the bar's ends turn as the time runs.
     GameObject* left = widget(*bar, "Ticks 1", {-380, 0}, {70, 70});
-    left->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_wheel";
+    left->AddComponent<platform::Image>()->sprite = "Sprites/UI/tick_wheel_flower";
     GameObject* right = widget(*bar, "Ticks 2", {380, 0}, {50, 50});
-    right->AddComponent<platform::Image>()->sprite = "Sprites/UI/countdown_wheel";
+    right->AddComponent<platform::Image>()->sprite = "Sprites/UI/tick_wheel_gear";
     game.timerTicks1 = left;
     game.timerTicks2 = right;
 }
@@ -165,7 +165,9 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     GameObject* monsters = widget(*panel, "Panel - Monsters", kMonsterPosition, {300, 300});
     game->MonsterPanel = monsters;
     GameObject* hole = widget(*panel, "Button - MonsterHole", kMonsterPosition + Vec2{0, 40}, {220, 160});
-    hole->AddComponent<platform::Image>()->color = Color::clear();
+    auto* holeImage = hole->AddComponent<platform::Image>();
+    holeImage->sprite = "Sprites/UI/hole_button";
+    holeImage->color = Color::clear(); // invisible: it only takes the pointer over the mouth
     game->MonsterHoleButton = hole->AddComponent<platform::Button>();
     hole->AddComponent<HoleButtonController>();
     // The ray from the pointer at release finds the monster by this collider's tag.

@@ -58,9 +58,10 @@ template <class Controller> void buildStone(GameObject& root, const Look& look) 
     anim->addClip(disapearClip());
     layer(root, "Shadow", look.folder + "/shadow", kStoneSize)->color = {1, 1, 1, 0.6f};
     auto* main = layer(root, "Main", look.folder + "/base", kStoneSize);
+    main->raycastTarget = true; // the finger finds the stone here; the holder above takes the events
     auto* outline = layer(root, "Outline", look.folder + "/outline", kStoneSize);
-    layer(root, "Highlight", look.folder + "/highlight", kStoneSize);
-    auto* star = layer(root, "Star", look.folder + "/selected", kStoneSize);
+    // The highlight is the stone's sparkle; it goes out when the stone leaves a lost segment.
+    auto* star = layer(root, "Highlight", look.folder + "/highlight", kStoneSize);
 
     GameObject* textObject = root.createChild("Text");
     textObject->transform.size = {kStoneSize, kStoneSize};
@@ -83,7 +84,7 @@ template <class Controller> void buildStone(GameObject& root, const Look& look) 
     particles->startSize = {10, 18};
     particles->startLifetime = {0.3f, 0.5f};
     particles->fadeOut = true;
-    particles->sprite = look.folder + "/highlight";
+    particles->sprite = "Sprites/Particles/particle_sparkle";
 
     auto* letter = root.AddComponent<Controller>();
     letter->text = label;

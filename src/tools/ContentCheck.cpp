@@ -8,7 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
-#include "tools/LetterTableDocument.h"
+#include "content/XMLLetters.h"
 
 #include <algorithm>
 #include <array>
@@ -83,11 +83,12 @@ std::vector<std::string> ContentCheck::check() {
     mProblems.clear();
     checkLetterTable();
     forEachLevel([this](const std::string& file, const XMLLevel& doc) { checkLevel(file, doc); });
-    const bool voicesShipped = fs::is_directory(mAssets / "Sounds/Voice/Letters") ||
-                               fs::is_directory(mAssets / "Sounds/Voice/Words");
-    if (voicesShipped)
-        for (const auto& line : mMissingVoices)
+    // A voice folder that is shipped must be complete; one not shipped yet is listed by "voices".
+    for (const auto& line : mMissingVoices) {
+        const bool letters = line.find("Sounds/Voice/Letters/") != std::string::npos;
+        if (fs::is_directory(mAssets / (letters ? "Sounds/Voice/Letters" : "Sounds/Voice/Words")))
             problem(line);
+    }
     return mProblems;
 }
 
@@ -141,7 +142,7 @@ void ContentCheck::checkLetterTable() {
         problem(std::string(kLettersFile) + ": the letter table is missing");
         return;
     }
-    LetterTableDocument table;
+    XMLLetters table; // only bound here; the check does not install it
     if (auto error = platform::xml::read(*text, kLettersFile, "XMLLetters", table)) {
         problem(error->text());
         return;

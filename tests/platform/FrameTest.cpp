@@ -3,6 +3,8 @@
 #include "platform/Component.h"
 #include "platform/PointerEvents.h"
 #include "platform/Routine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,6 +43,8 @@ TEST(Frame, RunsItsPhasesInTheFixedOrder) {
     gTrace.clear();
     GameObject* parent = world.scene().createObject("parent");
     parent->transform.size = {200, 200};
+    parent->AddComponent<Canvas>();
+    parent->AddComponent<Image>(); // presses reach raycast targets on a canvas
     auto* a = parent->AddComponent<Recorder>("a");
     GameObject* child = parent->createChild("child");
     child->transform.localPosition = {500, 0};

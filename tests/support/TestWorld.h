@@ -1,8 +1,11 @@
 #pragma once
+#include "platform/AnalyticsClient.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -26,6 +29,11 @@ public:
         platform::Input::reset();
         platform::Log::clear();
         platform::Random::seed(seed);
+        // Each world gets an empty store of its own and analytics kept in memory.
+        static int worlds = 0;
+        platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(
+            platform::dataFolder() + "/world-" + std::to_string(++worlds) + ".sqlite"));
+        platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
         auto backend = std::make_unique<platform::HeadlessBackend>();
         mBackend = backend.get();
         mEngine = std::make_unique<platform::Engine>(std::move(backend));
@@ -75,6 +83,10 @@ public:
     }
     void back() { mBackend->queue({platform::InputEvent::Type::BackKey}); }
 
+    platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
+    const std::vector<platform::AnalyticsClient::Event>& analytics() const {
+        return platform::AnalyticsClient::instance().events();
+    }
     const std::vector<platform::Log::Line>& log() const { return platform::Log::lines(); }
     bool logged(std::string_view fragment) const { return platform::Log::contains(fragment); }
 

@@ -44,8 +44,9 @@ void ClipPlayer::advance(GameObject& target, float seconds, const EventSink& sin
     const double from = mElapsed;
     const bool inclusive = mFresh;
     mFresh = false;
-    double to = from + std::max(0.f, seconds);
-    if (!clip->loop || len <= 0) to = std::min(to, std::max(len, 0.0));
+    // Past the end of a clip that does not loop the time keeps counting (exit times beyond 1 need it);
+    // the pose holds at the end.
+    double to = len > 0 ? from + std::max(0.f, seconds) : 0;
     mElapsed = to;
     pose(target);
 

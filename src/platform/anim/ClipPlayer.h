@@ -24,7 +24,8 @@ public:
     const std::shared_ptr<const AnimationClip>& clip() const { return mClip; }
     // Seconds into the clip (wrapped for looping clips, held at the end for the others).
     float time() const;
-    // Clip time over length, counting whole loops: 2.5 is half way through the third pass.
+    // Clip time over length, counting whole loops (and time held after the end of a clip that does not
+    // loop): 2.5 is half way through the third pass.
     float normalizedTime() const;
     // A clip that does not loop has reached its end.
     bool finished() const;

@@ -33,7 +33,7 @@ public:
     static TweenId scale(GameObject& target, Vec3 localScale, float duration, TweenOptions options = {});
     static TweenId rotate(GameObject& target, Vec3 localEulerAngles, float duration,
                           TweenOptions options = {});
-    // Fades the object's canvas group alpha, or else the alpha of its graphic's colour.
+    // Fades the object's canvas group alpha, or else the alpha of its widget's or world sprite's colour.
     static TweenId fade(GameObject& target, float alpha, float duration, TweenOptions options = {});
     // Calls `setter` with the eased value each frame. With an owner, it ends when the owner is destroyed.
     static TweenId value(GameObject* owner, float from, float to, float duration,

@@ -16,9 +16,9 @@ Color Graphic::drawColor() const {
     return c;
 }
 
-bool Graphic::containsCanvasPoint(Vec2 p) const {
+bool Graphic::containsWorldPoint(Vec3 world) const {
     const Transform& t = transform();
-    Vec3 local = t.inverseTransformPoint({p.x, p.y, 0});
+    Vec3 local = t.inverseTransformPoint(world);
     return t.localRect().contains(local.xy());
 }
 

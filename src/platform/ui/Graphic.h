@@ -18,8 +18,9 @@ public:
     // The nearest canvas above; graphics outside any canvas are neither drawn nor hit.
     Canvas* canvas() const;
     Color drawColor() const;
-    // Inside the rectangle, for a point in canvas units of the root canvas.
-    bool containsCanvasPoint(Vec2 canvasPoint) const;
+    // Inside the rectangle, for a point in the space above the canvas (canvas units for a canvas at the
+    // origin).
+    bool containsWorldPoint(Vec3 world) const;
 };
 
 } // namespace platform

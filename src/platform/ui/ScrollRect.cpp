@@ -147,7 +147,8 @@ bool ScrollRect::pointerInView(Vec2 screen, Vec2& local) const {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
-    if (!pointerInView(e.position, mPointerStart)) return;
+    // From the press, so the content stays under the finger over the first few pixels too.
+    if (!pointerInView(e.pressPosition, mPointerStart)) return;
     mContentStart = contentPosition();
     velocity = {};
     mDragging = true;

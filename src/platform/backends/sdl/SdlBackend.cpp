@@ -1,2 +1,217 @@
-// The SDL window, drawing, text and sound arrive here.
-namespace platform::sdl {}
+#include "platform/backends/sdl/SdlBackend.h"
+
+#include "platform/Log.h"
+#include "platform/backends/sdl/SdlSceneRenderer.h"
+#include "platform/ui/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <thread>
+
+namespace platform {
+
+struct SdlBackend::Impl {
+    Options options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr; // offscreen target
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlSceneRenderer> scene;
+    bool vsync = false;
+    bool fullscreen = false;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    std::map<SDL_FingerID, int> fingers;
+
+    SDL_Rect outputSize() const {
+        int w = options.width, h = options.height;
+        if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {0, 0, w, h};
+    }
+    // The canvas' aspect fitted into the output, centred.
+    SDL_Rect viewport() const {
+        SDL_Rect out = outputSize();
+        Vec2 ref = Canvas::kReferenceSize;
+        float k = std::min(out.w / ref.x, out.h / ref.y);
+        int w = std::max(1, int(std::lround(ref.x * k))), h = std::max(1, int(std::lround(ref.y * k)));
+        return {(out.w - w) / 2, (out.h - h) / 2, w, h};
+    }
+    // Window coordinates (points) to the game's screen pixels, origin lower-left of the viewport.
+    Vec2 toScreen(float wx, float wy) const {
+        int ww = options.width, wh = options.height;
+        if (window) SDL_GetWindowSize(window, &ww, &wh);
+        SDL_Rect out = outputSize(), v = viewport();
+        float px = wx * out.w / std::max(1, ww), py = wy * out.h / std::max(1, wh);
+        return {px - v.x, v.h - (py - v.y)};
+    }
+};
+
+Color SdlBackend::Pixels::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+    size_t i = (size_t(height - 1 - y) * width + x) * 4;
+    return Color::rgb255(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+}
+
+SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
+    m->options = options;
+    bool window = options.mode == Mode::Window;
+    // A finger is read as a finger only, never again as a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("SDL cannot start: ") + SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (window) {
+        m->window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m->window) {
+            Log::error(std::string("The window cannot be opened: ") + SDL_GetError());
+            return;
+        }
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        m->renderer = SDL_CreateRenderer(m->window, -1, flags);
+        if (!m->renderer) m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        m->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (m->surface) m->renderer = SDL_CreateSoftwareRenderer(m->surface);
+    }
+    if (!m->renderer) {
+        Log::error(std::string("Nothing can be drawn: ") + SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m->renderer, &info) == 0)
+        m->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    m->scene = std::make_unique<SdlSceneRenderer>(m->renderer);
+}
+
+SdlBackend::~SdlBackend() {
+    m->scene.reset();
+    if (m->renderer) SDL_DestroyRenderer(m->renderer);
+    if (m->surface) SDL_FreeSurface(m->surface);
+    if (m->window) SDL_DestroyWindow(m->window);
+    IMG_Quit();
+    SDL_QuitSubSystem(m->options.mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::ok() const {
+    return m->renderer != nullptr;
+}
+
+Vec2 SdlBackend::screenSize() const {
+    SDL_Rect v = m->viewport();
+    return {float(v.w), float(v.h)};
+}
+
+void SdlBackend::setFullscreen(bool on) {
+    if (!m->window) return;
+    m->fullscreen = on;
+    SDL_SetWindowFullscreen(m->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+    using T = InputEvent::Type;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            out.push_back({T::Quit});
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                out.push_back({T::BackKey});
+            if (e.key.keysym.sym == SDLK_F11) setFullscreen(!m->fullscreen);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
+                           m->toScreen(float(e.button.x), float(e.button.y)), 0});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            out.push_back({T::PointerMove, m->toScreen(float(e.motion.x), float(e.motion.y)), 0});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers are numbered from 1 in the order they touch; the mouse is 0.
+            auto it = m->fingers.find(e.tfinger.fingerId);
+            if (it == m->fingers.end()) {
+                if (e.type != SDL_FINGERDOWN) break;
+                int id = 1;
+                for (auto& [f, n] : m->fingers)
+                    id = std::max(id, n + 1);
+                it = m->fingers.emplace(e.tfinger.fingerId, id).first;
+            }
+            int ww = m->options.width, wh = m->options.height;
+            if (m->window) SDL_GetWindowSize(m->window, &ww, &wh);
+            Vec2 at = m->toScreen(e.tfinger.x * ww, e.tfinger.y * wh);
+            T type = e.type == SDL_FINGERDOWN ? T::PointerDown
+                     : e.type == SDL_FINGERUP ? T::PointerUp
+                                              : T::PointerMove;
+            out.push_back({type, at, it->second});
+            if (e.type == SDL_FINGERUP) m->fingers.erase(it);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void SdlBackend::render(Scene& scene) {
+    if (!m->scene) return;
+    m->scene->draw(scene, m->viewport());
+    SDL_RenderPresent(m->renderer);
+}
+
+void SdlBackend::waitForNextFrame() {
+    // With vsync the present already waited; without it (or with a display that only claims it) the loop
+    // is held to about 60 frames a second so it never spins.
+    using namespace std::chrono;
+    auto due = m->lastFrame + microseconds(m->vsync ? 8000 : 16667);
+    auto now = steady_clock::now();
+    if (now < due) SDL_Delay(Uint32(duration_cast<milliseconds>(due - now).count()));
+    m->lastFrame = steady_clock::now();
+}
+
+SdlBackend::Pixels SdlBackend::capture() const {
+    Pixels p;
+    if (!m->renderer) return p;
+    SDL_Rect v = m->viewport();
+    p.width = v.w;
+    p.height = v.h;
+    p.rgba.resize(size_t(v.w) * v.h * 4);
+    if (SDL_RenderReadPixels(m->renderer, &v, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), v.w * 4) != 0) {
+        Log::error(std::string("The frame cannot be read: ") + SDL_GetError());
+        p = {};
+    }
+    return p;
+}
+
+bool SdlBackend::savePng(const std::string& path) const {
+    Pixels p = capture();
+    if (p.width == 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    bool saved = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!saved) Log::error("Screenshot cannot be saved - '" + path + "': " + IMG_GetError());
+    if (s) SDL_FreeSurface(s);
+    return saved;
+}
+
+size_t SdlBackend::spriteTextureCount() const {
+    return m->scene ? m->scene->sprites().textureCount() : 0;
+}
+
+} // namespace platform

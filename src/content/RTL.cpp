@@ -1,0 +1,146 @@
+#include "content/RTL.h"
+
+#include "platform/Log.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool isException(char16_t c) {
+    return std::find(RTL::exceptions.begin(), RTL::exceptions.end(), c) != RTL::exceptions.end();
+}
+bool isSuperException(char16_t c) {
+    return std::find(RTL::superExceptions.begin(), RTL::superExceptions.end(), c) !=
+           RTL::superExceptions.end();
+}
+bool breaksJoin(char16_t c) {
+    return isException(c) || isSuperException(c);
+}
+bool isDiacritic(char16_t c) {
+    return RTL::punctuation.find(c) != std::u16string_view::npos;
+}
+
+// The first UTF-16 code unit of a UTF-8 form string, without building the whole UTF-16 string.
+std::optional<char16_t> firstUnit(std::string_view utf8) {
+    if (utf8.empty()) return std::nullopt;
+    std::size_t pos = 0;
+    const char32_t cp = platform::text::nextCodePoint(utf8, pos);
+    if (cp > 0xFFFF) return static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+    return static_cast<char16_t>(cp);
+}
+
+std::string hexOf(char16_t c) {
+    return platform::text::hexCodePoints(std::u16string_view(&c, 1));
+}
+
+} // namespace
+
+std::u16string RTL::Fix(std::u16string_view text) {
+    const std::u16string s = replaceLamAlef(text);
+    std::u16string out;
+    out.reserve(s.size());
+    // Every test looks at the unshaped neighbours in s, never at what was already shaped.
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char16_t shaped = replaceChar(s, i);
+        if (shaped != connector) out.push_back(shaped);
+    }
+    return out;
+}
+
+std::string RTL::Fix(std::string_view utf8) {
+    return platform::text::toUtf8(Fix(platform::text::toUtf16(utf8)));
+}
+
+std::u16string RTL::Clean(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char16_t c : text)
+        if (c != connector) out.push_back(c);
+    return out;
+}
+
+std::string RTL::Clean(std::string_view utf8) {
+    return platform::text::toUtf8(Clean(platform::text::toUtf16(utf8)));
+}
+
+std::u16string RTL::replaceLamAlef(std::u16string_view text) {
+    std::u16string s(text);
+    if (!letterReaplace) return s;
+    for (const RTLLetterReaplce& rep : *letterReaplace) {
+        const std::u16string from = platform::text::toUtf16(rep.from);
+        if (from.empty()) continue; // would match everywhere and never end
+        const std::u16string to = platform::text::toUtf16(rep.to);
+        std::u16string next;
+        std::size_t start = 0;
+        for (std::size_t at = s.find(from); at != std::u16string::npos; at = s.find(from, start)) {
+            next.append(s, start, at - start).append(to);
+            start = at + from.size();
+        }
+        if (start == 0) continue;
+        next.append(s, start, std::u16string::npos);
+        s = std::move(next);
+    }
+    return s;
+}
+
+char16_t RTL::replaceChar(std::u16string_view str, std::size_t charIndex) {
+    const char16_t c = str[charIndex];
+    if (!letters) {
+        platform::Log::error("Error: no letter table is loaded to shape " + hexOf(c));
+        return c;
+    }
+    const auto it = letters->find(c);
+    if (it == letters->end()) return c;
+
+    const bool prev = ConnectToPrevious(str, charIndex);
+    const bool next = ConnectToNext(str, charIndex);
+    const std::string* form = nullptr;
+    if (prev && next)
+        form = &it->second.m;
+    else if (prev)
+        form = &it->second.l;
+    else if (next)
+        form = &it->second.f;
+    else
+        return c;
+
+    if (auto unit = firstUnit(*form)) return *unit;
+    platform::Log::error("Error: the letter table gives an empty form for " + hexOf(c));
+    return c;
+}
+
+bool RTL::ConnectToPrevious(std::u16string_view text, std::size_t i) {
+    if (i == 0) return false;
+    const char16_t p = text[i - 1];
+    if (breaksJoin(p)) return false;
+    if (i >= 2 && isDiacritic(p) && breaksJoin(text[i - 2])) return false;
+    if (i < 3) return true;
+    if (!isDiacritic(p)) return true;
+    if (!isDiacritic(text[i - 2])) return true;
+    // Two diacritics stand before i.
+    return !breaksJoin(text[i - 3]);
+}
+
+bool RTL::ConnectToNext(std::u16string_view text, std::size_t i) {
+    const std::size_t n = text.size();
+    if (i + 1 == n) return false;
+    if (i + 2 == n && isDiacritic(text[i + 1])) return false;
+    if (i + 3 == n && isDiacritic(text[i + 1]) && isDiacritic(text[i + 2])) return false;
+    if (breaksJoin(text[i])) return false;
+    // The character before i, not after it.
+    if (i > 0 && isSuperException(text[i - 1])) return false;
+    if (isDiacritic(text[i + 1]) && isSuperException(text[i + 2])) return false;
+    if (!isDiacritic(text[i + 1])) return true;
+    if (!isDiacritic(text[i + 2])) return true;
+    // Two diacritics follow i; only a super-exception after them stops the join.
+    return !isSuperException(text[i + 3]);
+}
+
+void RTL::Reset() {
+    letters.reset();
+    letterReaplace.reset();
+    exceptions.clear();
+    superExceptions.clear();
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "content/RTLLetter.h"
+#include "content/RTLLetterReaplce.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Arabic shaping driven by the letter table ("Gameplay/letters", loaded by XMLLetters): every
+// character the table knows becomes the presentation character of its joined form.
+//
+// Display order: Fix keeps the LOGICAL (reading) order. The first character of the result is the
+// first letter read, i.e. the rightmost one on screen; nothing is reversed here. Whoever draws the
+// result must still lay it out right to left (reverse the shaped characters of an Arabic run, or hand
+// it to a bidi-aware text layout) and must not shape it a second time.
+//
+// Shaping works on UTF-16 code units, as the table and the joining tests compare them; the UTF-8
+// overloads convert in and out for callers that hold content strings.
+class RTL {
+public:
+    // Keyed by the first code unit of each row's `r`; none until a table has been installed.
+    static inline std::optional<std::unordered_map<char16_t, RTLLetter>> letters;
+    // Applied in this order before shaping; none until a table has been installed.
+    static inline std::optional<std::vector<RTLLetterReaplce>> letterReaplace;
+    // Characters after which the next letter does not join back.
+    static inline std::vector<char16_t> exceptions;
+    static inline std::vector<char16_t> superExceptions;
+
+    static constexpr char16_t connector = u'\u0640'; // tatweel, the joining stroke
+    // fatha, fathatan, damma, dammatan, kasra, kasratan, sukun, shadda
+    static constexpr std::u16string_view punctuation = u"\u064E\u064B\u064F\u064C\u0650\u064D\u0652\u0651";
+
+    // The shaped text, same length as the text after replacements, minus every connector.
+    static std::u16string Fix(std::u16string_view text);
+    static std::string Fix(std::string_view utf8);
+
+    // The text without connectors; used to find voice clips by name.
+    static std::u16string Clean(std::u16string_view text);
+    static std::string Clean(std::string_view utf8);
+
+    static std::u16string replaceLamAlef(std::u16string_view text);
+    // The shaped form of str[charIndex]; charIndex must lie inside str.
+    static char16_t replaceChar(std::u16string_view str, std::size_t charIndex);
+
+    // Does text[charIndex] join the character before / after it? charIndex must lie inside text.
+    static bool ConnectToPrevious(std::u16string_view text, std::size_t charIndex);
+    static bool ConnectToNext(std::u16string_view text, std::size_t charIndex);
+
+    // Back to the state before any table was loaded.
+    static void Reset();
+};

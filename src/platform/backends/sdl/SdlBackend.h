@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/Backend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The real screen: a resizable window (F11 toggles fullscreen) in which the canvas is scaled to fit with
+// its aspect kept, black bars around it; or an offscreen software surface for pictures without a
+// display. Mouse and touch both drive the primary pointer, Escape is the back key, closing the window
+// quits. Frames wait for vsync, or are paced to 60 a second when the display gives none.
+class SdlBackend : public Backend {
+public:
+    enum class Mode { Window, Offscreen };
+    struct Options {
+        Mode mode = Mode::Window;
+        int width = 1280, height = 800;
+        bool vsync = true;
+        std::string title = "Alifba";
+    };
+    // What a frame looked like, RGBA bytes, rows from the top.
+    struct Pixels {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        // Screen pixel (origin lower-left, as the game's screen points).
+        Color at(int x, int y) const;
+        Color at(Vec2 screen) const { return at(int(screen.x), int(screen.y)); }
+    };
+
+    explicit SdlBackend(Options options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False when the window or surface could not be made (the reason is logged).
+    bool ok() const;
+
+    void pollEvents(std::vector<InputEvent>& out) override;
+    Vec2 screenSize() const override;
+    void render(Scene& scene) override;
+    void waitForNextFrame() override;
+
+    // The last rendered frame's game screen (without the bars).
+    Pixels capture() const;
+    bool savePng(const std::string& path) const;
+    void setFullscreen(bool on);
+    size_t spriteTextureCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+} // namespace platform

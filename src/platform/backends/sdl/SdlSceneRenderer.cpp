@@ -1,0 +1,158 @@
+#include "platform/backends/sdl/SdlSceneRenderer.h"
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/FillGeometry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+int pixels(Vec2 edge) {
+    return std::max(1, int(std::lround(edge.length())));
+}
+} // namespace
+
+SDL_FPoint SdlSceneRenderer::toOutput(Vec2 s) const {
+    return {mViewport.x + s.x, mViewport.y + (mViewport.h - s.y)};
+}
+
+SdlSceneRenderer::Quad SdlSceneRenderer::canvasQuad(const GameObject& o, const Canvas& root, Rect r) const {
+    const Transform& t = o.transform;
+    const Transform& rt = root.transform();
+    auto screen = [&](float x, float y) {
+        Vec3 c = rt.inverseTransformPoint(t.transformPoint({x, y, 0}));
+        return Canvas::canvasToScreen(c.xy(), root.referenceSize);
+    };
+    Vec2 o0 = screen(r.x, r.y);
+    return {o0, screen(r.x + r.width, r.y) - o0, screen(r.x, r.y + r.height) - o0};
+}
+
+void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& tris, Color color,
+                            bool flipX, bool flipY) {
+    if (tris.empty() || color.a <= 0) return;
+    SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    // An upright full quad is a plain scaled copy, much cheaper in the software renderer.
+    bool upright = std::fabs(q.right.y) < 0.01f && std::fabs(q.up.x) < 0.01f && q.right.x > 0 && q.up.y > 0;
+    if (upright && tris.size() == 6 && tris[0] == Vec2{0, 0} && tris[2] == Vec2{1, 1}) {
+        SDL_FPoint top = toOutput(q.origin + q.up);
+        SDL_FRect dst{top.x, top.y, q.right.x, q.up.y};
+        if (!texture) {
+            SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(mRenderer, &dst);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    mVertices.clear();
+    for (Vec2 uv : tris) {
+        float u = flipX ? 1 - uv.x : uv.x, v = flipY ? 1 - uv.y : uv.y;
+        mVertices.push_back({toOutput(q.at(uv)), c, {u, 1 - v}});
+    }
+    SDL_RenderGeometry(mRenderer, texture, mVertices.data(), int(mVertices.size()), nullptr, 0);
+}
+
+void SdlSceneRenderer::drawImage(const Image& image, const Canvas& root) {
+    Color color = image.drawColor();
+    if (color.a <= 0) return;
+    Rect r = image.transform().localRect();
+    if (image.preserveAspect && !image.sprite.empty()) {
+        if (auto natural = mSprites.naturalSize(image.sprite); natural && natural->x > 0 && natural->y > 0) {
+            float k = std::min(r.width / natural->x, r.height / natural->y);
+            Vec2 fit = *natural * k;
+            r = {r.x + (r.width - fit.x) / 2, r.y + (r.height - fit.y) / 2, fit.x, fit.y};
+        }
+    }
+    Quad q = canvasQuad(*image.gameObject(), root, r);
+    SDL_Texture* texture = nullptr;
+    if (!image.sprite.empty()) {
+        texture = mSprites.get(image.sprite, pixels(q.right), pixels(q.up));
+        if (!texture) return; // logged once by the cache
+    }
+    fill(texture, q, FillGeometry::triangles(image), color, false, false);
+}
+
+void SdlSceneRenderer::drawLabel(const Label& label, const Canvas& root) {
+    float alpha = label.color.a * label.tint.a * CanvasGroup::effectiveAlpha(*label.gameObject());
+    if (alpha <= 0 || label.text.empty()) return;
+    Rect r = label.transform().localRect();
+    Quad box = canvasQuad(*label.gameObject(), root, r);
+    float scale = r.width > 0 ? box.right.length() / r.width : Canvas::scaleFor(root.referenceSize);
+    if (scale <= 0) return;
+    SdlTextCache::Text text = mTexts.get(label, scale, box.right.length());
+    if (!text.texture) return;
+    // The text block placed in the rectangle by the alignment, in the label's own units.
+    float w = text.width / scale, h = text.height / scale;
+    int a = static_cast<int>(label.alignment), col = a % 3, row = a / 3;
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+    float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+    Quad q = canvasQuad(*label.gameObject(), root, {x, y, w, h});
+    Color mod{label.tint.r, label.tint.g, label.tint.b, alpha};
+    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
+    fill(text.texture, q, kWhole, mod, false, false);
+}
+
+void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
+    if (s.sprite.empty() || s.color.a <= 0) return;
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    const Transform& t = s.transform();
+    auto screen = [&](float x, float y) { return cam->WorldToScreenPoint(t.transformPoint({x, y, 0})).xy(); };
+    Vec2 o0 = screen(-s.size.x / 2, -s.size.y / 2);
+    Quad q{o0, screen(s.size.x / 2, -s.size.y / 2) - o0, screen(-s.size.x / 2, s.size.y / 2) - o0};
+    SDL_Texture* texture = mSprites.get(s.sprite, pixels(q.right), pixels(q.up));
+    if (!texture) return;
+    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
+    fill(texture, q, kWhole, s.color, s.flipX, s.flipY);
+}
+
+void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
+    mViewport = viewport;
+    Canvas::ForceUpdateCanvases();
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer); // the letterbox bars
+    Color bg = Camera::main() ? Camera::main()->backgroundColor : Color::rgb255(0xbf, 0xe6, 0xf2);
+    SDL_SetRenderDrawColor(mRenderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderFillRect(mRenderer, &viewport);
+
+    for (const DrawOrder::Layer& layer : DrawOrder::collect(scene)) {
+        if (layer.sprite) {
+            drawSprite(*layer.sprite);
+            continue;
+        }
+        const Canvas* root = Canvas::rootOf(*layer.canvas->gameObject());
+        for (const GameObject* o : layer.objects)
+            for (auto& c : o->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                if (auto* image = dynamic_cast<const Image*>(c.get()))
+                    drawImage(*image, *root);
+                else if (auto* label = dynamic_cast<const Label*>(c.get()))
+                    drawLabel(*label, *root);
+            }
+    }
+    mSprites.endFrame();
+    mTexts.endFrame();
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/backends/sdl/SdlSpriteCache.h"
+#include "platform/backends/sdl/SdlTextCache.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace platform {
+
+class Scene;
+class GameObject;
+class Canvas;
+class Image;
+class Label;
+class SpriteRenderer;
+
+// Draws one frame of the scene into the renderer's viewport: the camera's background, then every layer
+// of DrawOrder: world sprites through the main camera, canvases in canvas units with their images
+// (colour, canvas-group alpha, fill, preserve aspect, rotation) and labels.
+class SdlSceneRenderer {
+public:
+    explicit SdlSceneRenderer(SDL_Renderer* renderer)
+        : mRenderer(renderer), mSprites(renderer), mTexts(renderer) {}
+
+    // `viewport` is where the game's screen lies in the renderer's output, in output pixels.
+    void draw(Scene& scene, SDL_Rect viewport);
+
+    SdlSpriteCache& sprites() { return mSprites; }
+
+private:
+    // A parallelogram on the screen: a corner and its two edges, in game screen pixels (y up).
+    struct Quad {
+        Vec2 origin, right, up;
+        Vec2 at(Vec2 uv) const { return origin + right * uv.x + up * uv.y; }
+    };
+    void drawImage(const Image& image, const Canvas& root);
+    void drawLabel(const Label& label, const Canvas& root);
+    void drawSprite(const SpriteRenderer& sprite);
+    // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
+    void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
+              bool flipX, bool flipY);
+    Quad canvasQuad(const GameObject& o, const Canvas& root, Rect local) const;
+    SDL_FPoint toOutput(Vec2 screen) const;
+
+    SDL_Renderer* mRenderer;
+    SdlSpriteCache mSprites;
+    SdlTextCache mTexts;
+    SDL_Rect mViewport{};
+    std::vector<SDL_Vertex> mVertices;
+};
+
+} // namespace platform

@@ -1,0 +1,264 @@
+#include "platform/backends/sdl/SdlTextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kKeepTexts = 300;
+constexpr long kIdleFrames = 120;
+
+bool isArabic(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+// Spaces and punctuation take the script of the letters around them.
+bool isNeutral(char32_t c) {
+    return c < 0x80 && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+}
+
+// Decodes one UTF-8 character; broken bytes come back one at a time as U+FFFD.
+char32_t next(const std::string& s, size_t& i) {
+    unsigned char c = s[i];
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (int k = 1; k < n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n;
+    return cp;
+}
+
+// A stretch of one run in one script, ending at a space or a line break (the places lines may break).
+struct Piece {
+    std::string text;
+    size_t run = 0;
+    bool arabic = false;
+    bool lineBreak = false; // a '\n' after this piece
+    int width = 0;
+};
+
+std::vector<Piece> split(const std::vector<RichText::Run>& runs, bool& rtl) {
+    std::vector<Piece> out;
+    bool sawStrong = false;
+    rtl = false;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const std::string& s = runs[r].text;
+        Piece cur{"", r, false};
+        bool curHasStrong = false;
+        auto flush = [&] {
+            if (!cur.text.empty() || cur.lineBreak) out.push_back(cur);
+            cur = Piece{"", r, cur.arabic};
+            curHasStrong = false;
+        };
+        for (size_t i = 0; i < s.size();) {
+            size_t start = i;
+            char32_t c = next(s, i);
+            if (c == '\n') {
+                cur.lineBreak = true;
+                flush();
+                continue;
+            }
+            if (!isNeutral(c)) {
+                bool ar = isArabic(c);
+                if (!sawStrong) {
+                    rtl = ar;
+                    sawStrong = true;
+                }
+                if (curHasStrong && ar != cur.arabic) flush();
+                if (!curHasStrong) cur.arabic = ar;
+                curHasStrong = true;
+            }
+            cur.text.append(s, start, i - start);
+            if (c == ' ') flush();
+        }
+        flush();
+    }
+    // Neutral-only pieces (a lone space) follow the paragraph.
+    for (Piece& p : out)
+        if (p.text.find_first_not_of(" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~") == std::string::npos)
+            p.arabic = rtl;
+    return out;
+}
+
+SDL_Color sdlColor(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+} // namespace
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [k, e] : mCache)
+        if (e.text.texture) SDL_DestroyTexture(e.text.texture);
+}
+
+SdlTextCache::Text SdlTextCache::get(const Label& label, float scale, float boxWidth) {
+    scale = std::max(1.f / 64, std::round(scale * 64) / 64);
+    if (!label.wrap) boxWidth = 0;
+    boxWidth = std::round(boxWidth);
+    std::string key = label.text;
+    key += '\x1f' + std::to_string(label.fontSize) + ',' + std::to_string(scale) + ',' +
+           std::to_string(boxWidth) + ',' + std::to_string(int(label.alignment)) + ',' +
+           std::to_string(label.richText) + ',' + std::to_string(label.outline) + ',' +
+           std::to_string(label.outlineWidth) + ',' + std::to_string(label.lineSpacing) + ',' + label.font;
+    for (float v : {label.color.r, label.color.g, label.color.b, label.outlineColor.r, label.outlineColor.g,
+                    label.outlineColor.b, label.outlineColor.a})
+        key += ',' + std::to_string(int(v * 255));
+    if (auto it = mCache.find(key); it != mCache.end()) {
+        it->second.lastUsed = mFrame;
+        return it->second.text;
+    }
+    Text t;
+    if (SDL_Surface* s = render(label, scale, boxWidth)) {
+        t.texture = SDL_CreateTextureFromSurface(mRenderer, s);
+        t.width = s->w;
+        t.height = s->h;
+        SDL_FreeSurface(s);
+        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    mCache[key] = {t, mFrame};
+    return t;
+}
+
+SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidth) {
+    Label base = label;
+    base.color.a = 1; // the label's alpha is applied when drawing
+    std::vector<RichText::Run> runs = base.runs();
+    if (runs.empty()) return nullptr;
+    bool rtl = false;
+    std::vector<Piece> pieces = split(runs, rtl);
+    int outline = label.outline ? std::max(1, int(std::lround(label.outlineWidth * scale))) : 0;
+
+    auto fontOf = [&](const Piece& p, int outlinePx) {
+        const RichText::Run& r = runs[p.run];
+        int px = std::max(1, int(std::lround(r.size * scale)));
+        TTF_Font* f = mFonts.get(p.arabic ? SdlFonts::Face::Arabic : SdlFonts::Face::Latin, label.font, px,
+                                 outlinePx, r.bold, r.italic);
+        if (f) {
+            TTF_SetFontDirection(f, p.arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+            TTF_SetFontScriptName(f, p.arabic ? "Arab" : "Latn");
+        }
+        return f;
+    };
+
+    // Lines: pieces in reading order, broken where they no longer fit.
+    std::vector<std::vector<Piece>> lines(1);
+    int lineWidth = 0;
+    for (Piece& p : pieces) {
+        if (TTF_Font* f = fontOf(p, 0)) TTF_SizeUTF8(f, p.text.c_str(), &p.width, nullptr);
+        p.width += 2 * outline;
+        if (boxWidth > 0 && lineWidth > 0 && lineWidth + p.width > boxWidth + 0.5f) {
+            lines.emplace_back();
+            lineWidth = 0;
+        }
+        lines.back().push_back(p);
+        lineWidth += p.width;
+        if (p.lineBreak) {
+            lines.emplace_back();
+            lineWidth = 0;
+        }
+    }
+
+    struct Drawn {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    struct Line {
+        std::vector<Drawn> parts;
+        int width = 0, ascent = 0, height = 0;
+    };
+    std::vector<Line> laid;
+    for (auto& pieceLine : lines) {
+        // Neighbouring pieces of one run and script are drawn together, so the shaper sees whole words.
+        std::vector<Piece> merged;
+        for (const Piece& p : pieceLine) {
+            if (!merged.empty() && merged.back().run == p.run && merged.back().arabic == p.arabic)
+                merged.back().text += p.text;
+            else
+                merged.push_back(p);
+        }
+        if (rtl) std::reverse(merged.begin(), merged.end());
+        Line line;
+        int fallbackHeight = 0;
+        for (const Piece& p : merged) {
+            TTF_Font* f = fontOf(p, 0);
+            if (!f) continue;
+            fallbackHeight = std::max(fallbackHeight, TTF_FontLineSkip(f));
+            std::string text = p.text;
+            if (text.empty()) continue;
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), sdlColor(runs[p.run].color));
+            if (!glyphs) continue;
+            SDL_Surface* part = glyphs;
+            if (outline > 0) {
+                TTF_Font* of = fontOf(p, outline);
+                SDL_Surface* ring =
+                    of ? TTF_RenderUTF8_Blended(of, text.c_str(), sdlColor(label.outlineColor)) : nullptr;
+                if (ring) {
+                    SDL_Rect at{outline, outline, glyphs->w, glyphs->h};
+                    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(glyphs, nullptr, ring, &at);
+                    SDL_FreeSurface(glyphs);
+                    part = ring;
+                }
+            }
+            int ascent = TTF_FontAscent(f) + (part != glyphs ? outline : 0);
+            line.parts.push_back({part, ascent});
+            line.width += part->w;
+            line.ascent = std::max(line.ascent, ascent);
+        }
+        int below = 0;
+        for (auto& d : line.parts)
+            below = std::max(below, d.surface->h - d.ascent);
+        line.height = std::max(int(std::lround((line.ascent + below) * label.lineSpacing)), fallbackHeight);
+        laid.push_back(std::move(line));
+    }
+
+    int width = 1, height = 0;
+    for (auto& l : laid) {
+        width = std::max(width, l.width);
+        height += l.height;
+    }
+    if (height <= 0) height = 1;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) SDL_FillRect(out, nullptr, 0);
+    int col = static_cast<int>(label.alignment) % 3;
+    int y = 0;
+    for (auto& l : laid) {
+        int x = col == 0 ? 0 : col == 1 ? (width - l.width) / 2 : width - l.width;
+        for (auto& d : l.parts) {
+            SDL_Rect at{x, y + l.ascent - d.ascent, d.surface->w, d.surface->h};
+            if (out) {
+                // Pieces never overlap: copy them as they are, keeping their soft edges.
+                SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(d.surface, nullptr, out, &at);
+            }
+            x += d.surface->w;
+            SDL_FreeSurface(d.surface);
+        }
+        y += l.height;
+    }
+    return out;
+}
+
+void SdlTextCache::endFrame() {
+    ++mFrame;
+    mFonts.endFrame();
+    if (mCache.size() <= kKeepTexts) return;
+    for (auto it = mCache.begin(); it != mCache.end();) {
+        if (mFrame - it->second.lastUsed > kIdleFrames) {
+            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            it = mCache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace platform

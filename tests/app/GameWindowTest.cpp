@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool onPath(const char* tool) {
+    std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+// Starts a program with its output in `log`; returns its process id.
+pid_t spawn(const std::vector<std::string>& args, const std::string& display, const std::string& log) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", display.c_str(), 1);
+        FILE* out = std::fopen(log.c_str(), "w");
+        if (out) {
+            dup2(fileno(out), 1);
+            dup2(fileno(out), 2);
+        }
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(50ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs a shell command against the display and returns what it printed.
+std::string run(const std::string& display, const std::string& cmd) {
+    std::string full = "DISPLAY=" + display + " " + cmd + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(full.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+template <class Pred> bool waitFor(Pred pred, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return pred();
+}
+
+} // namespace
+
+// The real game in a real window on a private X server: a click on the play button reaches the game.
+TEST(GameWindow, AClickOnThePlayButtonReachesTheGame) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+
+    // A display number no one uses: neither a lock file nor a socket for it.
+    int n = 90 + getpid() % 200;
+    while (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
+           fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+        ++n;
+    std::string display = ":" + std::to_string(n);
+    std::string dir = fs::temp_directory_path() / ("alifba-window-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+
+    pid_t xvfb = spawn({"/usr/bin/env", "Xvfb", display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"},
+                       display, dir + "/xvfb.log");
+    ASSERT_TRUE(waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s))
+        << slurp(dir + "/xvfb.log");
+
+    pid_t game =
+        spawn({ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "3600"}, display, dir + "/game.log");
+    std::string window;
+    bool shown = waitFor(
+        [&] {
+            window = run(display, "xdotool search --onlyvisible --name '^Alifba$'");
+            return !window.empty();
+        },
+        20s);
+    if (shown) {
+        std::string id = window.substr(0, window.find('\n'));
+        // The play button sits 270 canvas units below the middle of the 1280x800 canvas.
+        std::this_thread::sleep_for(300ms);
+        run(display, "xdotool mousemove --window " + id + " 640 670 click 1");
+    }
+    bool clicked =
+        shown &&
+        waitFor([&] { return slurp(dir + "/game.log").find("Demo: play pressed") != std::string::npos; },
+                10s);
+    std::string log = slurp(dir + "/game.log");
+    stop(game);
+    stop(xvfb);
+    fs::remove_all(dir);
+    ASSERT_TRUE(shown) << "the game window never appeared\n" << log;
+    EXPECT_TRUE(clicked) << log;
+}

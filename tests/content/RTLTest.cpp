@@ -1,0 +1,86 @@
+#include "content/RTL.h"
+#include "content/XMLLetters.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+using platform::Log;
+using platform::text::hexCodePoints;
+
+namespace {
+
+// The small table of tests/data/content: ب ل م join both ways; ا د and the lam-alef ligature do not
+// join forward; hamza is a super-exception; "لا" becomes the ligature.
+class RTLFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RTL::Reset();
+        ASSERT_TRUE(XMLLetters::LoadFile(ALIFBA_TEST_DATA "/content/letters_fixture.xml"));
+        Log::clear();
+    }
+    void TearDown() override { RTL::Reset(); }
+};
+
+std::string shapedHex(std::string_view utf8) {
+    return hexCodePoints(RTL::Fix(utf8));
+}
+
+} // namespace
+
+TEST_F(RTLFixture, JoiningRules) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"one letter joins neither side", "ب", "0628"},
+        {"initial, medial, final", "ببب", "FE91 FE92 FE90"},
+        {"non-joining letter in the middle: joined from before, next starts afresh", "بدب", "FE91 FEAA 0628"},
+        {"non-joining letter first", "دبب", "062F FE91 FE90"},
+        {"one diacritic keeps the join and passes through", "ب\u064Eب", "FE91 064E FE90"},
+        {"two diacritics keep the join", "ب\u064E\u0651ب", "FE91 064E 0651 FE90"},
+        {"a diacritic at the end does not join forward", "بب\u064E", "FE91 FE90 064E"},
+        {"an exception before a diacritic still breaks the join", "د\u064Eب", "062F 064E 0628"},
+        {"an exception before two diacritics still breaks the join", "د\u064E\u0651ب", "062F 064E 0651 0628"},
+        {"after a super-exception a letter does not join forward, yet the next joins back", "بءبب",
+         "FE91 FE80 0628 FE90"},
+        {"a super-exception after a diacritic stops the join", "ب\u064Eءب", "0628 064E FE80 0628"},
+        {"a space counts as a joining character", "ب ب", "FE91 0020 FE90"},
+        {"connectors shape their neighbours and are removed", "\u0640ب\u0640", "FE92"},
+        {"a trailing connector gives the initial form", "ب\u0640", "FE91"},
+        {"lam-alef alone", "لا", "FEFB"},
+        {"lam-alef after a joining letter, then a fresh start", "بلاب", "FE91 FEFC 0628"},
+        {"unknown characters pass through", "1a", "0031 0061"},
+        {"empty text", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shapedHex(c.text), c.expected) << c.what;
+    EXPECT_EQ(Log::lines().size(), 0u);
+}
+
+TEST_F(RTLFixture, ReplacementsApplyInOrderOnEarlierResults) {
+    RTL::letterReaplace = std::vector<RTLLetterReaplce>{{"ب", "ل"}, {"لا", "م"}, {"", "x"}};
+    EXPECT_EQ(RTL::replaceLamAlef(u"بابلا"), u"ملم") << "the second sees the result of the first";
+    RTL::letterReaplace.reset();
+    EXPECT_EQ(RTL::replaceLamAlef(u"لا"), u"لا");
+}
+
+TEST_F(RTLFixture, CleanRemovesOnlyTheConnector) {
+    EXPECT_EQ(RTL::Clean("\u0640ب\u0640\u064E"), "ب\u064E");
+    EXPECT_EQ(RTL::Clean(u"\uFE91\u0640\uFE90"), u"\uFE91\uFE90");
+}
+
+TEST_F(RTLFixture, EmptyFormLogsAndLeavesTheLetterUnshaped) {
+    (*RTL::letters)[u'ب'].m.clear();
+    EXPECT_EQ(shapedHex("ببب"), "FE91 0628 FE90");
+    EXPECT_EQ(Log::count("Error: "), 1u);
+}
+
+TEST(RTL, WithoutATableEveryCharacterIsLoggedAndLeftAsItIs) {
+    RTL::Reset();
+    Log::clear();
+    EXPECT_EQ(RTL::Fix("بلا\u0640ب"), "بلاب") << "no replacements yet; connectors still go";
+    EXPECT_EQ(Log::count("Error: "), 5u);
+}

@@ -1,0 +1,205 @@
+#include "support/LevelServer.h"
+#include "support/ScratchDir.h"
+#include "support/TestWorld.h"
+
+#include "content/ShippedLevels.h"
+#include "content/XMLLevel.h"
+#include "content/XMLTool.h"
+#include "platform/Component.h"
+#include "platform/Resources.h"
+#include "tutorial/TutorialSettings.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using platform::Log;
+using testing_support::TestWorld;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stands in for the level play controller.
+struct Host : platform::Component, LevelLoadHost {
+    std::vector<std::shared_ptr<Level>> levels;
+    Level templete;
+    bool server = false;
+    int loadedCalls = 0;
+    bool done = false;
+
+    std::vector<std::shared_ptr<Level>>& getLevelList() override { return levels; }
+    const Level* getDefaultLevelTempletes() const override { return &templete; }
+    bool wantsLevelServer() const override { return server; }
+    void onLevelsLoaded() override { ++loadedCalls; }
+};
+
+platform::Routine loadAll(Host& host) {
+    co_await XMLTool::LoadLevelsXML(host);
+    host.done = true;
+}
+
+class XMLToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
+        XMLTool::resetLoadState();
+        XMLTool::NetPath.clear();
+        XMLLevel::LevelMaxScore.clear();
+        TutorialSettings::TutorialLetterInWordLevel = 0;
+        TutorialSettings::TutorialWordLevel = 0;
+        host = world.scene().createObject("GameplayController")->AddComponent<Host>();
+        host->templete.ActiveTintColor = {0.2f, 0.4f, 0.6f, 1};
+    }
+    void TearDown() override { platform::Resources::setRoot(ALIFBA_ASSETS_DIR); }
+
+    // Frames the whole load took.
+    int runLoad(size_t slots) {
+        host->levels.assign(slots, nullptr);
+        host->StartCoroutine(loadAll(*host));
+        int frames = 0;
+        // Fetches take wall-clock time however fast frames are stepped, so the bound is in seconds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!host->done && std::chrono::steady_clock::now() < deadline) {
+            world.step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    TestWorld world;
+    Host* host = nullptr;
+};
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string shippedLevel(int i) {
+    return *platform::Resources::loadText("Gameplay/Levels/level" + std::to_string(i));
+}
+
+} // namespace
+
+TEST_F(XMLToolTest, BulkLoadFillsEverySlotOverManyFrames) {
+    const int frames = runLoad(kShippedLevelCount);
+    ASSERT_TRUE(host->done);
+    // The splash screen keeps drawing: about two frames per level.
+    EXPECT_GE(frames, 2 * kShippedLevelCount);
+    for (int i = 0; i < kShippedLevelCount; ++i) {
+        ASSERT_NE(host->levels[i], nullptr) << i;
+        EXPECT_EQ(host->levels[i]->levelId, i + 1);
+        EXPECT_FALSE(host->levels[i]->Segments.empty());
+        EXPECT_EQ(host->levels[i]->ActiveTintColor, host->templete.ActiveTintColor);
+        EXPECT_TRUE(XMLTool::isLevelPlayable(i));
+    }
+    EXPECT_EQ(host->loadedCalls, 1);
+    EXPECT_EQ(Log::count("Loaded Time: "), 1u);
+    EXPECT_TRUE(world.logged("Level: 40,  FileName: Gameplay/Levels/level39,  Max Points: "));
+    EXPECT_TRUE(world.logged("LoadLevelGameplay/Levels/level0"));
+    EXPECT_EQ(host->levels[0]->monsterInputType, MonsterInputType::Letter);
+    EXPECT_EQ(host->levels[9]->monsterInputType, MonsterInputType::Letter);
+    EXPECT_EQ(TutorialSettings::TutorialLetterInWordLevel, 2);
+    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 4);
+}
+
+TEST_F(XMLToolTest, BrokenAndMissingDocumentsLeaveTheirSlotEmpty) {
+    ScratchDir dir;
+    const fs::path levels = fs::path(dir.path()) / "Gameplay/Levels";
+    writeFile(levels / "level0.xml", shippedLevel(0));
+    writeFile(levels / "level1.xml", "<XMLLevel monsterInputType='Letter'><Segments>");
+    // level2 is missing
+    writeFile(levels / "level3.xml", shippedLevel(3));
+    platform::Resources::setRoot(dir.path());
+
+    runLoad(4);
+    ASSERT_TRUE(host->done);
+    EXPECT_NE(host->levels[0], nullptr);
+    EXPECT_EQ(host->levels[1], nullptr);
+    EXPECT_EQ(host->levels[2], nullptr);
+    EXPECT_NE(host->levels[3], nullptr);
+    EXPECT_EQ(host->levels[3]->levelId, 4);
+    EXPECT_EQ(Log::count("Level left out of play: "), 2u);
+    EXPECT_EQ(Log::count("Gameplay/Levels/level1:"), 1u);
+    EXPECT_EQ(Log::count("Gameplay/Levels/level2: the document is missing"), 1u);
+    EXPECT_TRUE(world.logged("Loaded Time: "));
+    EXPECT_FALSE(XMLTool::isLevelPlayable(1));
+    EXPECT_FALSE(XMLTool::isLevelPlayable(2));
+    EXPECT_TRUE(XMLTool::isLevelPlayable(3));
+
+    // Asking again for a refused level reads nothing and says nothing more.
+    Log::clear();
+    EXPECT_EQ(XMLTool::LoadLevelXML(1, *host), nullptr);
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(XMLToolTest, OnDemandLoadReadsOneLevelAtOnce) {
+    auto level = XMLTool::LoadLevelXML(4, *host);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->levelId, 5);
+    EXPECT_TRUE(world.logged("Reading: 4"));
+    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 4);
+
+    EXPECT_EQ(XMLTool::LoadLevelXML(kShippedLevelCount, *host), nullptr);
+    EXPECT_FALSE(XMLTool::isLevelPlayable(kShippedLevelCount));
+}
+
+TEST_F(XMLToolTest, TutorialLevelsAreTheFirstOfTheirKindAfterIndexZero) {
+    ScratchDir dir;
+    const fs::path levels = fs::path(dir.path()) / "Gameplay/Levels";
+    auto kind = [](const std::string& xml, const std::string& k) {
+        std::string out = xml;
+        out.replace(out.find("monsterInputType=\""), std::string("monsterInputType=\"").size(),
+                    "monsterInputType=\"" + k + "\" Old=\"");
+        return out;
+    };
+    const std::string base = shippedLevel(2); // a LetterInWord level
+    writeFile(levels / "level0.xml", kind(base, "LetterInWord"));
+    writeFile(levels / "level1.xml", kind(base, "Word"));
+    writeFile(levels / "level2.xml", kind(base, "LetterInWord"));
+    writeFile(levels / "level3.xml", kind(base, "Word"));
+    platform::Resources::setRoot(dir.path());
+    runLoad(4);
+    EXPECT_EQ(TutorialSettings::TutorialLetterInWordLevel, 2);
+    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 1);
+}
+
+TEST_F(XMLToolTest, LevelServerServesTheLevelsInServerMode) {
+    LevelServer server(fs::path(ALIFBA_ASSETS_DIR) / "Gameplay/Levels");
+    XMLTool::NetPath = server.baseUrl();
+    host->server = true;
+    // One slot past the shipped levels: the server has no such document.
+    runLoad(kShippedLevelCount + 1);
+    ASSERT_TRUE(host->done);
+    for (int i = 0; i < kShippedLevelCount; ++i)
+        ASSERT_NE(host->levels[i], nullptr) << i;
+    EXPECT_EQ(host->levels[kShippedLevelCount], nullptr);
+    EXPECT_TRUE(world.logged("begin xml: " + server.baseUrl() + "/level0.xml"));
+    EXPECT_TRUE(world.logged("LoadLevel" + server.baseUrl() + "/level7.xml"));
+    EXPECT_EQ(Log::count("Level left out of play: " + server.baseUrl() + "/level40.xml: the fetch failed"),
+              1u);
+    EXPECT_EQ(Log::count("Level left out of play"), 1u);
+}
+
+TEST_F(XMLToolTest, ServerModeWithoutAnAddressReadsThePackagedLevels) {
+    host->server = true;
+    runLoad(2);
+    EXPECT_NE(host->levels[1], nullptr);
+    EXPECT_TRUE(world.logged("no address is set"));
+    EXPECT_FALSE(world.logged("begin xml: "));
+}
+
+TEST_F(XMLToolTest, NetPathComesFromTheCommandLineOrTheEnvironment) {
+    ::setenv("ALIFBA_NET_PATH", "http://env:1", 1);
+    char prog[] = "alifba", flag[] = "--net-path", url[] = "http://127.0.0.1:8080/";
+    char* withFlag[] = {prog, flag, url};
+    char* plain[] = {prog};
+    XMLTool::configureNetPath(1, plain);
+    EXPECT_EQ(XMLTool::NetPath, "http://env:1");
+    XMLTool::configureNetPath(3, withFlag);
+    EXPECT_EQ(XMLTool::NetPath, "http://127.0.0.1:8080");
+    ::unsetenv("ALIFBA_NET_PATH");
+    XMLTool::configureNetPath(1, plain);
+    EXPECT_EQ(XMLTool::NetPath, "");
+}

@@ -1,0 +1,145 @@
+#include "support/ScratchDir.h"
+#include "support/TestWorld.h"
+#include "support/WavFixture.h"
+
+#include "platform/Resources.h"
+#include "platform/audio/AudioSource.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::TestWorld;
+
+namespace {
+struct AudioFixture : ::testing::Test {
+    TestWorld world;
+    GameObject* obj = world.scene().createObject("Sound: tick");
+    AudioSource* src = obj->AddComponent<AudioSource>();
+    std::shared_ptr<AudioClip> second =
+        AudioClip::fromSamples("second", std::vector<int16_t>(1000, 0), 1, 1000);
+};
+
+// Assets in a folder of their own for the length of one test.
+struct TempAssets {
+    ScratchDir dir;
+    std::filesystem::path saved = Resources::root();
+    TempAssets() {
+        Resources::setRoot(dir.path());
+        Resources::clearCache();
+    }
+    ~TempAssets() {
+        Resources::setRoot(saved);
+        Resources::clearCache();
+    }
+};
+} // namespace
+
+TEST_F(AudioFixture, VoiceEndsAfterLengthOverPitchOfGameTime) {
+    struct Case {
+        float pitch;
+        float stillPlayingAt, stoppedAt;
+    };
+    for (Case c : {Case{1, 0.95f, 1.05f}, Case{2, 0.45f, 0.55f}, Case{0.5f, 1.9f, 2.1f}}) {
+        SCOPED_TRACE(c.pitch);
+        src->clip = second;
+        src->pitch = c.pitch;
+        src->Play();
+        float start = Time::time();
+        world.stepSeconds(c.stillPlayingAt);
+        EXPECT_TRUE(src->isPlaying());
+        world.stepSeconds(c.stoppedAt - (Time::time() - start));
+        EXPECT_FALSE(src->isPlaying());
+    }
+    ASSERT_EQ(world.soundsPlayed().size(), 3u);
+    EXPECT_EQ(world.soundsPlayed()[1].clip, "second");
+    EXPECT_EQ(world.soundsPlayed()[1].pitch, 2);
+}
+
+TEST_F(AudioFixture, PauseHoldsThePlaceAndLoopKeepsGoing) {
+    src->clip = second;
+    src->Play();
+    world.stepSeconds(0.5f);
+    src->Pause();
+    EXPECT_FALSE(src->isPlaying());
+    world.stepSeconds(2);
+    src->UnPause();
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.5f, 0.02f);
+
+    src->loop = true;
+    src->Play();
+    world.stepSeconds(3.3f);
+    EXPECT_TRUE(src->isPlaying());
+    src->loop = false; // the score tick: stop looping, let the pass finish
+    world.stepSeconds(1);
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(AudioFixture, VolumeChangesReachTheDeviceAndFadesRunOnGameTime) {
+    src->clip = second;
+    src->loop = true;
+    src->volume = 0.7f;
+    src->Play();
+    src->volume = 0;
+    world.step();
+    EXPECT_EQ(world.soundsPlayed().back().volume, 0.7f) << "the record keeps the starting volume";
+    src->fadeVolume(1, 0.5f);
+    world.stepSeconds(0.25f);
+    EXPECT_NEAR(src->volume, 0.5f, 0.02f);
+    world.stepSeconds(0.3f);
+    EXPECT_EQ(src->volume, 1);
+}
+
+TEST_F(AudioFixture, OneShotsRideAlongAndStopAndDestroyEndEverything) {
+    src->clip = second;
+    src->Play();
+    src->PlayOneShot(second, 0.5f);
+    EXPECT_EQ(world.soundsPlayed().size(), 2u);
+    EXPECT_EQ(world.soundsPlayed()[1].volume, 0.5f);
+    EXPECT_EQ(world.audio().voiceCount(), 2u);
+    src->Stop();
+    EXPECT_EQ(world.audio().voiceCount(), 0u);
+
+    src->Play();
+    src->PlayOneShot(second);
+    world.scene().Destroy(obj);
+    world.step();
+    EXPECT_EQ(world.audio().voiceCount(), 0u);
+}
+
+TEST_F(AudioFixture, ClipsLoadFromWavOrOggByPathAndAreShared) {
+    TempAssets assets;
+    std::filesystem::create_directories(std::filesystem::path(assets.dir.path()) / "Sounds");
+    ASSERT_TRUE(writeToneWav(assets.dir.file("Sounds/pop.wav"), 0.25f, 440, 22050));
+    auto clip = AudioClip::load("Sounds/pop");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "pop");
+    EXPECT_EQ(clip->sampleRate, 22050);
+    EXPECT_NEAR(clip->length(), 0.25f, 1e-4f);
+    EXPECT_EQ(AudioClip::load("Sounds/pop"), clip) << "cached";
+}
+
+TEST_F(AudioFixture, MissingUnreadableOrUnsafeClipsGiveNullAndOneLine) {
+    TempAssets assets;
+    std::ofstream(assets.dir.file("broken.wav")) << "not a sound";
+    struct Case {
+        const char* path;
+        const char* line;
+    };
+    for (Case c :
+         {Case{"Sounds/Voice/Letters/none", "AudioClip: no sound file at 'Sounds/Voice/Letters/none'"},
+          Case{"broken", "AudioClip: cannot read"}, Case{"../outside", "Refused resource path"}}) {
+        SCOPED_TRACE(c.path);
+        Log::clear();
+        EXPECT_EQ(AudioClip::load(c.path), nullptr);
+        EXPECT_EQ(Log::count(c.line), 1u);
+        EXPECT_EQ(Log::lines().size(), 1u);
+        EXPECT_FALSE(Log::contains("Sound is missing")) << "that line is the game's own";
+    }
+    src->clip = nullptr;
+    src->Play();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_TRUE(world.soundsPlayed().empty());
+}

@@ -1,0 +1,227 @@
+#include "support/ScratchDir.h"
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+// Offscreen pictures: the whole engine on the SDL software renderer, no display needed.
+class Picture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::reset();
+        Input::reset();
+        Log::clear();
+        oldRoot = Resources::root();
+        Resources::setRoot(assets.path());
+        std::ofstream(assets.file("square.svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+            << R"(<rect width="64" height="64" fill="#00ff00"/></svg>)";
+        std::ofstream(assets.file("white.svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+            << R"(<rect width="64" height="64" fill="#ffffff"/></svg>)";
+        open(1280, 800);
+    }
+    void TearDown() override {
+        engine.reset();
+        Resources::setRoot(oldRoot);
+    }
+    void open(int w, int h) {
+        engine.reset();
+        auto b = std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, w, h});
+        backend = b.get();
+        ASSERT_TRUE(backend->ok());
+        engine = std::make_unique<Engine>(std::move(b));
+        GameObject* eye = engine->scene().createObject("Main Camera");
+        eye->tag = "MainCamera";
+        camera = eye->AddComponent<Camera>();
+        camera->backgroundColor = Color::white();
+        canvas = engine->scene().createObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    SdlBackend::Pixels frame() {
+        engine->step(1.0f / 60);
+        // ALIFBA_TEST_PICTURES=dir keeps every frame as a PNG, to look at when a picture test fails.
+        if (const char* dir = std::getenv("ALIFBA_TEST_PICTURES")) {
+            auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            backend->savePng(std::string(dir) + "/" + info->name() + "-" + std::to_string(++frames) + ".png");
+        }
+        return backend->capture();
+    }
+    Label* label(const std::string& text, int size) {
+        GameObject* o = canvas->createChild("label");
+        o->transform.size = {1200, 400};
+        auto* l = o->AddComponent<Label>();
+        l->text = text;
+        l->fontSize = size;
+        l->color = Color::black();
+        return l;
+    }
+    // Pixels matching a test, with their bounding box and the mean x.
+    struct Ink {
+        int count = 0, minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+        double sumX = 0;
+        double meanX() const { return count ? sumX / count : -1; }
+    };
+    static Ink ink(const SdlBackend::Pixels& p, const std::function<bool(Color)>& is) {
+        Ink k;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (is(p.at(x, y))) {
+                    ++k.count;
+                    k.sumX += x;
+                    k.minX = std::min(k.minX, x), k.maxX = std::max(k.maxX, x);
+                    k.minY = std::min(k.minY, y), k.maxY = std::max(k.maxY, y);
+                }
+        return k;
+    }
+    static bool dark(Color c) { return std::max({c.r, c.g, c.b}) < 0.4f; }
+    static bool red(Color c) { return c.r > 0.6f && c.g < 0.35f && c.b < 0.35f; }
+    static bool blue(Color c) { return c.b > 0.6f && c.r < 0.35f && c.g < 0.35f; }
+    // Columns inside the ink's width that hold no ink: a joined word has none.
+    static int emptyColumns(const SdlBackend::Pixels& p, const Ink& k, const std::function<bool(Color)>& is) {
+        int gaps = 0;
+        for (int x = k.minX; x <= k.maxX; ++x) {
+            bool any = false;
+            for (int y = k.minY; y <= k.maxY && !any; ++y)
+                any = is(p.at(x, y));
+            gaps += !any;
+        }
+        return gaps;
+    }
+
+    ScratchDir assets;
+    std::filesystem::path oldRoot;
+    std::unique_ptr<Engine> engine;
+    SdlBackend* backend = nullptr;
+    int frames = 0;
+    Camera* camera = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+} // namespace
+
+TEST_F(Picture, ShapedArabicIsDrawnJoinedAndRightToLeft) {
+    // "قطة" in its joined presentation forms, as the shaper hands it over; the first letter in red.
+    Label* word = label("<color=#FF0000>\uFED7</color>\uFEC4\uFE94", 160);
+    SdlBackend::Pixels joined = frame();
+    auto anyInk = [](Color c) { return c.r + c.g + c.b < 2.4f; }; // anything visibly not paper
+    Ink all = ink(joined, anyInk), first = ink(joined, red), rest = ink(joined, dark);
+    ASSERT_GT(first.count, 200) << "the first letter is drawn in its run's colour";
+    ASSERT_GT(rest.count, 200);
+    EXPECT_GT(first.meanX(), rest.meanX()) << "the first letter read is the rightmost";
+    EXPECT_GE(first.maxX, rest.maxX);
+    EXPECT_EQ(emptyColumns(joined, all, anyInk), 0) << "the letters join into one stroke";
+
+    // The same letters in their isolated forms stand apart: the check above can tell.
+    word->text = "\uFED5\uFEC1\uFE93";
+    SdlBackend::Pixels apart = frame();
+    Ink loose = ink(apart, dark);
+    EXPECT_GT(emptyColumns(apart, loose, dark), 3);
+}
+
+TEST_F(Picture, RichTextRunsKeepTheirSizeAndColour) {
+    label("H<size=120><color=#0000FF>H</color></size>", 40);
+    SdlBackend::Pixels p = frame();
+    Ink small = ink(p, dark), big = ink(p, blue);
+    ASSERT_GT(small.count, 20);
+    ASSERT_GT(big.count, 20);
+    float ratio = float(big.maxY - big.minY) / float(small.maxY - small.minY);
+    EXPECT_NEAR(ratio, 3.0f, 0.35f);
+    EXPECT_GT(big.minX, small.maxX) << "Latin runs read left to right";
+}
+
+TEST_F(Picture, RadialFillShowsItsShareOfTheRightQuadrant) {
+    GameObject* o = canvas->createChild("timer");
+    o->transform.size = {400, 400};
+    auto* image = o->AddComponent<Image>();
+    image->sprite = "square";
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Radial360;
+    image->fillAmount = 0.25f;
+    struct Case {
+        int origin;
+        bool clockwise;
+        int fullQuadrant; // 0 upper right, 1 upper left, 2 lower left, 3 lower right
+    } cases[] = {{2, true, 0}, {2, false, 1}, {0, true, 2}, {1, false, 0}, {3, true, 1}};
+    for (auto c : cases) {
+        image->fillOrigin = c.origin;
+        image->fillClockwise = c.clockwise;
+        SdlBackend::Pixels p = frame();
+        int counts[4] = {};
+        for (int y = 200; y < 600; ++y)
+            for (int x = 440; x < 840; ++x) {
+                Color px = p.at(x, y);
+                if (px.g > 0.8f && px.r < 0.2f) ++counts[x >= 640 ? (y >= 400 ? 0 : 3) : (y >= 400 ? 1 : 2)];
+            }
+        for (int q = 0; q < 4; ++q) {
+            if (q == c.fullQuadrant)
+                EXPECT_NEAR(counts[q], 200 * 200, 800) << c.origin << c.clockwise;
+            else
+                EXPECT_LT(counts[q], 500)
+                    << "quadrant " << q << " origin " << c.origin << " cw " << c.clockwise;
+        }
+    }
+}
+
+TEST_F(Picture, CanvasGroupAlphaFadesWhatIsUnderIt) {
+    camera->backgroundColor = Color::black();
+    GameObject* group = canvas->createChild("popup");
+    group->transform.size = {1280, 800};
+    auto* cg = group->AddComponent<CanvasGroup>();
+    cg->alpha = 0.5f;
+    group->AddComponent<Image>(); // plain white panel
+    GameObject* inner = group->createChild("inner");
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    inner->AddComponent<Image>()->color = Color::rgb255(0, 0, 0); // black patch at 25 %
+    SdlBackend::Pixels p = frame();
+    EXPECT_NEAR(p.at(100, 100).r * 255, 128, 3);
+    // Under the patch: half white, then a quarter of black over it.
+    EXPECT_NEAR(p.at(640, 400).r * 255, 96, 4);
+}
+
+TEST_F(Picture, WorldSpritesAndCanvasesDrawBySortingOrder) {
+    GameObject* ball = engine->scene().createObject("ball");
+    auto* sprite = ball->AddComponent<SpriteRenderer>();
+    sprite->sprite = "white";
+    sprite->color = Color::rgb255(255, 0, 0);
+    sprite->size = {2, 2}; // 160 pixels at size 5 on 800
+    GameObject* patch = canvas->createChild("patch");
+    patch->AddComponent<Image>()->color = Color::rgb255(0, 0, 255);
+    canvas->GetComponent<Canvas>()->sortingOrder = -1;
+    EXPECT_TRUE(red(frame().at(640, 400))) << "a canvas below the world sprite";
+    EXPECT_TRUE(red(frame().at(640 + 70, 400))) << "the sprite is two world units wide";
+    canvas->GetComponent<Canvas>()->sortingOrder = 0;
+    EXPECT_TRUE(blue(frame().at(640, 400))) << "at the same order the canvas is on top";
+}
+
+TEST_F(Picture, AMissingSpriteIsLoggedOnceAndPlayGoesOn) {
+    open(1600, 800); // wider than the canvas: bars left and right
+    EXPECT_EQ(backend->screenSize(), Vec2(1280, 800));
+    canvas->createChild("ghost")->AddComponent<Image>()->sprite = "Sprites/Nowhere/ghost";
+    canvas->createChild("escape")->AddComponent<Image>()->sprite = "../outside";
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_EQ(Log::count("Sprite is missing - 'Sprites/Nowhere/ghost'"), 1u);
+    EXPECT_EQ(Log::count("Refused resource path"), 1u);
+    EXPECT_TRUE(frame().at(640, 400) == Color::white());
+}

@@ -1,0 +1,143 @@
+#include "support/ScratchDir.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun runTool(const std::string& args) {
+    const std::string command = std::string(ALIFBA_CONTENT_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ToolRun r{-1, {}};
+    if (!pipe) return r;
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        r.out.append(buf.data(), n);
+    int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void replaceIn(const fs::path& p, const std::string& from, const std::string& to) {
+    std::string text = readFile(p);
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << p;
+    text.replace(at, from.size(), to);
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+const fs::path kAssets = ALIFBA_ASSETS_DIR;
+
+} // namespace
+
+TEST(ContentToolTest, ShippedContentPassesTheCheck) {
+    ToolRun r = runTool("check " + kAssets.string());
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST(ContentToolTest, CheckNamesEveryBrokenFile) {
+    ScratchDir dir;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    const fs::path levels = assets / "Gameplay/Levels";
+    replaceIn(levels / "level3.xml", "<XMLLevel ", "<XMLLevels ");
+    replaceIn(levels / "level3.xml", "</XMLLevel>", "</XMLLevels>");
+    replaceIn(levels / "level5.xml", "spawnId=\"", "spawnId=\"16,");
+    replaceIn(levels / "level6.xml", "monsterInputType=\"SoundWord\"", "monsterInputType=\"Sound\"");
+    replaceIn(levels / "level10.xml", "CollectableMonster=\"Fire\"", "CollectableMonster=\"Dragon\"");
+    replaceIn(levels / "level12.xml", "<MonsterAllLetters>", "<MonsterAllLetters><string>X</string>");
+    fs::remove(levels / "level20.xml");
+    fs::copy_file(levels / "level0.xml", levels / "level40.xml");
+
+    ToolRun r = runTool("check " + assets.string());
+    EXPECT_EQ(r.status, 1);
+    for (const char* expected :
+         {"Gameplay/Levels/level3.xml:", "Gameplay/Levels/level5.xml: segment 1, stone", "spawn ids 0..15",
+          "Gameplay/Levels/level6.xml:", "Sound",
+          "Gameplay/Levels/level10.xml: CollectableMonster \"Dragon\"",
+          "Gameplay/Levels/level12.xml: segment 1: MonsterAllLetters", "Gameplay/Levels/level20.xml: missing",
+          "Gameplay/Levels/level40.xml: not read"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+}
+
+TEST(ContentToolTest, CheckCatchesUnwinnableSegments) {
+    ScratchDir dir;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    const fs::path level = assets / "Gameplay/Levels/level0.xml";
+    std::string text = readFile(level);
+    // The asked letter of the first segment is ا; take it off the playground.
+    size_t req = text.find("<MonsterRequiredLetters>");
+    size_t stone = text.rfind(">ا</string>", req);
+    ASSERT_NE(stone, std::string::npos);
+    text.replace(stone, 4, ">ث<");
+    std::ofstream(level, std::ios::binary) << text;
+    replaceIn(assets / "Gameplay/letters.xml", "<r>ب</r>", "<r></r>");
+
+    ToolRun r = runTool("check " + assets.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Gameplay/Levels/level0.xml: segment 1: asks for ا"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Gameplay/letters.xml: letter 8 needs all four forms"), std::string::npos) << r.out;
+}
+
+TEST(ContentToolTest, MaxScorePrintsOneLinePerDocument) {
+    ScratchDir dir;
+    const fs::path file = fs::path(dir.path()) / "level7.xml";
+    std::ofstream(file) << "<XMLLevel monsterInputType='Letter' SegmentTime='10'><Segments><Segment><Stones>"
+                           "<string>ب</string><string>ب</string><string>ت</string></Stones>"
+                           "<MonsterRequiredLetters><string>ب</string></MonsterRequiredLetters>"
+                           "</Segment></Segments></XMLLevel>";
+    ToolRun r = runTool("maxscore " + file.string());
+    EXPECT_EQ(r.status, 0) << r.out;
+    // 610 points before the factor of level 8: 610 + 610 * 0.08.
+    EXPECT_EQ(r.out, "Level: 8,  FileName: " + file.string() + ",  Max Points: 658\n");
+
+    ToolRun missing = runTool("maxscore " + file.string() + ".none");
+    EXPECT_EQ(missing.status, 1);
+}
+
+TEST(ContentToolTest, VoicesListsTheClipsTheLevelsNeed) {
+    EXPECT_EQ(runTool("voices " + kAssets.string()).out, "") << "every clip the shipped levels need is there";
+
+    ScratchDir dir;
+    fs::copy(kAssets / "Gameplay", fs::path(dir.path()) / "Gameplay", fs::copy_options::recursive);
+    ToolRun r = runTool("voices " + dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Sounds/Voice/Letters/ب\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Sounds/Voice/Words/قطة\n"), std::string::npos) << r.out;
+
+    const fs::path clip = fs::path(dir.path()) / "Sounds/Voice/Letters/ب.ogg";
+    fs::create_directories(clip.parent_path());
+    std::ofstream(clip) << "";
+    ToolRun partial = runTool("voices " + dir.path());
+    EXPECT_EQ(partial.out.find("Sounds/Voice/Letters/ب\n"), std::string::npos);
+    // Once voices are shipped, every missing one fails the check.
+    ToolRun check = runTool("check " + dir.path());
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("voice clip missing: Sounds/Voice/Letters/ت"), std::string::npos) << check.out;
+}
+
+TEST(ContentToolTest, ShapeIsDispatched) {
+    ToolRun r = runTool("shape بيت");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\uFE91\uFEF4\uFE96\tFE91 FEF4 FE96\n");
+}

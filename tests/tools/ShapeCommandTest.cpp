@@ -1,0 +1,55 @@
+#include "tools/ShapeCommand.h"
+
+#include "content/RTL.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+Result shape(std::vector<std::string> args) {
+    args.insert(args.begin(), "shape");
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    platform::Log::clear();
+    ::testing::internal::CaptureStdout();
+    const int status = runShapeCommand(static_cast<int>(argv.size()), argv.data());
+    Result result{status, ::testing::internal::GetCapturedStdout()};
+    RTL::Reset();
+    return result;
+}
+
+} // namespace
+
+TEST(ShapeCommand, PrintsEachTextShapedWithItsCodePoints) {
+    const Result r = shape({"باب", "سلام"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\uFE91\uFE8E\u0628\tFE91 FE8E 0628\n"
+                     "\uFEB3\uFEFC\u0645\tFEB3 FEFC 0645\n");
+}
+
+TEST(ShapeCommand, UsesTheLetterTableNamedOnTheCommandLine) {
+    // The test table knows no seen: it stays as written.
+    const Result r = shape({"--letters", ALIFBA_TEST_DATA "/content/letters_fixture.xml", "سلام"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\u0633\uFEFC\u0645\t0633 FEFC 0645\n");
+}
+
+TEST(ShapeCommand, BadArgumentsAndMissingTablesPrintNothing) {
+    EXPECT_EQ(shape({}).status, 2);
+    EXPECT_EQ(shape({"--letters"}).status, 2);
+    EXPECT_EQ(shape({"--letters", "x.xml"}).status, 2);
+
+    const Result missing = shape({"--letters", "/nonexistent/letters.xml", "باب"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_TRUE(platform::Log::contains("Letter table is missing - '/nonexistent/letters.xml'"));
+}
