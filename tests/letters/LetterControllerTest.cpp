@@ -1,6 +1,7 @@
 #include "levelplay/LevelPlayWorld.h"
 
 #include "content/Stone.h"
+#include "letters/MonsterCalloutController.h"
 #include "levelplay/GameplaySettings.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +24,8 @@ struct Play {
         w.world.step();
         w.game().LoadLevel(0);
         w.stepUntil(GameState::SegmentIdle, 2);
+        // The monster shows its first stone one interval after play starts; these tests take it at once.
+        if (auto* monster = w.game().CurrentActive.get()) monster->ShowupLetter();
     }
     LetterController& letter(const std::string& value) { return *w.letterShowing(value); }
     Vec2 at(const std::string& value) { return letter(value).transform().position().xy(); }
