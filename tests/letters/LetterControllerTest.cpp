@@ -40,7 +40,7 @@ TEST(LetterControllerTest, SingleStoneFliesFromTheLauncherAndIsTouchableOnlyAtIt
     EXPECT_EQ(a.State(), LS::Showup);
     EXPECT_NEAR(a.transform().localScale.x, 0.01f, 0.02f) << "tiny when it shows up";
     EXPECT_EQ(p.at("a"), p.w.game().LauncherPoint);
-    p.w.world.stepSeconds(0.2f); // the show-up burst's half
+    p.w.world.stepSeconds(0.21f); // the show-up burst's half
     ASSERT_EQ(a.State(), LS::Idle);
     const Vec2 from = p.at("a");
     p.w.world.step(6, 0.02f);

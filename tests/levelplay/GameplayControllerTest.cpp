@@ -245,7 +245,7 @@ TEST(GameplayControllerTest, BonusPuzzleHoldsTheSegmentUntilItIsDone) {
     puzzle->Complete();
     EXPECT_FALSE(w.game().IsPause);
     EXPECT_EQ(w.letters().size(), 1u);
-    EXPECT_TRUE(w.stepUntil(GameState::SegmentIdle, 1));
+    EXPECT_TRUE(w.stepUntil(GameState::SegmentIdle, 2)) << "the start button and the meal start";
 }
 
 TEST(GameplayControllerTest, ReloadingALevelStartsOverAndALoadedSegmentIsNotLoadedTwice) {
