@@ -280,32 +280,25 @@ void Scene::startPending() {
         }
 }
 
-void Scene::runFixedUpdate() {
+void Scene::runPass(void (Component::*callback)()) {
     collectPass();
     startPending();
     for (Component* c : mPass) {
         if (!c->mOn) continue;
-        if (!c->mStarted) {
+        if (!c->mStarted) { // enabled by an earlier component of this pass
             c->mStarted = true;
             c->Start();
             if (!c->mOn) continue;
         }
-        c->FixedUpdate();
+        (c->*callback)();
     }
 }
 
+void Scene::runFixedUpdate() {
+    runPass(&Component::FixedUpdate);
+}
 void Scene::runUpdate() {
-    collectPass();
-    startPending();
-    for (Component* c : mPass) {
-        if (!c->mOn) continue;
-        if (!c->mStarted) {
-            c->mStarted = true;
-            c->Start();
-            if (!c->mOn) continue;
-        }
-        c->Update();
-    }
+    runPass(&Component::Update);
 }
 
 // ---- delayed calls ----

@@ -75,6 +75,7 @@ private:
     void setOn(Component& c, bool on);
     void collectPass();
     void startPending();
+    void runPass(void (Component::*callback)());
     void destroyNow(GameObject& object);
 
     static inline Scene* sCurrent = nullptr;

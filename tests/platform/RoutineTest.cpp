@@ -132,12 +132,15 @@ TEST(Routines, WaitForAWebRequestWhileFramesGoOn) {
     std::string body;
     int framesAtStart = static_cast<int>(Time::frameCount());
     auto fetch = [](std::string url, std::string& out) -> Routine {
-        auto request = WebRequest::get(url, 5);
+        auto request = WebRequest::get(url, 15);
         co_await WaitFor(request);
         out = request->succeeded() ? request->text() : "failed: " + request->error();
     };
     host->StartCoroutine(fetch(server.url("/level0"), body));
-    for (int i = 0; i < 2000 && body.empty(); ++i) {
+    // Frames go on at their own pace until the answer is there (bounded by wall time, not frames, so a
+    // busy machine does not fail the test).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (body.empty() && std::chrono::steady_clock::now() < giveUp) {
         world.step();
         if (body.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,5 +1,7 @@
 #include "support/MiniJson.h"
 
+#include "platform/Text.h"
+
 #include <cstdlib>
 
 const JsonValue* JsonValue::find(const std::string& key) const {
@@ -28,23 +30,7 @@ struct Reader {
         at += w.size();
         return true;
     }
-    static void putUtf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    static void putUtf8(std::string& out, unsigned cp) { platform::text::appendUtf8(out, cp); }
     bool hex4(unsigned& v) {
         if (at + 4 > s.size()) return false;
         char* end = nullptr;
