@@ -48,7 +48,9 @@ TEST(StartButton, AQuickerTapEarnsMoreOnTheTenthLevel) {
         EXPECT_EQ(w.game().CurrentLevelScore(), bonus[step]) << step;
         auto bubbles = w.bubbles();
         ASSERT_EQ(bubbles.size(), bonus[step] > 0 ? 1u : 0u) << step;
-        if (bonus[step] > 0) EXPECT_EQ(bubbles[0]->text->text, std::to_string(bonus[step]));
+        if (bonus[step] > 0) {
+            EXPECT_EQ(bubbles[0]->text->text, std::to_string(bonus[step]));
+        }
         EXPECT_EQ(w.figure()->GetInteger("EmotionState"), 5) << "the meal start";
         EXPECT_TRUE(w.stepUntil(GameState::SegmentIdle, 1.5f)) << "the meal start's end begins play";
         w.world.stepSeconds(1.5f);
