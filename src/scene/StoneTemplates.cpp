@@ -10,8 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "standins/BoosterController.h"
-#include "standins/MonsterCalloutController.h"
-#include "standins/UIScoreAnimationController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -135,20 +133,4 @@ void StoneTemplates::registerAll() {
 
     platform::Resources::registerTemplate(
         kBooster, [pebble](GameObject& root) { buildStone<BoosterController>(root, pebble); });
-
-    platform::Resources::registerTemplate(kScoreBubble, [](GameObject& root) {
-        root.transform.size = {120, 80};
-        auto* img = root.AddComponent<platform::Image>();
-        img->sprite = "Sprites/UI/score_bubble";
-        img->raycastTarget = false;
-        auto* label = root.createChild("Text")->AddComponent<platform::Label>();
-        label->fontSize = 44;
-        label->raycastTarget = false;
-        root.AddComponent<UIScoreAnimationController>()->flushesLevelScore = false;
-    });
-
-    platform::Resources::registerTemplate(kMonsterCallout, [](GameObject& root) {
-        root.transform.size = {300, 300};
-        root.AddComponent<MonsterCalloutController>();
-    });
 }
