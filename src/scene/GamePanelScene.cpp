@@ -202,13 +202,23 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     auto* score = widget(*panel, "Text - Score", {-520, 350}, {220, 70})->AddComponent<platform::Label>();
     score->text = "0";
     score->fontSize = 56;
+    // Dark figures in a white rim read on every background, the sunny sky included.
+    score->color = platform::Color::rgb255(0x5a, 0x3d, 0x7a);
+    score->outline = true;
+    score->outlineColor = platform::Color::white();
+    score->outlineWidth = 4;
     game->LevelScoreText = score;
     addCountdown(*panel, *game);
     GameObject* segmentScore = widget(*panel, "ScoreAnimation", {-520, 280}, {200, 80});
     ScoreBubbleTemplate::build(*segmentScore);
     game->ScoreAnimation = segmentScore->GetComponent<UIScoreAnimationController>();
-    game->SegmentsDisplay =
-        widget(*panel, "Segments", {520, 350}, {300, 60})->AddComponent<UISegmentsDisplay>();
+    // The markers keep their small layout size; the row is scaled up so a child can see them fill.
+    GameObject* segments = widget(*panel, "Segments", {400, 300}, {220, 40});
+    segments->transform.localScale = {1.8f, 1.8f, 1};
+    auto* display = segments->AddComponent<UISegmentsDisplay>();
+    display->segmentsDisplays.assign(Level::kMaxSegments,
+                                     SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full"});
+    game->SegmentsDisplay = display;
     game->startButton = addStartButton(*panel);
     game->FreezeGauge =
         widget(*panel, "FreezeGauge", {-600, 0}, {40, 300})->AddComponent<IceBoosterGaugeController>();
