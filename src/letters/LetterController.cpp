@@ -19,7 +19,7 @@
 #include "platform/ui/RectUtility.h"
 #include "shell/DestroyAfter.h"
 #include "standins/AudioController.h"
-#include "standins/MonsterCalloutController.h"
+#include "letters/MonsterCalloutController.h"
 #include "standins/TutorialController.h"
 #include "standins/UIScoreAnimationController.h"
 

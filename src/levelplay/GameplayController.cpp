@@ -25,18 +25,18 @@
 #include "standins/AudioController.h"
 #include "standins/BonusPuzzle.h"
 #include "standins/BoosterType.h"
-#include "standins/Feedback.h"
+#include "levelplay/Feedback.h"
 #include "standins/IceBoosterGaugeController.h"
-#include "standins/MiniGameController.h"
-#include "standins/Monster.h"
-#include "standins/MonsterCalloutController.h"
-#include "standins/MonsterSprites.h"
+#include "minigames/MiniGameController.h"
+#include "monsters/Monster.h"
+#include "letters/MonsterCalloutController.h"
+#include "monsters/MonsterSpritesController.h"
 #include "standins/StartButton.h"
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
 #include "standins/UIScoreAnimationController.h"
-#include "standins/UISegmentsDisplay.h"
-#include "standins/UserInfo.h"
+#include "levelplay/UISegmentsDisplay.h"
+#include "progress/UserInfo.h"
 #include "tutorial/TutorialSettings.h"
 
 #include <string>
@@ -67,7 +67,7 @@ int GameplayController::GameplayPositionStruct::LevelStars() const {
 
 void GameplayController::CurrentLevelIndex(int index) {
     mGameplayPosition.LevelIndex = index;
-    UserInfo::Instance().SetLastPlayingLevel(index);
+    if (auto* info = UserInfo::Instance.get()) info->SetLastPlayingLevel(index);
 }
 
 Level* GameplayController::getLevel(int levelId) {
@@ -98,7 +98,7 @@ void GameplayController::UpdateCurrentMonster() {
     Scene* s = scene();
     GameObject* figure = s ? s->Find("monster") : nullptr;
     if (!figure) return;
-    if (auto* sprites = figure->GetComponent<MonsterSprites>(); sprites && sprites->monster)
+    if (auto* sprites = figure->GetComponent<MonsterSpritesController>(); sprites && sprites->monster)
         _currentMonster = sprites->monster;
 }
 
@@ -248,7 +248,7 @@ void GameplayController::LoadLevel(int levelIndex) {
         family.empty() ? std::string() : family[static_cast<size_t>(Random::Range(0, int(family.size())))];
     platform::AnalyticsClient::instance().setScreen(
         "Level " + std::to_string(levelIndex + 1) +
-        " - Profile: " + std::to_string(UserInfo::Instance().currentProfile));
+        " - Profile: " + std::to_string(UserInfo::CurrentProfileId()));
 }
 
 void GameplayController::SetSegmentToShowTreasureChest() {
@@ -368,7 +368,7 @@ bool GameplayController::HasNextSegment() {
 
 void GameplayController::LevelEnd() {
     const int stars = mGameplayPosition.LevelStars();
-    UserInfo::Instance().SetLevelStarsIfNewRecord(mGameplayPosition.LevelIndex, stars);
+    if (auto* info = UserInfo::Instance.get()) info->SetLevelStarsIfNewRecord(mGameplayPosition.LevelIndex, stars);
     if (auto monster = CurrentMonster())
         monster->setLevelComplite(stars);
     else
@@ -378,7 +378,8 @@ void GameplayController::LevelEnd() {
         showLevelEndPopup();
         return;
     }
-    if (Level* level = CurrentLevel()) UserInfo::Instance().SetLastLetterGroup(level->lettersGroup);
+    if (Level* level = CurrentLevel())
+        if (auto* info = UserInfo::Instance.get()) info->SetLastLetterGroup(level->lettersGroup);
     SetState(GameState::LevelWinAnimation);
     Invoke("EndLevelWinAnimation", 1, [this] { showLevelEndPopup(); });
     if (mGameplayPosition.LevelIndex == 0) Invoke("PointAtNextButton", 2, [this] { PointAtNextButton(); });

@@ -9,7 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "standins/BoosterController.h"
-#include "standins/Monster.h"
+#include "monsters/Monster.h"
 
 #include <algorithm>
 #include <cctype>

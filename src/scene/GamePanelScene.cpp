@@ -3,8 +3,13 @@
 #include "content/ShippedLevels.h"
 #include "content/SpawnPoints.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/HoleButtonController.h"
 #include "levelplay/LetterSpawn.h"
+#include "levelplay/UISegmentsDisplay.h"
+#include "monsters/Monster.h"
+#include "monsters/MonsterPosition.h"
 #include "platform/Camera.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
@@ -13,6 +18,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "scene/BackgroundTemplates.h"
+#include "scene/CalloutTemplates.h"
+#include "scene/MonsterFigureTemplates.h"
 #include "scene/StoneTemplates.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
@@ -22,7 +29,6 @@
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
 #include "standins/UIScoreAnimationController.h"
-#include "standins/UISegmentsDisplay.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -92,11 +98,26 @@ Vec2 GamePanelScene::spawnPoint(int id) {
     return {-200 + 220 * static_cast<float>(column) + shift, 230 - 155 * static_cast<float>(row)};
 }
 
+namespace {
+// Until the monster screens choose one, the start monster stands on the playground.
+void addMonsterFigure(platform::Scene& scene) {
+    auto larva = platform::Resources::load<Monster>("Gameplay/Monsters/Larva");
+    const std::string figure = larva ? larva->currentPlayGO() : std::string();
+    if (figure.empty()) return;
+    GameObject* monster = scene.Instantiate(figure);
+    monster->name = "monster";
+    if (auto* position = monster->GetComponent<MonsterPosition>()) position->setGamePosition(false);
+}
+
+} // namespace
+
 GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     static bool registered = false;
     if (!registered) {
         BackgroundTemplates::registerAll();
         StoneTemplates::registerAll();
+        CalloutTemplates::registerAll();
+        MonsterFigureTemplates::registerAll();
         registered = true;
     }
     Parts parts;
@@ -130,7 +151,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     game->LetterPrefab_1 = StoneTemplates::family1();
     game->LetterPrefab_2 = StoneTemplates::family2();
     game->BoosterPrefab = StoneTemplates::kBooster;
-    game->MonsterPrefab = StoneTemplates::kMonsterCallout;
+    game->MonsterPrefab = CalloutTemplates::kMonsterCallout;
     game->backgrounds = BackgroundTemplates::names();
     game->ShowupBetweenLetterDelay = 0.3f;
     game->SoundTimeup = "Sounds/Effects/Timeup";
@@ -148,6 +169,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     holeImage->sprite = "Sprites/UI/hole_button";
     holeImage->color = Color::clear(); // invisible: it only takes the pointer over the mouth
     game->MonsterHoleButton = hole->AddComponent<platform::Button>();
+    hole->AddComponent<HoleButtonController>();
     // The ray from the pointer at release finds the monster by this collider's tag.
     GameObject* body = scene.createObject("Monster Body");
     body->tag = "Monster";
@@ -168,6 +190,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
         widget(*panel, "FreezeGauge", {-600, 0}, {40, 300})->AddComponent<IceBoosterGaugeController>();
     game->BonusGameHolder = widget(*canvas, "BonusGameHolder", {}, {1280, 800});
 
+    addMonsterFigure(scene);
     gameObject->SetActive(true);
     parts.game = game;
     parts.canvas = canvas;

@@ -10,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "standins/BoosterController.h"
-#include "standins/MonsterCalloutController.h"
 #include "standins/UIScoreAnimationController.h"
 
 using platform::Color;
@@ -145,10 +144,5 @@ void StoneTemplates::registerAll() {
         label->fontSize = 44;
         label->raycastTarget = false;
         root.AddComponent<UIScoreAnimationController>()->flushesLevelScore = false;
-    });
-
-    platform::Resources::registerTemplate(kMonsterCallout, [](GameObject& root) {
-        root.transform.size = {300, 300};
-        root.AddComponent<MonsterCalloutController>();
     });
 }

@@ -2,13 +2,12 @@
 #include <string>
 #include <vector>
 
-// The letter stone templates of the two families, the score bubble and the stand-in monster callout.
+// The letter stone templates of the two families, the score bubble.
 class StoneTemplates {
 public:
     static const std::vector<std::string>& family1();
     static const std::vector<std::string>& family2();
     static inline const std::string kScoreBubble = "Gameplay/ScoreAnimation";
-    static inline const std::string kMonsterCallout = "Gameplay/MonsterCallout";
     static inline const std::string kBooster = "Gameplay/BoosterStone";
     static void registerAll();
 };

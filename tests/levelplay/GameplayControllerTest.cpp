@@ -8,7 +8,7 @@
 #include "shell/PauseMaker.h"
 #include "shell/Timer.h"
 #include "standins/BonusPuzzle.h"
-#include "standins/Monster.h"
+#include "monsters/Monster.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(GameplayControllerTest, LevelRunsThroughEverySegmentToItsEndUnderTheCountdo
     EXPECT_EQ(w.game().State(), GameState::EndSegment) << "no stars: the level stays in EndSegment";
     EXPECT_EQ(w.levelEndPopups(), 1);
     EXPECT_TRUE(w.letters().empty());
-    EXPECT_EQ(UserInfo::Instance().stars[0], 0);
+    EXPECT_EQ(UserInfo::Instance->GetLevelStars(0), 0);
     EXPECT_EQ(w.actions(), (std::vector<std::string>{"SegmentStart_Level_1", "SegmentFail_Level_1",
                                                      "SegmentStart_Level_1", "SegmentFail_Level_1"}));
     EXPECT_EQ(platform::AnalyticsClient::instance().screen(), "Level 1 - Profile: -1");

@@ -1,5 +1,5 @@
 #pragma once
-#include "support/TestWorld.h"
+#include "support/ProgressWorld.h"
 
 #include "content/Level.h"
 #include "letters/LetterController.h"
@@ -8,7 +8,7 @@
 #include "scene/GamePanelScene.h"
 #include "standins/AudioController.h"
 #include "standins/UIController.h"
-#include "standins/UserInfo.h"
+#include "progress/UserInfo.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +19,6 @@ class LevelPlayWorld {
 public:
     explicit LevelPlayWorld(uint64_t seed = 1) : world(seed) {
         platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
-        UserInfo::Instance() = UserInfo{};
         parts = GamePanelScene::build(world.scene());
         game().LoadLevelsOnStart = false;
     }
@@ -72,6 +71,6 @@ public:
     }
     int levelEndPopups() { return UIController::Instance->levelEndPopupShown; }
 
-    testing_support::TestWorld world;
+    testing_support::ProgressWorld world;
     GamePanelScene::Parts parts;
 };

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+#include <memory>
+#include <string>
+
+class MonsterCalloutController;
+namespace platform {
+class Label;
+}
+
+// Animates the request in the thought bubble: the asked letter pulses between its size and a quarter
+// larger; in a word the highlight sweeps once through the letters.
+class NeededLettersAnimation : public std::enable_shared_from_this<NeededLettersAnimation> {
+public:
+    NeededLettersAnimation(platform::Label* target, MonsterCalloutController* controller);
+
+    void Show(float length);
+    // The timer's tick.
+    void Update();
+    void SetSize(int sizeForNeededLetters);
+    // After a good letter of a word: the letters fed go back to the plain colour.
+    void UnMarkFirstLetter();
+
+    static std::string StringWithSizeTags(const std::string& text, int size);
+    static std::string StringWithColorTags(const std::string& text, platform::Color color);
+    static std::string ColorToHexStr(platform::Color color);
+    static std::string StringWithBoldTags(const std::string& text) { return text; }
+
+    platform::Ref<platform::Label> mTarget;
+    int mDefaultSize = 0;
+    int mPopSize = 0;
+    float mTimeStarted = 0;
+    float mLength = 0;
+    bool mRunning = false;
+    int mLastIndex = 0;
+    float mLastTimeSine = 0;
+    platform::Ref<MonsterCalloutController> mController;
+    int lastIndex = 0;
+
+private:
+    std::string piece(const std::string& letter, int size, platform::Color color) const;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include "levelplay/SegmentDisplay.h"
+#include "platform/Component.h"
+
+#include <vector>
+
+namespace platform {
+class GameObject;
+}
+
+// The row of segment markers above the playground: one per segment, filled as segments end.
+class UISegmentsDisplay : public platform::Component {
+public:
+    PLATFORM_CLONEABLE(UISegmentsDisplay)
+
+    // One entry per marker position; its length bounds how many markers get pictures.
+    std::vector<SegmentDisplay> segmentsDisplays;
+
+    void Init(int numSegments);
+    void Fill(int index);
+
+private:
+    platform::GameObject* marker(int index) const;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+// Places the monster figure for each screen; in play and at the level end it may glide there.
+class MonsterPosition : public platform::Component {
+public:
+    PLATFORM_CLONEABLE(MonsterPosition)
+
+    static constexpr float kGlideSpeed = 0.5f; // world units per second
+
+    platform::Vec2 EndScreen{};
+    platform::Vec2 NewMonsterScreen{};
+    platform::Vec2 GameScreen{};
+    platform::Vec2 MiniGameScreen{};
+    bool needUpdate = false;
+    platform::Vec2 toPos{};
+
+    void setGamePosition(bool inAnimated);
+    void setEndPosition(bool inAnimated);
+    void setNewMonsterPosition();
+    void setMiniGamePosition();
+    // One step of the glide towards `toPos`.
+    void MoveTo();
+
+    void Update() override;
+
+private:
+    void place(platform::Vec2 point, bool inAnimated);
+};

@@ -1,0 +1,206 @@
+#include "progress/UserInfo.h"
+
+#include "minigames/MiniGameController.h"
+#include "monsters/Monster.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Resources.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <ctime>
+#include <string_view>
+
+namespace {
+using platform::KeyValueStore;
+
+constexpr std::array<std::string_view, 15> kKeyNames = {"LevelScore",
+                                                        "LevelStars",
+                                                        "LevelCount",
+                                                        "LastLetterGroup",
+                                                        "MonsterLevelFaled",
+                                                        "MonsterLastUsed",
+                                                        "MonsterEmotionType",
+                                                        "LevelOpenIndex",
+                                                        "Monster",
+                                                        "MonsterReady",
+                                                        "MonsterGage",
+                                                        "MonsterGageValue",
+                                                        "LastPlayingLevel",
+                                                        "",
+                                                        "LastPettingZoneTutorial"};
+
+KeyValueStore& store() {
+    return KeyValueStore::instance();
+}
+} // namespace
+
+void UserInfo::Awake() {
+    Instance = this;
+}
+
+void UserInfo::Start() {
+    AddFirstFriendsToCollection();
+}
+
+void UserInfo::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
+
+std::string UserInfo::getPrefsKey(Keys key, int profileId) {
+    if (profileId < 0) profileId = CurrentProfileId();
+    // LastMonsterIndex has no name: its key is the prefix alone.
+    return "U_" + std::to_string(profileId) + "_" + std::string(kKeyNames[static_cast<size_t>(key)]);
+}
+
+std::string UserInfo::getPrefsKey(Keys key) {
+    return getPrefsKey(key, -1);
+}
+
+std::string UserInfo::getPrefsKey(Keys key, const std::string& val) {
+    std::string text = getPrefsKey(key);
+    if (!val.empty()) text += "_" + val;
+    return text;
+}
+
+void UserInfo::SetLevelStarsIfNewRecord(int levelIndex, int stars) {
+    // Written every time, also when the record stands.
+    store().SetInt(getPrefsKey(Keys::LevelStars, std::to_string(levelIndex)),
+                   std::max(GetLevelStars(levelIndex), stars));
+}
+
+int UserInfo::GetLevelStars(int levelIndex) {
+    return store().GetInt(getPrefsKey(Keys::LevelStars, std::to_string(levelIndex)), 0);
+}
+
+void UserInfo::SetLastPlayingLevel(int levelId) {
+    store().SetInt(getPrefsKey(Keys::LastPlayingLevel), levelId);
+}
+
+int UserInfo::GetLastPlayingLevel() {
+    return store().GetInt(getPrefsKey(Keys::LastPlayingLevel), 0);
+}
+
+void UserInfo::SetLastLetterGroup(int letterGroup) {
+    // An absent value counts as the first group.
+    store().SetInt(getPrefsKey(Keys::LetterGroup), std::max(GetLastLetterGroup(), letterGroup));
+}
+
+int UserInfo::GetLastLetterGroup() {
+    return store().GetInt(getPrefsKey(Keys::LetterGroup), 1);
+}
+
+std::string UserInfo::monsterKey(Keys key, const Monster& monster) {
+    return getPrefsKey(key, std::to_string(static_cast<int32_t>(monster.MonsterType)));
+}
+
+int UserInfo::SetMonsterLevelFaled(const Monster& monster) {
+    const int count = GetMonsterLevelFaled(monster) + 1;
+    SetMonsterLevelFaled(monster, count);
+    return count;
+}
+
+void UserInfo::SetMonsterLevelFaled(const Monster& monster, int num) {
+    // A monster without a mini-game can never be cheered up, so its failures are not kept.
+    if (monster.MiniGame == MiniGameController::GameType::None) return;
+    store().SetInt(monsterKey(Keys::MonsterLevelFaled, monster), num);
+}
+
+int UserInfo::GetMonsterLevelFaled(const Monster& monster) {
+    return store().GetInt(monsterKey(Keys::MonsterLevelFaled, monster), 0);
+}
+
+int UserInfo::SetMonsterLastUsed(const Monster& monster) {
+    store().SetString(monsterKey(Keys::MonsterLastUsed, monster), std::to_string(todayTicks()));
+    return GetMonsterLastUsed(monster);
+}
+
+int UserInfo::GetMonsterLastUsed(const Monster& monster) {
+    const std::string text = store().GetString(monsterKey(Keys::MonsterLastUsed, monster), "");
+    int64_t ticks = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return 0;
+    return static_cast<int>((todayTicks() - ticks) / kTicksPerDay);
+}
+
+MonsterEmotionTypes UserInfo::getEmotionType(const Monster& monster) {
+    return static_cast<MonsterEmotionTypes>(store().GetInt(monsterKey(Keys::MonsterEmotionType, monster), 0));
+}
+
+void UserInfo::SetEmotionType(const Monster& monster, MonsterEmotionTypes emotionType) {
+    if (emotionType == MonsterEmotionTypes::NONE) return;
+    store().SetInt(monsterKey(Keys::MonsterEmotionType, monster), static_cast<int32_t>(emotionType));
+}
+
+void UserInfo::SetMonsterStatus(Monster& monster) {
+    store().SetInt(monsterKey(Keys::MonsterReady, monster), monster.IsReady() ? 1 : 0);
+}
+
+bool UserInfo::GetMonsterStatus(const Monster& monster) {
+    return store().GetInt(monsterKey(Keys::MonsterReady, monster), 0) == 1;
+}
+
+int UserInfo::GetMonsterGage(const Monster& monster) {
+    return store().GetInt(monsterKey(Keys::MonsterGage, monster), 0);
+}
+
+void UserInfo::SetMonsterGage(Monster& monster) {
+    store().SetInt(monsterKey(Keys::MonsterGage, monster), monster.Gage());
+}
+
+float UserInfo::GetMonsterGageValue(const Monster& monster) {
+    return store().GetFloat(monsterKey(Keys::MonsterGageValue, monster), 0.0f);
+}
+
+void UserInfo::SetMonsterGageValue(Monster& monster) {
+    store().SetFloat(monsterKey(Keys::MonsterGageValue, monster), monster.GageValue());
+}
+
+bool UserInfo::HasCollectedFriend(const Monster& monster) {
+    return store().GetString(monsterKey(Keys::Monster, monster), "") == monster.name;
+}
+
+void UserInfo::AddFriendToCollection(const Monster& monster) {
+    if (HasCollectedFriend(monster)) return;
+    store().SetString(monsterKey(Keys::Monster, monster), monster.name);
+}
+
+std::vector<std::shared_ptr<Monster>> UserInfo::CollectedFriends() {
+    std::vector<std::shared_ptr<Monster>> friends;
+    for (int t = 1; t < kMonsterTypeCount; ++t) {
+        const auto type = static_cast<MonsterType>(t);
+        if (!store().HasKey(getPrefsKey(Keys::Monster, std::to_string(t)))) continue;
+        auto monster = platform::Resources::load<Monster>("Gameplay/Monsters/" + monsterTypeName(type));
+        if (!monster) continue;
+        monster->reset();
+        monster->setIsReady(GetMonsterStatus(*monster));
+        monster->setLastUse(GetMonsterLastUsed(*monster));
+        monster->setLevelFaled(GetMonsterLevelFaled(*monster));
+        monster->updateEmotionType();
+        friends.push_back(std::move(monster));
+    }
+    return friends;
+}
+
+void UserInfo::AddFirstFriendsToCollection() {
+    for (const auto& start : StartMonsters) {
+        if (!start) continue;
+        // A copy, so the shared asset keeps no stale readiness; it carries the asset's name.
+        Monster copy = *start;
+        copy.setIsReady(false);
+        AddFriendToCollection(copy);
+        SetMonsterStatus(copy);
+    }
+}
+
+int64_t UserInfo::todayTicks() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    using namespace std::chrono;
+    const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+                              day{static_cast<unsigned>(local.tm_mday)}};
+    const auto since0001 = sys_days{date} - sys_days{year{1} / January / 1};
+    return static_cast<int64_t>(since0001.count()) * kTicksPerDay;
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include "monsters/MonsterEmotionTypes.h"
+#include "monsters/MonsterType.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Monster;
+
+// The one place that knows the stored keys. Progress is kept per child profile by putting the profile id
+// into every key: "U_" + profile + "_" + name (+ "_" + level index or monster type).
+class UserInfo : public platform::Component {
+public:
+    enum class Keys : int32_t {
+        LevelScore = 0,
+        LevelStars = 1,
+        LevelCount = 2,
+        LetterGroup = 3,
+        MonsterLevelFaled = 4,
+        MonsterLastUsed = 5,
+        MonsterEmotionType = 6,
+        LevelOpenIndex = 7,
+        Monster = 8,
+        MonsterReady = 9,
+        MonsterGage = 10,
+        MonsterGageValue = 11,
+        LastPlayingLevel = 12,
+        LastMonsterIndex = 13,
+        LastPettingZoneTutorial = 14,
+    };
+
+    static inline platform::Ref<UserInfo> Instance;
+
+    // The monsters every profile owns from the start; set by the scene.
+    std::vector<std::shared_ptr<Monster>> StartMonsters;
+
+    // The profile whose progress is read and written; -1 while no profile was ever chosen. Held here
+    // until the profiles screen owns it.
+    static int CurrentProfileId() { return sCurrentProfileId; }
+    static void SetCurrentProfileId(int profileId) { sCurrentProfileId = profileId; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static std::string getPrefsKey(Keys key, int profileId);
+    static std::string getPrefsKey(Keys key);
+    static std::string getPrefsKey(Keys key, const std::string& val);
+
+    // Levels, for the current profile.
+    void SetLevelStarsIfNewRecord(int levelIndex, int stars);
+    int GetLevelStars(int levelIndex);
+    void SetLastPlayingLevel(int levelId);
+    int GetLastPlayingLevel();
+    void SetLastLetterGroup(int letterGroup);
+    int GetLastLetterGroup();
+
+    // Monster progress, for the current profile, keyed by the monster's type.
+    int SetMonsterLevelFaled(const Monster& monster);
+    void SetMonsterLevelFaled(const Monster& monster, int num);
+    int GetMonsterLevelFaled(const Monster& monster);
+    int SetMonsterLastUsed(const Monster& monster);
+    int GetMonsterLastUsed(const Monster& monster);
+    MonsterEmotionTypes getEmotionType(const Monster& monster);
+    void SetEmotionType(const Monster& monster, MonsterEmotionTypes emotionType);
+    void SetMonsterStatus(Monster& monster);
+    bool GetMonsterStatus(const Monster& monster);
+    int GetMonsterGage(const Monster& monster);
+    void SetMonsterGage(Monster& monster);
+    float GetMonsterGageValue(const Monster& monster);
+    void SetMonsterGageValue(Monster& monster);
+
+    // The collection.
+    bool HasCollectedFriend(const Monster& monster);
+    void AddFriendToCollection(const Monster& monster);
+    std::vector<std::shared_ptr<Monster>> CollectedFriends();
+    int CollectionLength() { return static_cast<int>(CollectedFriends().size()); }
+    void AddFirstFriendsToCollection();
+
+    // Ticks (100 ns since 0001-01-01) of the start of today's local date, as last-use dates are kept.
+    static int64_t todayTicks();
+    static constexpr int64_t kTicksPerDay = 864000000000LL;
+
+private:
+    static std::string monsterKey(Keys key, const Monster& monster);
+    static inline int sCurrentProfileId = -1;
+};

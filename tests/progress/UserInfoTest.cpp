@@ -1,0 +1,131 @@
+#include "progress/UserInfo.h"
+
+#include "minigames/MiniGameController.h"
+#include "monsters/Monster.h"
+#include "platform/Resources.h"
+#include "support/ProgressWorld.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::ProgressWorld;
+using Keys = UserInfo::Keys;
+
+namespace {
+Monster monsterOf(MonsterType type,
+                  MiniGameController::GameType game = MiniGameController::GameType::CountTo10) {
+    Monster m;
+    m.name = monsterTypeName(type);
+    m.MonsterType = type;
+    m.MiniGame = game;
+    return m;
+}
+} // namespace
+
+TEST(UserInfo, KeysCarryTheProfileAndTheSuffix) {
+    ProgressWorld world;
+    struct Case {
+        Keys key;
+        int profile;
+        std::string suffix;
+        std::string expected;
+    } cases[] = {
+        {Keys::LevelStars, 2, "4", "U_2_LevelStars_4"},
+        {Keys::Monster, -1, "3", "U_-1_Monster_3"},
+        {Keys::LastMonsterIndex, 2, "", "U_2_"},
+        {Keys::LetterGroup, 0, "", "U_0_LastLetterGroup"},
+        {Keys::MonsterGageValue, 3, "5", "U_3_MonsterGageValue_5"},
+    };
+    for (const auto& c : cases) {
+        UserInfo::SetCurrentProfileId(c.profile);
+        EXPECT_EQ(UserInfo::getPrefsKey(c.key, c.suffix), c.expected);
+    }
+    // A negative profile means the current one.
+    UserInfo::SetCurrentProfileId(1);
+    EXPECT_EQ(UserInfo::getPrefsKey(Keys::LevelOpenIndex, -1), "U_1_LevelOpenIndex");
+    EXPECT_EQ(UserInfo::getPrefsKey(Keys::LevelOpenIndex, 3), "U_3_LevelOpenIndex");
+}
+
+TEST(UserInfo, LastUseCountsWholeDaysFromTheStoredDate) {
+    ProgressWorld world;
+    Monster larva = monsterOf(MonsterType::Larva);
+    EXPECT_EQ(world.userInfo->GetMonsterLastUsed(larva), 0) << "never used";
+    const std::string key = UserInfo::getPrefsKey(Keys::MonsterLastUsed, "5");
+    world.store().SetString(key, std::to_string(UserInfo::todayTicks() - UserInfo::kTicksPerDay));
+    EXPECT_EQ(world.userInfo->GetMonsterLastUsed(larva), 1);
+    world.store().SetString(key, std::to_string(UserInfo::todayTicks() - 9 * UserInfo::kTicksPerDay));
+    EXPECT_EQ(world.userInfo->GetMonsterLastUsed(larva), 9);
+    EXPECT_EQ(world.userInfo->SetMonsterLastUsed(larva), 0);
+    EXPECT_EQ(world.store().GetString(key), std::to_string(UserInfo::todayTicks()));
+}
+
+TEST(UserInfo, FailuresAreKeptOnlyForMonstersWithAMiniGame) {
+    ProgressWorld world;
+    Monster withGame = monsterOf(MonsterType::Fire);
+    Monster without = monsterOf(MonsterType::Knight, MiniGameController::GameType::None);
+    EXPECT_EQ(world.userInfo->SetMonsterLevelFaled(withGame), 1);
+    EXPECT_EQ(world.userInfo->SetMonsterLevelFaled(withGame), 2);
+    EXPECT_EQ(world.userInfo->GetMonsterLevelFaled(withGame), 2);
+    for (int i = 0; i < 3; ++i)
+        world.userInfo->SetMonsterLevelFaled(without);
+    EXPECT_EQ(world.userInfo->GetMonsterLevelFaled(without), 0);
+    EXPECT_FALSE(world.store().HasKey(UserInfo::getPrefsKey(Keys::MonsterLevelFaled, "6")));
+}
+
+TEST(UserInfo, EmotionNoneIsNeverWrittenAndAbsentReadsHappy) {
+    ProgressWorld world;
+    Monster ice = monsterOf(MonsterType::Ice);
+    EXPECT_EQ(world.userInfo->getEmotionType(ice), MonsterEmotionTypes::Happy);
+    world.userInfo->SetEmotionType(ice, MonsterEmotionTypes::Bored);
+    world.userInfo->SetEmotionType(ice, MonsterEmotionTypes::NONE);
+    EXPECT_EQ(world.userInfo->getEmotionType(ice), MonsterEmotionTypes::Bored);
+}
+
+TEST(UserInfo, StartMonstersJoinTheCollectionNotReady) {
+    ProgressWorld world;
+    auto larva = platform::Resources::load<Monster>("Gameplay/Monsters/Larva");
+    ASSERT_TRUE(larva);
+    world.userInfo->StartMonsters = {larva};
+    // A start monster that had grown up is made not ready again at every start.
+    world.store().SetInt(UserInfo::getPrefsKey(Keys::MonsterReady, "5"), 1);
+    world.step(); // the keeper's first frame adds the start monsters
+
+    EXPECT_EQ(world.store().GetString(UserInfo::getPrefsKey(Keys::Monster, "5")), "Larva");
+    EXPECT_EQ(world.store().GetInt(UserInfo::getPrefsKey(Keys::MonsterReady, "5"), -1), 0);
+    EXPECT_TRUE(world.userInfo->HasCollectedFriend(*larva));
+    auto friends = world.userInfo->CollectedFriends();
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0], larva) << "the collection hands out the shared asset";
+    EXPECT_EQ(world.userInfo->CollectionLength(), 1);
+
+    // Another profile starts with an empty collection.
+    UserInfo::SetCurrentProfileId(2);
+    EXPECT_TRUE(world.userInfo->CollectedFriends().empty());
+}
+
+TEST(UserInfo, CollectionListsMonstersInTypeOrderAndSkipsNone) {
+    ProgressWorld world;
+    for (int t : {0, 6, 1, 3})
+        world.store().SetString(UserInfo::getPrefsKey(Keys::Monster, std::to_string(t)), "x");
+    std::vector<MonsterType> types;
+    for (auto& m : world.userInfo->CollectedFriends())
+        types.push_back(m->MonsterType);
+    EXPECT_EQ(types, (std::vector{MonsterType::Magnet, MonsterType::Hypnosis, MonsterType::Knight}));
+}
+
+TEST(UserInfo, LevelRecordsKeepTheBest) {
+    ProgressWorld world;
+    UserInfo::SetCurrentProfileId(0);
+    auto& info = *world.userInfo;
+    info.SetLevelStarsIfNewRecord(3, 2);
+    info.SetLevelStarsIfNewRecord(3, 1);
+    EXPECT_EQ(info.GetLevelStars(3), 2);
+    info.SetLevelStarsIfNewRecord(4, 1);
+    EXPECT_EQ(world.store().GetInt("U_0_LevelStars_4"), 1);
+    info.SetLastLetterGroup(0);
+    EXPECT_EQ(world.store().GetInt("U_0_LastLetterGroup"), 1) << "the default counts as stored";
+    info.SetLastLetterGroup(4);
+    info.SetLastLetterGroup(2);
+    EXPECT_EQ(info.GetLastLetterGroup(), 4);
+    info.SetLastPlayingLevel(7);
+    EXPECT_EQ(info.GetLastPlayingLevel(), 7);
+}
