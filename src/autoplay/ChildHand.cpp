@@ -4,9 +4,6 @@
 #include "platform/Input.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 
-#include <array>
-#include <cmath>
-
 using platform::InputEvent;
 using platform::Vec2;
 
@@ -18,8 +15,8 @@ void ChildHand::press(Target at) {
     mSteps.push_back({Kind::Press, 0, std::move(at), {}});
 }
 
-void ChildHand::moveTo(Target to, Avoid avoid) {
-    mSteps.push_back({Kind::Move, 0, std::move(to), std::move(avoid)});
+void ChildHand::moveTo(Target to, Router route) {
+    mSteps.push_back({Kind::Move, 0, std::move(to), std::move(route)});
 }
 
 void ChildHand::release() {
@@ -74,33 +71,38 @@ void ChildHand::step(float dt) {
 void ChildHand::next() {
     mSteps.pop_front();
     mStepTime = 0;
+    mRoute.clear();
 }
 
-// One frame of travel towards the target; true on arrival. Where the straight way would pass over something
-// to avoid, the finger bends left or right, as a child steers round a stone in the way.
+// Stones move and targets with them: the way is planned again every few frames, and at once when the
+// target has gone somewhere else.
+void ChildHand::replan(const Step& s, Vec2 to) {
+    mRoute = s.router ? s.router(mAt, to) : std::vector<Vec2>{to};
+    if (mRoute.empty()) mRoute.push_back(to);
+    mRoutedTo = to;
+    mFramesOnRoute = 0;
+}
+
+// One frame of travel along the way; true on arrival. The frame's pointer event is where the finger ends
+// the frame, so a corner passed within the frame is simply cut.
 bool ChildHand::stepMove(const Step& s, float dt) {
+    static constexpr int kReplanFrames = 6;
     auto to = s.target ? s.target() : std::nullopt;
     if (!to) return true;
-    const Vec2 way = *to - mAt;
-    const float distance = std::sqrt(way.x * way.x + way.y * way.y);
-    const float reach = mSpeed * dt;
-    if (distance <= reach) {
-        mAt = *to;
-        send(InputEvent::Type::PointerMove, mAt);
-        return true;
-    }
-    static constexpr std::array<float, 9> kBends{0, 35, -35, 70, -70, 105, -105, 140, -140};
-    const float heading = std::atan2(way.y, way.x);
-    Vec2 next = mAt + way * (reach / distance);
-    for (float bend : kBends) {
-        const float a = heading + bend * 3.14159265f / 180;
-        const Vec2 candidate = mAt + Vec2{std::cos(a), std::sin(a)} * reach;
-        if (!s.avoid || !s.avoid(candidate)) {
-            next = candidate;
+    if (mRoute.empty() || Vec2::distance(*to, mRoutedTo) > 10 || ++mFramesOnRoute >= kReplanFrames)
+        replan(s, *to);
+    mRoute.back() = *to;
+    float reach = mSpeed * dt;
+    while (!mRoute.empty()) {
+        const float left = Vec2::distance(mAt, mRoute.front());
+        if (left > reach) {
+            mAt = mAt + (mRoute.front() - mAt) * (reach / left);
             break;
         }
+        reach -= left;
+        mAt = mRoute.front();
+        mRoute.erase(mRoute.begin());
     }
-    mAt = next;
     send(InputEvent::Type::PointerMove, mAt);
-    return false;
+    return mRoute.empty();
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class HeadlessBackend;
@@ -18,15 +19,15 @@ class ChildHand {
 public:
     // Where to go now; none once the target is gone (a stone that was merged, eaten or blinked out).
     using Target = std::function<std::optional<platform::Vec2>()>;
-    // Points the finger must not pass over while it drags.
-    using Avoid = std::function<bool(platform::Vec2)>;
+    // The corners of the way from a point to the target, round what the finger must not pass over.
+    using Router = std::function<std::vector<platform::Vec2>(platform::Vec2 from, platform::Vec2 to)>;
 
     explicit ChildHand(platform::HeadlessBackend& screen, float speed = 1500)
         : mScreen(screen), mSpeed(speed) {}
 
     void wait(float seconds);
     void press(Target at);
-    void moveTo(Target to, Avoid avoid = {});
+    void moveTo(Target to, Router route = {});
     void hold(float seconds) { wait(seconds); }
     void release();
     // A press and a release a moment later, where the finger is pressed.
@@ -49,9 +50,10 @@ private:
         Kind kind;
         float seconds = 0;
         Target target;
-        Avoid avoid;
+        Router router;
     };
     bool stepMove(const Step& s, float dt);
+    void replan(const Step& s, platform::Vec2 to);
     void next();
     void send(platform::InputEvent::Type type, platform::Vec2 at);
 
@@ -61,4 +63,7 @@ private:
     platform::Vec2 mAt{};
     bool mDown = false;
     float mStepTime = 0;
+    std::vector<platform::Vec2> mRoute;
+    platform::Vec2 mRoutedTo{};
+    int mFramesOnRoute = 0;
 };

@@ -1,5 +1,7 @@
 #include "autoplay/ScriptedChild.h"
 
+#include "autoplay/DragRoute.h"
+
 #include "content/Level.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
@@ -11,12 +13,14 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtility.h"
 #include "standins/StartButton.h"
 
@@ -46,13 +50,6 @@ float distance(Vec2 a, Vec2 b) {
 
 Vec2 at(const LetterController& letter) {
     return letter.transform().position().xy();
-}
-
-ChildHand::Target track(const Ref<LetterController>& letter) {
-    return [letter]() -> std::optional<Vec2> {
-        if (!letter || !letter->gameObject()->activeInHierarchy()) return std::nullopt;
-        return at(*letter);
-    };
 }
 
 bool within(const platform::GameObject* object, const platform::GameObject* ancestor) {
@@ -118,6 +115,10 @@ void ScriptedChild::beginSegment(MonsterCalloutController& monster) {
     mPlan = Plan::Right;
     const bool mistake = mMistakes >= 1 || (mMistakes > 0 && platform::Random::value() < mMistakes);
     if (mistake) mPlan = platform::Random::value() < 0.5f ? Plan::WrongStone : Plan::TimeOut;
+    static constexpr std::array<const char*, 3> kPlanNames{"right stones", "a wrong stone", "no stone"};
+    platform::Log::info("Autoplay: level " + std::to_string(mGame.CurrentLevelIndex() + 1) + " segment " +
+                        std::to_string(mGame.CurrentSegmentIndex() + 1) + ", the child feeds " +
+                        kPlanNames[static_cast<size_t>(mPlan)]);
 }
 
 // The start button is tapped when it takes taps; a stand-in without a button is simply waited for.
@@ -144,11 +145,12 @@ bool ScriptedChild::busyWithStones() const {
     return false;
 }
 
-// Every stone has shown up and come to rest, or the child has waited long enough.
-bool ScriptedChild::settled() const {
+// Every stone of the letter has shown up and can be touched, so that they can all be merged in one
+// drag; the child does not wait longer than its patience.
+bool ScriptedChild::allShownUp(const std::string& value) const {
     if (platform::Time::time() - mPlaySince >= kSettleWait) return true;
     for (auto* letter : mGame.AllLetters())
-        if (letter->stone() && (!letter->IsShownup() || !letter->isActive)) return false;
+        if (valueOf(*letter) == value && (!letter->IsShownup() || !letter->isActive)) return false;
     return true;
 }
 
@@ -165,7 +167,7 @@ std::vector<LetterController*> ScriptedChild::touchable() const {
 
 void ScriptedChild::feedNext() {
     if (mPlaySince < 0) mPlaySince = platform::Time::time();
-    if (mPlan == Plan::TimeOut || busyWithStones() || !settled()) return;
+    if (mPlan == Plan::TimeOut || busyWithStones()) return;
     Level* level = mGame.CurrentLevel();
     Segment* segment = mGame.CurrentSegment();
     auto* monster = mGame.CurrentActive.get();
@@ -197,60 +199,113 @@ void ScriptedChild::feedNext() {
             mPlan = Plan::TimeOut; // nothing wrong to feed: the clock makes the mistake
         return;
     }
-    if (right.empty()) return;
-    // The stone farthest from the monster is carried; in a letter request it gathers its equals on the way.
-    const auto drop = dropPoint();
-    const Vec2 mouth = drop.value_or(Vec2{});
+    if (right.empty() || (!word && !allShownUp(needed))) return;
+    // The stone farthest from the monster is carried; in a letter request it merges its equals on the
+    // way, nearest first, so the finger does not criss-cross the playground. In a word it gathers the
+    // letters that come after it, in the word's order, which is the order the monster eats them in.
+    const Vec2 mouth = dropPoint().value_or(Vec2{});
     std::sort(right.begin(), right.end(),
               [&](auto* a, auto* b) { return distance(at(*a), mouth) > distance(at(*b), mouth); });
     LetterController* first = right.front();
-    std::vector<LetterController*> merges;
-    if (!word) {
-        // Nearest neighbour first, so the finger does not criss-cross the playground.
-        std::vector<LetterController*> rest(right.begin() + 1, right.end());
-        Vec2 from = at(*first);
-        while (!rest.empty()) {
-            auto nearest = std::min_element(rest.begin(), rest.end(), [&](auto* a, auto* b) {
-                return distance(at(*a), from) < distance(at(*b), from);
-            });
-            merges.push_back(*nearest);
-            from = at(**nearest);
-            rest.erase(nearest);
+    std::vector<LetterController*> chain;
+    std::vector<LetterController*> rest = touchable();
+    rest.erase(std::remove(rest.begin(), rest.end(), first), rest.end());
+    Vec2 from = at(*first);
+    auto takeNearest = [&](const std::string& value) -> LetterController* {
+        LetterController* best = nullptr;
+        for (auto* letter : rest)
+            if (valueOf(*letter) == value &&
+                (!best || distance(at(*letter), from) < distance(at(*best), from)))
+                best = letter;
+        if (best) {
+            rest.erase(std::find(rest.begin(), rest.end(), best));
+            from = at(*best);
         }
+        return best;
+    };
+    if (word) {
+        for (size_t i = index + 1; i < required.size(); ++i) {
+            LetterController* next = takeNearest(required[i]);
+            if (!next) break;
+            chain.push_back(next);
+        }
+    } else {
+        while (LetterController* equal = takeNearest(needed))
+            chain.push_back(equal);
     }
-    feed(*first, merges, word);
+    feed(*first, chain, word);
 }
 
-void ScriptedChild::feed(LetterController& first, const std::vector<LetterController*>& merges,
+void ScriptedChild::feed(LetterController& first, const std::vector<LetterController*>& chain,
                          bool avoidAll) {
     Ref<LetterController> dragged(&first);
-    auto avoid = [this, dragged, avoidAll](Vec2 p) { return inTheWay(p, dragged, avoidAll); };
+    platform::Log::info("Autoplay: feeds " + valueOf(first) + " gathering " + std::to_string(chain.size()) +
+                        " on the way");
+    auto routeAround = [this, dragged, avoidAll](Ref<LetterController> target) {
+        return [this, dragged, avoidAll, target](Vec2 from, Vec2 to) {
+            const Vec2 canvas = platform::Canvas::canvasSize();
+            return DragRoute::plan(from, to, keepOut(dragged, target, avoidAll),
+                                   {-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y});
+        };
+    };
     mHand.wait(pause());
     mHand.press(pressOn(dragged));
-    for (auto* other : merges)
-        mHand.moveTo(track(Ref<LetterController>(other)), avoid);
-    mHand.moveTo([this] { return dropPoint(); }, avoid);
+    for (auto* other : chain) {
+        Ref<LetterController> target(other);
+        // A part of the stone clear of every stone to keep out of: one half hidden under a stone of
+        // another letter cannot be gathered without spoiling the drag.
+        mHand.moveTo(
+            [this, dragged, target, avoidAll]() -> std::optional<Vec2> {
+                if (!target || !target->gameObject()->activeInHierarchy()) return std::nullopt;
+                return clearPointOf(*target, keepOut(dragged, target, avoidAll));
+            },
+            routeAround(target));
+    }
+    mHand.moveTo([this] { return dropPoint(); }, routeAround({}));
     mHand.hold(1.0f / 30);
     mHand.release();
 }
 
-// Would a drag event at this point meet a stone that spoils the drag? In a letter request only stones of
-// another letter (and boosters) do; in a word or a deliberate mistake every other stone does.
-bool ScriptedChild::inTheWay(Vec2 canvas, const Ref<LetterController>& dragged, bool avoidAll) const {
-    static constexpr float kMargin = 30;
-    static constexpr std::array<Vec2, 5> kAround{Vec2{0, 0}, Vec2{kMargin, 0}, Vec2{-kMargin, 0},
-                                                 Vec2{0, kMargin}, Vec2{0, -kMargin}};
+std::optional<Vec2> ScriptedChild::clearPointOf(const LetterController& letter,
+                                                const std::vector<platform::Rect>& keepOut) {
+    static constexpr std::array<float, 5> kSteps{0, -0.2f, 0.2f, -0.4f, 0.4f};
+    const platform::Rect r = canvasRect(letter, 0);
+    for (float dy : kSteps)
+        for (float dx : kSteps) {
+            const Vec2 p = r.center() + Vec2{dx * r.width, dy * r.height};
+            if (std::none_of(keepOut.begin(), keepOut.end(),
+                             [p](const platform::Rect& k) { return k.contains(p); }))
+                return p;
+        }
+    return std::nullopt;
+}
+
+platform::Rect ScriptedChild::canvasRect(const LetterController& letter, float margin) {
+    const platform::Transform& t = letter.transform();
+    const platform::Vec3 scale = t.lossyScale();
+    const platform::Rect local = t.localRect();
+    const Vec2 centre = at(letter);
+    return {centre.x + local.x * scale.x - margin, centre.y + local.y * scale.y - margin,
+            local.width * scale.x + 2 * margin, local.height * scale.y + 2 * margin};
+}
+
+// The stones a drag event must not meet, as rectangles in canvas units: every stone but the dragged one,
+// the selected ones (the game passes them by) and the one the finger is heading for. In a letter request
+// stones of the same letter may be met too: they merge. A travelling stone is given room for where it
+// will be before the way is planned again.
+std::vector<platform::Rect> ScriptedChild::keepOut(const Ref<LetterController>& dragged,
+                                                   const Ref<LetterController>& target, bool avoidAll) const {
+    static constexpr float kStillMargin = 4, kMovingMargin = 40;
     const std::string draggedValue = dragged ? valueOf(*dragged) : std::string();
-    const platform::Camera* cam = mGame.canvasCamera.get();
+    std::vector<platform::Rect> out;
     for (auto* letter : mGame.AllLetters()) {
-        if (letter == dragged.get() || !letter->stone() || letter->State() == LS::Selected) continue;
+        if (letter == dragged.get() || letter == target.get() || !letter->stone() ||
+            letter->State() == LS::Selected)
+            continue;
         if (!avoidAll && !isBooster(*letter) && valueOf(*letter) == draggedValue) continue;
-        for (Vec2 offset : kAround)
-            if (platform::RectUtility::RectangleContainsScreenPoint(
-                    letter->transform(), platform::EventSystem::canvasToScreen(canvas + offset), cam))
-                return true;
+        out.push_back(canvasRect(*letter, letter->moving() ? kMovingMargin : kStillMargin));
     }
-    return false;
+    return out;
 }
 
 // Where a release feeds the monster: its mouth, when a release there reaches it (the ray finds the
