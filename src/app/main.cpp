@@ -1,6 +1,8 @@
 #include "platform/Engine.h"
+#include "platform/EngineSystems.h"
 #include "platform/Log.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "scene/DemoScene.h"
 
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
 
     if (o.headless) {
         platform::Engine engine(std::make_unique<platform::HeadlessBackend>());
+        platform::installSystems(engine);
         DemoScene::build(engine.scene());
         long frames = o.frames > 0 ? o.frames : 60;
         for (long f = 0; f < frames; ++f)
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
     platform::SdlBackend* sdl = backend.get();
     if (!sdl->ok()) return 1;
     platform::Engine engine(std::move(backend));
+    platform::installSystems(engine);
+    if (!offscreen) platform::sdl::OpenAlAudioDevice::install(); // silent when there is no sound card
     DemoScene::build(engine.scene());
 
     if (offscreen) {

@@ -21,7 +21,7 @@
 #include "standins/AudioController.h"
 #include "letters/MonsterCalloutController.h"
 #include "standins/TutorialController.h"
-#include "standins/UIScoreAnimationController.h"
+#include "levelplay/UIScoreAnimationController.h"
 
 using platform::Color;
 using platform::GameObject;

@@ -31,10 +31,10 @@
 #include "monsters/Monster.h"
 #include "letters/MonsterCalloutController.h"
 #include "monsters/MonsterSpritesController.h"
-#include "standins/StartButton.h"
+#include "levelplay/StartButton.h"
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
-#include "standins/UIScoreAnimationController.h"
+#include "levelplay/UIScoreAnimationController.h"
 #include "levelplay/UISegmentsDisplay.h"
 #include "progress/UserInfo.h"
 #include "tutorial/TutorialSettings.h"
@@ -607,7 +607,7 @@ void GameplayController::ShowSegmentWinAnimation() {
         auto* bubble = ScoreAnimation.get();
         if (!bubble) bubble = scene()->FindObjectOfType<UIScoreAnimationController>();
         if (bubble) {
-            bubble->Play(AddLevelScoreToFlush());
+            bubble->Play();
             return;
         }
         // Without a score animation there is no burst: the points go in at once.

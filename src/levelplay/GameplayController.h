@@ -192,12 +192,14 @@ public:
     void AddLevelScoreToFlush(int value);
     void FlushLevelScore();
 
-    // What a stone asks of level play when it is touched; the merging and gathering decisions belong
-    // to the dragging work and are no-ops until it arrives.
+    // What a stone asks of level play when it is touched; what a drag across other stones means is in
+    // GameplayControllerDrag.cpp.
     void OnPlayerInteraction(LetterController* sender);
     void onBeginDragLetter(LetterController*) {}
-    void onDragLetter(LetterController*) {}
+    void onDragLetter(LetterController* dragedLetter);
     void onEndDragLetter(LetterController*) {}
+    void doDragMagnet(LetterController* dragedLetter);
+    void cancelDrag(LetterController* letter);
     void margeLetters(LetterController* fromLetter, LetterController* toLetter);
     void CollectLettersToMonster(MonsterCalloutController* monster);
     void UnSelectAllLetters();

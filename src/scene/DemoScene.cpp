@@ -6,6 +6,10 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Tween.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -15,6 +19,7 @@
 #include "platform/ui/SpriteRenderer.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,55 +75,16 @@ struct DemoBob : Component {
     }
 };
 
-// A jump of the bubble, started by the button.
-struct DemoJump : Component {
-    float t = 1;
-    void Update() override {
-        t = std::min(1.f, t + Time::deltaTime() * 2.5f);
-        float s = 1 + 0.18f * std::sin(t * kPi) * (1 - t);
-        transform().localScale = {s, s, 1};
+// A short "pop" made on the spot, so the demo needs no sound file.
+std::shared_ptr<AudioClip> popSound() {
+    constexpr int rate = 22050;
+    std::vector<int16_t> samples(rate / 8);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        float t = float(i) / rate, fade = 1 - float(i) / float(samples.size());
+        samples[i] = int16_t(9000 * fade * fade * std::sin(2 * kPi * (520 + 900 * t) * t));
     }
-};
-
-// A burst of sparks that fly out and fade; the particle system will take this over.
-struct DemoSparks : Component {
-    struct Spark {
-        GameObject* object;
-        Vec2 velocity;
-        float life;
-    };
-    std::vector<Spark> sparks;
-    void burst(Vec2 at) {
-        static const Color kColors[] = {Color::rgb255(255, 211, 110), Color::rgb255(244, 147, 110),
-                                        Color::rgb255(121, 189, 154), Color::rgb255(155, 135, 212)};
-        for (int i = 0; i < 24; ++i) {
-            GameObject* o = gameObject()->createChild("spark");
-            o->transform.localPosition = at;
-            o->transform.size = {22, 22};
-            auto* img = o->AddComponent<Image>();
-            img->sprite = "Sprites/Demo/spark";
-            img->color = kColors[i % 4];
-            img->raycastTarget = false;
-            float angle = Random::Range(0.f, 2 * kPi), speed = Random::Range(200.f, 480.f);
-            sparks.push_back({o, {std::cos(angle) * speed, std::sin(angle) * speed}, 1});
-        }
-    }
-    void Update() override {
-        float dt = Time::deltaTime();
-        for (auto it = sparks.begin(); it != sparks.end();) {
-            it->life -= dt * 1.2f;
-            if (it->life <= 0) {
-                scene()->Destroy(it->object);
-                it = sparks.erase(it);
-                continue;
-            }
-            it->velocity.y -= 600 * dt;
-            it->object->transform.localPosition += Vec3(it->velocity * dt);
-            it->object->GetComponent<Image>()->color.a = it->life;
-            ++it;
-        }
-    }
-};
+    return AudioClip::fromSamples("pop", std::move(samples), 1, rate);
+}
 
 // The countdown ring and bar run down over ten seconds, then start again.
 struct DemoCountdown : Component {
@@ -177,7 +143,6 @@ void DemoScene::build(Scene& scene) {
     title->outlineWidth = 4;
 
     GameObject* bubble = image(canvas, "Bubble", "Sprites/Demo/bubble", {-300, 110}, {420, 300});
-    bubble->AddComponent<DemoJump>();
     label(bubble, "<size=100>" + shapeDemoWord(U"\u0642\u0637\u0629") + "</size>\n<color=#E8793A>cat</color>",
           44, ink, {0, 22}, {400, 236});
 
@@ -221,13 +186,36 @@ void DemoScene::build(Scene& scene) {
     GameObject* play = image(canvas, "Play", "Sprites/Demo/button", {0, -270}, {300, 110});
     label(play, "Play", 52, Color::white(), {0, 4});
     Label* taps = label(canvas, "", 36, ink, {0, -360}, {600, 60});
-    auto* sparks = canvas->AddComponent<DemoSparks>();
+
+    GameObject* burst = canvas->createChild("Sparks");
+    burst->transform.localPosition = {0, -270};
+    auto* sparks = burst->AddComponent<ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->emissionRate = 0;
+    sparks->startLifetime = {0.6f, 1.0f};
+    sparks->startSpeed = {220, 480};
+    sparks->startSize = {18, 28};
+    sparks->startRotation = {0, 360};
+    sparks->gravity = {0, -600};
+    sparks->endSizeFactor = 0.3f;
+    sparks->fadeOut = true;
+    sparks->sprite = "Sprites/Demo/spark";
+    sparks->startColor = {Color::rgb255(255, 211, 110), Color::rgb255(155, 135, 212)};
+
+    auto* pop = play->AddComponent<AudioSource>();
+    pop->clip = popSound();
     auto* button = play->AddComponent<Button>();
-    button->onClick.AddListener([bubble, taps, sparks, count = 0]() mutable {
+    button->onClick.AddListener([bubble, taps, sparks, pop, count = 0]() mutable {
         ++count;
         Log::info("Demo: play pressed");
         taps->text = "<color=#E8793A>" + std::to_string(count) + "</color> \u2605";
-        if (auto* jump = bubble->GetComponent<DemoJump>()) jump->t = 0;
-        sparks->burst({0, -270});
+        // The bubble jumps: up in size quickly, then back with a little overshoot.
+        Tween::cancel(bubble);
+        bubble->transform.localScale = Vec3::one();
+        Tween::scale(
+            *bubble, {1.15f, 1.15f, 1}, 0.12f,
+            {Ease::OutQuad, 0, [bubble] { Tween::scale(*bubble, Vec3::one(), 0.35f, {Ease::OutBack}); }});
+        sparks->Emit(30);
+        pop->Play();
     });
 }

@@ -6,7 +6,7 @@ class Scene;
 
 // A small friendly scene the game shows until the real screens arrive: a background, a thought bubble
 // with an Arabic word, letter stones in a grid, a countdown ring and bar, and a play button that makes
-// the bubble jump and sparks fly ("Demo: play pressed" in the log).
+// the bubble jump, sparks fly and a pop sound ("Demo: play pressed" in the log).
 class DemoScene {
 public:
     static void build(platform::Scene& scene);

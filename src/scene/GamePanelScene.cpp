@@ -5,6 +5,8 @@
 #include "levelplay/GameplayController.h"
 #include "levelplay/HoleButtonController.h"
 #include "levelplay/LetterSpawn.h"
+#include "levelplay/StartButton.h"
+#include "levelplay/UIScoreAnimationController.h"
 #include "levelplay/UISegmentsDisplay.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterPosition.h"
@@ -20,15 +22,14 @@
 #include "scene/BackgroundTemplates.h"
 #include "scene/CalloutTemplates.h"
 #include "scene/MonsterFigureTemplates.h"
+#include "scene/ScoreBubbleTemplate.h"
 #include "scene/StoneTemplates.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
 #include "standins/AudioController.h"
 #include "standins/IceBoosterGaugeController.h"
-#include "standins/StartButton.h"
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
-#include "standins/UIScoreAnimationController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -99,6 +100,27 @@ Vec2 GamePanelScene::spawnPoint(int id) {
 }
 
 namespace {
+// The start button: its face, and a ring that empties through each step.
+StartButton* addStartButton(GameObject& panel) {
+    GameObject* object = widget(panel, "Button - Start", {0, 0}, {200, 200});
+    auto* ringObject = widget(*object, "Ring", {0, 0}, {200, 200});
+    auto* track = ringObject->AddComponent<platform::Image>();
+    track->sprite = "Sprites/UI/start_ring_track";
+    track->raycastTarget = false;
+    auto* fillObject = widget(*object, "Ring Fill", {0, 0}, {200, 200});
+    auto* fill = fillObject->AddComponent<platform::Image>();
+    fill->sprite = "Sprites/UI/start_ring_fill";
+    fill->type = platform::Image::Type::Filled;
+    fill->fillMethod = platform::Image::FillMethod::Radial360;
+    fill->fillOrigin = 2;
+    fill->raycastTarget = false;
+    object->AddComponent<platform::Image>()->sprite = "Sprites/UI/start_button";
+    object->AddComponent<platform::Button>();
+    auto* start = object->AddComponent<StartButton>();
+    start->ring = fill;
+    return start;
+}
+
 // Until the monster screens choose one, the start monster stands on the playground.
 void addMonsterFigure(platform::Scene& scene) {
     auto larva = platform::Resources::load<Monster>("Gameplay/Monsters/Larva");
@@ -118,6 +140,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
         StoneTemplates::registerAll();
         CalloutTemplates::registerAll();
         MonsterFigureTemplates::registerAll();
+        ScoreBubbleTemplate::registerAll();
         registered = true;
     }
     Parts parts;
@@ -181,11 +204,12 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     score->fontSize = 56;
     game->LevelScoreText = score;
     addCountdown(*panel, *game);
-    game->ScoreAnimation =
-        widget(*panel, "ScoreAnimation", {-520, 280}, {200, 80})->AddComponent<UIScoreAnimationController>();
+    GameObject* segmentScore = widget(*panel, "ScoreAnimation", {-520, 280}, {200, 80});
+    ScoreBubbleTemplate::build(*segmentScore);
+    game->ScoreAnimation = segmentScore->GetComponent<UIScoreAnimationController>();
     game->SegmentsDisplay =
         widget(*panel, "Segments", {520, 350}, {300, 60})->AddComponent<UISegmentsDisplay>();
-    game->startButton = widget(*panel, "Button - Start", {0, 0}, {200, 200})->AddComponent<StartButton>();
+    game->startButton = addStartButton(*panel);
     game->FreezeGauge =
         widget(*panel, "FreezeGauge", {-600, 0}, {40, 300})->AddComponent<IceBoosterGaugeController>();
     game->BonusGameHolder = widget(*canvas, "BonusGameHolder", {}, {1280, 800});

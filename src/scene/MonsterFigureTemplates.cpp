@@ -76,9 +76,9 @@ void buildFigure(GameObject& root, const Look& look, int stage) {
 }
 } // namespace
 
-std::string MonsterFigureTemplates::partSprite(const std::string& drawing, int stage,
+std::string MonsterFigureTemplates::partSprite(const std::string& assetId, int stage,
                                                const std::string& part) {
-    return "Sprites/Monsters/" + drawing + "/" + std::to_string(stage) + "/" + part;
+    return "Sprites/Monsters/" + assetId + "/" + std::to_string(stage) + "/" + part;
 }
 
 void MonsterFigureTemplates::registerAll() {

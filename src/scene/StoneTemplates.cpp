@@ -10,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "standins/BoosterController.h"
-#include "standins/UIScoreAnimationController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -134,15 +133,4 @@ void StoneTemplates::registerAll() {
 
     platform::Resources::registerTemplate(
         kBooster, [pebble](GameObject& root) { buildStone<BoosterController>(root, pebble); });
-
-    platform::Resources::registerTemplate(kScoreBubble, [](GameObject& root) {
-        root.transform.size = {120, 80};
-        auto* img = root.AddComponent<platform::Image>();
-        img->sprite = "Sprites/UI/score_bubble";
-        img->raycastTarget = false;
-        auto* label = root.createChild("Text")->AddComponent<platform::Label>();
-        label->fontSize = 44;
-        label->raycastTarget = false;
-        root.AddComponent<UIScoreAnimationController>()->flushesLevelScore = false;
-    });
 }

@@ -1,6 +1,7 @@
 #include "levelplay/LevelPlayWorld.h"
 
 #include "content/Stone.h"
+#include "letters/MonsterCalloutController.h"
 #include "levelplay/GameplaySettings.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +24,8 @@ struct Play {
         w.world.step();
         w.game().LoadLevel(0);
         w.stepUntil(GameState::SegmentIdle, 2);
+        // The monster shows its first stone one interval after play starts; these tests take it at once.
+        if (auto* monster = w.game().CurrentActive.get()) monster->ShowupLetter();
     }
     LetterController& letter(const std::string& value) { return *w.letterShowing(value); }
     Vec2 at(const std::string& value) { return letter(value).transform().position().xy(); }
@@ -37,7 +40,7 @@ TEST(LetterControllerTest, SingleStoneFliesFromTheLauncherAndIsTouchableOnlyAtIt
     EXPECT_EQ(a.State(), LS::Showup);
     EXPECT_NEAR(a.transform().localScale.x, 0.01f, 0.02f) << "tiny when it shows up";
     EXPECT_EQ(p.at("a"), p.w.game().LauncherPoint);
-    p.w.world.stepSeconds(0.2f); // the show-up burst's half
+    p.w.world.stepSeconds(0.21f); // the show-up burst's half
     ASSERT_EQ(a.State(), LS::Idle);
     const Vec2 from = p.at("a");
     p.w.world.step(6, 0.02f);

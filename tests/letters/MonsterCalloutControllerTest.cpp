@@ -3,15 +3,11 @@
 #include "letters/NeededLettersAnimation.h"
 #include "levelplay/GameplaySettings.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "standins/AudioController.h"
-#include "support/ScratchDir.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -100,32 +96,26 @@ TEST(MonsterCallout, SpeaksTheRequestOrSaysWhichVoiceIsMissing) {
         K kind;
         std::vector<std::string> required;
         std::string clip;
+        bool shipped;
     } cases[] = {
-        {K::Letter, {"\u0628"}, "Sounds/Voice/Letters/\u0628"},
-        {K::Word, {"\u0628", "\u0640\u0627", "\u0628"}, "Sounds/Voice/Words/\u0628\u0627\u0628"},
+        {K::Letter, {"\u0628"}, "Sounds/Voice/Letters/\u0628", true},
+        {K::SoundWord, {"\u0628", "\u0640\u0627", "\u0628"}, "Sounds/Voice/Words/\u0628\u0627\u0628", true},
+        {K::Letter, {"q"}, "Sounds/Voice/Letters/q", false},
+        {K::Word, {"q", "\u0640z"}, "Sounds/Voice/Words/qz", false},
     };
     for (auto& c : cases) {
         MealWorld w;
         w.play(MealWorld::level(c.kind, {request(c.required)}));
         w.world.stepSeconds(1.4f);
-        EXPECT_FALSE(w.world.logged("Sound is missing"));
+        EXPECT_EQ(AudioController::Instance->playCount(c.clip), 0u) << c.clip;
         w.world.stepSeconds(0.2f);
-        EXPECT_TRUE(w.world.logged("Sound is missing - '" + c.clip + "'")) << c.clip;
+        EXPECT_EQ(w.world.logged("Sound is missing - '" + c.clip + "'"), !c.shipped) << c.clip;
+        EXPECT_EQ(AudioController::Instance->playCount(c.clip), c.shipped ? 1u : 0u) << c.clip;
         EXPECT_TRUE(w.callout()->getCanvasGroup()->interactable) << "the bubble can be tapped from now on";
+        // Tapping the bubble says it again.
+        w.callout()->onCalloutClicked();
+        EXPECT_EQ(AudioController::Instance->playCount(c.clip), c.shipped ? 2u : 0u) << c.clip;
     }
-
-    // With the clip shipped it is played, and tapping the bubble says it again.
-    MealWorld w;
-    ScratchDir assets;
-    std::filesystem::create_directories(assets.file("Sounds/Voice/Letters"));
-    std::ofstream(assets.file("Sounds/Voice/Letters/a.ogg")) << "x";
-    w.play(MealWorld::level(K::Letter, {request({"a"})}));
-    const auto root = platform::Resources::root();
-    platform::Resources::setRoot(assets.path());
-    w.world.stepSeconds(1.6f);
-    w.callout()->onCalloutClicked();
-    platform::Resources::setRoot(root);
-    EXPECT_EQ(AudioController::Instance->playCount("Sounds/Voice/Letters/a"), 2u);
 }
 
 TEST(MonsterCallout, LettersShowUpOneAtATimeOncePlayStarts) {

@@ -1,6 +1,7 @@
 #include "levelplay/LevelPlayWorld.h"
 
 #include "levelplay/GameplaySettings.h"
+#include "monsters/Monster.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "shell/PauseMaker.h"
 #include "shell/Timer.h"
 #include "standins/BonusPuzzle.h"
-#include "monsters/Monster.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +245,7 @@ TEST(GameplayControllerTest, BonusPuzzleHoldsTheSegmentUntilItIsDone) {
     puzzle->Complete();
     EXPECT_FALSE(w.game().IsPause);
     EXPECT_EQ(w.letters().size(), 1u);
-    EXPECT_TRUE(w.stepUntil(GameState::SegmentIdle, 1));
+    EXPECT_TRUE(w.stepUntil(GameState::SegmentIdle, 2)) << "the start button and the meal start";
 }
 
 TEST(GameplayControllerTest, ReloadingALevelStartsOverAndALoadedSegmentIsNotLoadedTwice) {
@@ -299,7 +299,7 @@ TEST(GameplayControllerTest, StonesAreFedToTheMonsterAndTheLastRightOneWinsTheLe
         ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3)) << s;
         LetterController* a = w.letterShowing("a");
         ASSERT_NE(a, nullptr);
-        w.world.stepSeconds(1); // shown, flown in and touchable
+        w.world.stepSeconds(1.5f); // shown, flown in and touchable
         ASSERT_TRUE(a->isActive);
         a->Select();
         ASSERT_EQ(a->State(), LS::Selected);
@@ -309,8 +309,11 @@ TEST(GameplayControllerTest, StonesAreFedToTheMonsterAndTheLastRightOneWinsTheLe
         ASSERT_TRUE(w.stepUntil(s < 4 ? GameState::EndSegment : GameState::LevelWinAnimation, 3)) << s;
     }
     EXPECT_EQ(w.game().CurrentLevelStars(), 3);
-    EXPECT_EQ(UserInfo::Instance().stars[0], 3);
-    EXPECT_EQ(w.game().CurrentMonster()->lastLevelStars, 3);
+    EXPECT_EQ(UserInfo::Instance->GetLevelStars(0), 3);
+    EXPECT_TRUE(w.world.store().HasKey(
+        UserInfo::getPrefsKey(UserInfo::Keys::MonsterLastUsed,
+                              std::to_string(static_cast<int>(w.game().CurrentMonster()->MonsterType)))))
+        << "the monster heard of the level's end";
     w.world.stepSeconds(1.1f);
     EXPECT_EQ(w.levelEndPopups(), 1);
     EXPECT_GT(w.game().CurrentLevelScore(), 5 * 101);

@@ -1,8 +1,8 @@
 #include "levelplay/LevelPlayWorld.h"
 
 #include "levelplay/LetterSpawner.h"
+#include "monsters/Monster.h"
 #include "platform/Scene.h"
-#include "standins/Monster.h"
 
 #include <gtest/gtest.h>
 #include <set>

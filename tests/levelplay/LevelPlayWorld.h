@@ -4,11 +4,12 @@
 #include "content/Level.h"
 #include "letters/LetterController.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/GameplaySettings.h"
 #include "platform/AnalyticsClient.h"
+#include "progress/UserInfo.h"
 #include "scene/GamePanelScene.h"
 #include "standins/AudioController.h"
 #include "standins/UIController.h"
-#include "progress/UserInfo.h"
 
 #include <memory>
 #include <string>
@@ -18,10 +19,19 @@
 class LevelPlayWorld {
 public:
     explicit LevelPlayWorld(uint64_t seed = 1) : world(seed) {
+        // The start button runs through its steps quickly here; its own tests restore the real times.
+        GameplaySettings::ShuterButtonShowTime_1 = GameplaySettings::ShuterButtonShowTime_2 =
+            GameplaySettings::ShuterButtonShowTime_3 = GameplaySettings::ShuterButtonShowTime_4 = kQuickStep;
         platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
         parts = GamePanelScene::build(world.scene());
         game().LoadLevelsOnStart = false;
     }
+
+    ~LevelPlayWorld() {
+        GameplaySettings::ShuterButtonShowTime_1 = GameplaySettings::ShuterButtonShowTime_2 =
+            GameplaySettings::ShuterButtonShowTime_3 = GameplaySettings::ShuterButtonShowTime_4 = 1.5f;
+    }
+    static constexpr float kQuickStep = 0.05f;
 
     GameplayController& game() { return *parts.game; }
 

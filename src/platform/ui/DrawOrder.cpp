@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteRenderer.h"
 
@@ -44,6 +45,10 @@ struct Walker {
             if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->isActiveAndEnabled()) {
                 size_t i = open(s->sortingOrder, 0);
                 layers[i].sprite = s;
+            } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get());
+                       ps && ps->isActiveAndEnabled()) {
+                size_t i = open(0, 0);
+                layers[i].particles = ps;
             }
         for (auto& ch : o.children())
             world(*ch);

@@ -3,6 +3,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawOrder.h"
@@ -43,33 +44,57 @@ SdlSceneRenderer::Quad SdlSceneRenderer::canvasQuad(const GameObject& o, const C
 void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& tris, Color color,
                             bool flipX, bool flipY) {
     if (tris.empty() || color.a <= 0) return;
+    if (texture != mBatchTexture) flush();
     SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-    // An upright full quad is a plain scaled copy, much cheaper in the software renderer.
-    bool upright = std::fabs(q.right.y) < 0.01f && std::fabs(q.up.x) < 0.01f && q.right.x > 0 && q.up.y > 0;
-    if (upright && tris.size() == 6 && tris[0] == Vec2{0, 0} && tris[2] == Vec2{1, 1}) {
-        SDL_FPoint top = toOutput(q.origin + q.up);
-        SDL_FRect dst{top.x, top.y, q.right.x, q.up.y};
+    // A whole upright rectangle is a plain copy: much cheaper in the software renderer than textured
+    // triangles (and than its rotated copy, which is why turned quads stay triangles).
+    float w = q.right.length(), h = q.up.length();
+    bool whole = tris.size() == 6 && tris[0] == Vec2{0, 0} && tris[2] == Vec2{1, 1} && w > 0 && h > 0;
+    bool rectangular = std::fabs(Vec2::dot(q.right, q.up)) < 0.01f * w * h;
+    bool mirrored = q.right.x * q.up.y - q.right.y * q.up.x < 0;
+    float degrees = std::atan2(q.right.y, q.right.x) / kDeg2Rad;
+    bool upright = std::fabs(degrees) < 0.01f;
+    if (whole && rectangular && !mirrored && upright) {
+        flush();
+        SDL_FPoint centre = toOutput(q.origin + (q.right + q.up) * 0.5f);
+        SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
         if (!texture) {
             SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(mRenderer, &dst);
             return;
         }
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        return;
+        if (texture) {
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            bool solid = c.a == 255 && upright && mSprites.isOpaque(texture);
+            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+            if (flip == 0 && upright)
+                SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
+            else
+                SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, -degrees, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    mVertices.clear();
+    // Neighbouring draws of one texture go out as one batch of triangles.
+    mBatchTexture = texture;
     for (Vec2 uv : tris) {
         float u = flipX ? 1 - uv.x : uv.x, v = flipY ? 1 - uv.y : uv.y;
         mVertices.push_back({toOutput(q.at(uv)), c, {u, 1 - v}});
     }
-    SDL_RenderGeometry(mRenderer, texture, mVertices.data(), int(mVertices.size()), nullptr, 0);
+}
+
+void SdlSceneRenderer::flush() {
+    if (mVertices.empty()) return;
+    if (mBatchTexture) {
+        SDL_SetTextureBlendMode(mBatchTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(mBatchTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(mBatchTexture, 255);
+    }
+    SDL_RenderGeometry(mRenderer, mBatchTexture, mVertices.data(), int(mVertices.size()), nullptr, 0);
+    mVertices.clear();
+    mBatchTexture = nullptr;
 }
 
 void SdlSceneRenderer::drawImage(const Image& image, const Canvas& root) {
@@ -126,19 +151,54 @@ void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
     fill(texture, q, kWhole, s.color, s.flipX, s.flipY);
 }
 
+void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* root) {
+    if (ps.particles().empty()) return;
+    const Transform& t = ps.transform();
+    Camera* cam = root ? nullptr : Camera::main();
+    if (!root && !cam) return;
+    float alpha = root ? CanvasGroup::effectiveAlpha(*ps.gameObject()) : 1;
+    // Particle space to the game's screen.
+    auto screen = [&](Vec2 p) {
+        Vec3 world = ps.simulateInWorld ? Vec3(p) : t.transformPoint(p);
+        if (!root) return cam->WorldToScreenPoint(world).xy();
+        Vec3 c = root->transform().inverseTransformPoint(world);
+        return Canvas::canvasToScreen(c.xy(), root->referenceSize);
+    };
+    // One texture for the whole system, at the largest start size, so shrinking particles share it.
+    Vec2 o = screen({0, 0});
+    int px = pixels(screen({std::max(ps.startSize.max, ps.startSize.min), 0}) - o);
+    SDL_Texture* texture = ps.sprite.empty() ? nullptr : mSprites.get(ps.sprite, px, px);
+    if (!ps.sprite.empty() && !texture) return;
+    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        float r = p.rotation * kDeg2Rad, h = p.size / 2;
+        Vec2 ax{std::cos(r) * h, std::sin(r) * h}, ay{-ax.y, ax.x};
+        Vec2 o0 = screen(p.position - ax - ay);
+        Quad q{o0, screen(p.position + ax - ay) - o0, screen(p.position - ax + ay) - o0};
+        Color c = p.color;
+        c.a *= alpha;
+        fill(texture, q, kWhole, c, false, false);
+    }
+}
+
 void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     mViewport = viewport;
     Canvas::ForceUpdateCanvases();
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE); // opaque fills need no blending
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer); // the letterbox bars
     Color bg = Camera::main() ? Camera::main()->backgroundColor : Color::rgb255(0xbf, 0xe6, 0xf2);
     SDL_SetRenderDrawColor(mRenderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
     SDL_RenderFillRect(mRenderer, &viewport);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 
     for (const DrawOrder::Layer& layer : DrawOrder::collect(scene)) {
         if (layer.sprite) {
             drawSprite(*layer.sprite);
+            continue;
+        }
+        if (layer.particles) {
+            drawParticles(*layer.particles, nullptr);
             continue;
         }
         const Canvas* root = Canvas::rootOf(*layer.canvas->gameObject());
@@ -149,8 +209,11 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
                     drawImage(*image, *root);
                 else if (auto* label = dynamic_cast<const Label*>(c.get()))
                     drawLabel(*label, *root);
+                else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get()))
+                    drawParticles(*ps, root);
             }
     }
+    flush();
     mSprites.endFrame();
     mTexts.endFrame();
 }

@@ -15,10 +15,11 @@ class Canvas;
 class Image;
 class Label;
 class SpriteRenderer;
+class ParticleSystem;
 
 // Draws one frame of the scene into the renderer's viewport: the camera's background, then every layer
 // of DrawOrder: world sprites through the main camera, canvases in canvas units with their images
-// (colour, canvas-group alpha, fill, preserve aspect, rotation) and labels.
+// (colour, canvas-group alpha, fill, preserve aspect, rotation), labels and particles.
 class SdlSceneRenderer {
 public:
     explicit SdlSceneRenderer(SDL_Renderer* renderer)
@@ -38,9 +39,12 @@ private:
     void drawImage(const Image& image, const Canvas& root);
     void drawLabel(const Label& label, const Canvas& root);
     void drawSprite(const SpriteRenderer& sprite);
+    // Live particles, under a canvas (root given) or in the world (root null).
+    void drawParticles(const ParticleSystem& system, const Canvas* root);
     // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
     void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
               bool flipX, bool flipY);
+    void flush();
     Quad canvasQuad(const GameObject& o, const Canvas& root, Rect local) const;
     SDL_FPoint toOutput(Vec2 screen) const;
 
@@ -48,7 +52,8 @@ private:
     SdlSpriteCache mSprites;
     SdlTextCache mTexts;
     SDL_Rect mViewport{};
-    std::vector<SDL_Vertex> mVertices;
+    std::vector<SDL_Vertex> mVertices; // the batch not yet sent
+    SDL_Texture* mBatchTexture = nullptr;
 };
 
 } // namespace platform

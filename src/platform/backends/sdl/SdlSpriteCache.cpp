@@ -14,7 +14,29 @@ namespace platform {
 namespace {
 constexpr size_t kKeepTextures = 400;
 constexpr long kIdleFrames = 120;
+// A full-screen background is opaque; drawing it without blending is much cheaper in software.
+bool isSurfaceOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + size_t(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 } // namespace
+
+bool SdlSpriteCache::isOpaque(SDL_Texture* texture) const {
+    auto it = mOpaque.find(texture);
+    return it != mOpaque.end() && it->second;
+}
 
 SdlSpriteCache::~SdlSpriteCache() {
     for (auto& [key, e] : mTextures)
@@ -22,9 +44,8 @@ SdlSpriteCache::~SdlSpriteCache() {
 }
 
 int SdlSpriteCache::sizeStep(int pixels) {
-    pixels = std::clamp(pixels, 1, 4096);
-    int step = pixels <= 64 ? 8 : pixels <= 256 ? 16 : 32;
-    return (pixels + step - 1) / step * step;
+    // Whole pixels: an SVG drawn at its own size is sharp and blits unscaled, the cheapest draw there is.
+    return std::clamp(pixels, 1, 4096);
 }
 
 const SdlSpriteCache::Source* SdlSpriteCache::source(const std::string& path) {
@@ -75,11 +96,13 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
     }
     SDL_Surface* surface = decode(*s, w, h);
     if (!surface) return nullptr;
+    bool opaque = isSurfaceOpaque(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    mTextures[key] = {texture, mFrame};
+    mTextures[key] = {texture, mFrame, opaque};
+    mOpaque[texture] = opaque;
     return texture;
 }
 
@@ -88,6 +111,7 @@ void SdlSpriteCache::endFrame() {
     if (mTextures.size() <= kKeepTextures) return;
     for (auto it = mTextures.begin(); it != mTextures.end();) {
         if (mFrame - it->second.lastUsed > kIdleFrames) {
+            mOpaque.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = mTextures.erase(it);
         } else {

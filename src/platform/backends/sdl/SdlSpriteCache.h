@@ -11,9 +11,9 @@
 
 namespace platform {
 
-// Sprite textures by resource path. SVGs are rasterised at the size they take on screen (in steps, so a
-// growing sprite does not rasterise every frame); PNGs are loaded once. A sprite that cannot be found or
-// read is logged once and then skipped quietly.
+// Sprite textures by resource path. SVGs are rasterised at the size they take on screen, to the pixel
+// (a sprite that is scaled in rasterises once per size; idle sizes are let go); PNGs are loaded once. A
+// sprite that cannot be found or read is logged once and then skipped quietly.
 class SdlSpriteCache {
 public:
     explicit SdlSpriteCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -23,13 +23,15 @@ public:
 
     // A texture for the sprite drawn about `width` x `height` pixels; null when it is missing.
     SDL_Texture* get(const std::string& path, int width, int height);
+    // Whether a texture from this cache has no transparent pixel (drawn without blending when opaque).
+    bool isOpaque(SDL_Texture* texture) const;
     // The sprite's own size in pixels (the SVG's declared size); null when it is missing.
     std::optional<Vec2> naturalSize(const std::string& path);
     // Lets go of textures not drawn for a while once there are many.
     void endFrame();
     size_t textureCount() const { return mTextures.size(); }
 
-    // Rounds a pixel size up to the step SVGs are rasterised at.
+    // The pixel size an SVG is rasterised at for a wanted size.
     static int sizeStep(int pixels);
 
 private:
@@ -41,6 +43,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
+        bool opaque = false;
     };
     const Source* source(const std::string& path);
     SDL_Surface* decode(const Source& s, int width, int height) const;
@@ -48,6 +51,7 @@ private:
     SDL_Renderer* mRenderer;
     std::map<std::string, std::optional<Source>> mSources;
     std::unordered_map<std::string, Entry> mTextures;
+    std::unordered_map<SDL_Texture*, bool> mOpaque;
     long mFrame = 0;
 };
 

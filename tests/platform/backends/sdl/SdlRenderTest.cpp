@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -224,4 +225,23 @@ TEST_F(Picture, AMissingSpriteIsLoggedOnceAndPlayGoesOn) {
     EXPECT_EQ(Log::count("Sprite is missing - 'Sprites/Nowhere/ghost'"), 1u);
     EXPECT_EQ(Log::count("Refused resource path"), 1u);
     EXPECT_TRUE(frame().at(640, 400) == Color::white());
+}
+
+TEST_F(Picture, ParticlesDrawWhereTheyAreTurnedAndColoured) {
+    GameObject* o = canvas->createChild("sparks");
+    o->transform.localPosition = {200, 0};
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->emissionRate = 0;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {10, 10};
+    ps->startSize = {100, 100};
+    ps->startRotation = {45, 45};
+    ps->startColor = {Color::rgb255(255, 0, 0), Color::rgb255(255, 0, 0)};
+    ps->Emit(1);
+    SdlBackend::Pixels p = frame();
+    ASSERT_EQ(ps->particleCount(), 1u);
+    EXPECT_TRUE(red(p.at(840, 400)));
+    EXPECT_TRUE(red(p.at(840 + 65, 400))) << "a diamond: its corner reaches 70 pixels out";
+    EXPECT_FALSE(red(p.at(840 + 45, 400 + 45))) << "where the unturned square's corner would be";
 }
