@@ -9,6 +9,7 @@
 #include "letters/MonsterCalloutController.h"
 #include "levelplay/CanvasPoint.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/StartButton.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtility.h"
-#include "standins/StartButton.h"
 
 #include <algorithm>
 #include <array>
@@ -56,33 +56,6 @@ bool within(const platform::GameObject* object, const platform::GameObject* ance
     for (; object; object = object->parent())
         if (object == ancestor) return true;
     return false;
-}
-
-// A point of the stone that a press really reaches: where nothing drawn above it (a thought bubble, a
-// button) takes the touch. Like a child, the finger goes for the middle, else for a corner that shows.
-std::optional<Vec2> pressablePoint(const LetterController& letter) {
-    static constexpr std::array<float, 5> kSteps{0, -0.25f, 0.25f, -0.45f, 0.45f};
-    auto* engine = platform::Engine::instance();
-    platform::Scene* scene = letter.scene();
-    if (!engine || !scene) return std::nullopt;
-    const platform::GameObject* holder = letter.gameObject()->parent();
-    const Vec2 centre = at(letter);
-    const platform::Vec3 scale = letter.transform().localScale;
-    const Vec2 size{letter.transform().size.x * scale.x, letter.transform().size.y * scale.y};
-    for (float dy : kSteps)
-        for (float dx : kSteps) {
-            const Vec2 p{centre.x + dx * size.x, centre.y + dy * size.y};
-            if (within(engine->events().raycast(*scene, platform::EventSystem::canvasToScreen(p)), holder))
-                return p;
-        }
-    return std::nullopt;
-}
-
-ChildHand::Target pressOn(const Ref<LetterController>& letter) {
-    return [letter]() -> std::optional<Vec2> {
-        if (!letter || !letter->gameObject()->activeInHierarchy()) return std::nullopt;
-        return pressablePoint(*letter);
-    };
 }
 
 } // namespace
@@ -182,7 +155,7 @@ void ScriptedChild::feedNext() {
     for (auto* letter : touchable()) {
         const std::string& value = valueOf(*letter);
         if (mPlan == Plan::Right && value != needed) continue;
-        if (!pressablePoint(*letter)) continue;
+        if (!pressPoint(*letter, word || mPlan == Plan::WrongStone)) continue;
         if (value == needed)
             right.push_back(letter);
         else
@@ -249,7 +222,10 @@ void ScriptedChild::feed(LetterController& first, const std::vector<LetterContro
         };
     };
     mHand.wait(pause());
-    mHand.press(pressOn(dragged));
+    mHand.press([this, dragged, avoidAll]() -> std::optional<Vec2> {
+        if (!dragged || !dragged->gameObject()->activeInHierarchy()) return std::nullopt;
+        return pressPoint(*dragged, avoidAll);
+    });
     for (auto* other : chain) {
         Ref<LetterController> target(other);
         // A part of the stone clear of every stone to keep out of: one half hidden under a stone of
@@ -264,6 +240,29 @@ void ScriptedChild::feed(LetterController& first, const std::vector<LetterContro
     mHand.moveTo([this] { return dropPoint(); }, routeAround({}));
     mHand.hold(1.0f / 30);
     mHand.release();
+}
+
+// A point of the stone that a press really reaches, where nothing drawn above it (a thought bubble, a
+// button) takes the touch, and that lies on no stone the drag must not meet. Like a child, the finger
+// goes for the middle, else for a part that shows.
+std::optional<Vec2> ScriptedChild::pressPoint(const LetterController& letter, bool avoidAll) const {
+    static constexpr std::array<float, 5> kSteps{0, -0.25f, 0.25f, -0.45f, 0.45f};
+    auto* engine = platform::Engine::instance();
+    platform::Scene* scene = letter.scene();
+    if (!engine || !scene) return std::nullopt;
+    const platform::GameObject* holder = letter.gameObject()->parent();
+    const auto others = keepOut(Ref<LetterController>(const_cast<LetterController*>(&letter)), {}, avoidAll);
+    const platform::Rect r = canvasRect(letter, 0);
+    for (float dy : kSteps)
+        for (float dx : kSteps) {
+            const Vec2 p = r.center() + Vec2{dx * r.width, dy * r.height};
+            if (std::any_of(others.begin(), others.end(),
+                            [p](const platform::Rect& k) { return k.contains(p); }))
+                continue;
+            if (within(engine->events().raycast(*scene, platform::EventSystem::canvasToScreen(p)), holder))
+                return p;
+        }
+    return std::nullopt;
 }
 
 std::optional<Vec2> ScriptedChild::clearPointOf(const LetterController& letter,

@@ -51,6 +51,7 @@ private:
     bool releaseFeeds(platform::Vec2 canvas) const;
     std::vector<platform::Rect> keepOut(const platform::Ref<LetterController>& dragged,
                                         const platform::Ref<LetterController>& target, bool avoidAll) const;
+    std::optional<platform::Vec2> pressPoint(const LetterController& letter, bool avoidAll) const;
     static std::optional<platform::Vec2> clearPointOf(const LetterController& letter,
                                                       const std::vector<platform::Rect>& keepOut);
     static platform::Rect canvasRect(const LetterController& letter, float margin);
