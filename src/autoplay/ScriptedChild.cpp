@@ -172,7 +172,13 @@ void ScriptedChild::feedNext() {
             mPlan = Plan::TimeOut; // nothing wrong to feed: the clock makes the mistake
         return;
     }
-    if (right.empty() || (!word && !allShownUp(needed))) return;
+    if (right.empty()) return;
+    // Whatever the carried stone is to merge or gather should be there first.
+    const bool waiting =
+        word ? std::any_of(required.begin() + static_cast<std::ptrdiff_t>(index), required.end(),
+                           [this](const std::string& value) { return !allShownUp(value); })
+             : !allShownUp(needed);
+    if (waiting) return;
     // The stone farthest from the monster is carried; in a letter request it merges its equals on the
     // way, nearest first, so the finger does not criss-cross the playground. In a word it gathers the
     // letters that come after it, in the word's order, which is the order the monster eats them in.
