@@ -47,6 +47,11 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
     const bool network = isLevelsFromNetwork(host);
     for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
+        // A level already read on demand may be in play: its stones point into it, so it stays.
+        if (levels[i]) {
+            noteTutorialLevel(index, *levels[i]);
+            continue;
+        }
         auto level = std::make_shared<Level>();
         levels[i] = level;
         XMLLevel doc;

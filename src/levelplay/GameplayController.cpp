@@ -129,8 +129,10 @@ void GameplayController::Awake() {
 
 void GameplayController::Start() {
     if (auto* cheat = CheatButton.get()) cheat->SetActive(UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS);
-    // The letter table's routine arrives with the shaping work.
-    if (LoadLevelsOnStart) StartCoroutine(XMLTool::LoadLevelsXML(*this));
+    if (LoadLevelsOnStart) {
+        StartCoroutine(XMLTool::LoadLevelsXML(*this));
+        StartCoroutine(XMLTool::LoadLettersXML());
+    }
 }
 
 void GameplayController::OnDisable() {

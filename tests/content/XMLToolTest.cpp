@@ -54,8 +54,8 @@ protected:
     void TearDown() override { platform::Resources::setRoot(ALIFBA_ASSETS_DIR); }
 
     // Frames the whole load took.
-    int runLoad(size_t slots) {
-        host->levels.assign(slots, nullptr);
+    int runLoad(size_t slots, bool keepSlots = false) {
+        if (!keepSlots) host->levels.assign(slots, nullptr);
         host->StartCoroutine(loadAll(*host));
         int frames = 0;
         // Fetches take wall-clock time however fast frames are stepped, so the bound is in seconds.
@@ -132,6 +132,20 @@ TEST_F(XMLToolTest, BrokenAndMissingDocumentsLeaveTheirSlotEmpty) {
     Log::clear();
     EXPECT_EQ(XMLTool::LoadLevelXML(1, *host), nullptr);
     EXPECT_TRUE(Log::lines().empty());
+}
+
+TEST_F(XMLToolTest, BulkLoadKeepsALevelAlreadyReadOnDemand) {
+    // A level started before the bulk load reached it is in play: its stones point into it.
+    host->levels.assign(kShippedLevelCount, nullptr);
+    host->levels[4] = XMLTool::LoadLevelXML(4, *host);
+    ASSERT_NE(host->levels[4], nullptr);
+    const Level* inPlay = host->levels[4].get();
+    const Stone* stone = &inPlay->Segments[0].Stones[0];
+    runLoad(kShippedLevelCount, true);
+    ASSERT_TRUE(host->done);
+    EXPECT_EQ(host->levels[4].get(), inPlay);
+    EXPECT_EQ(&host->levels[4]->Segments[0].Stones[0], stone);
+    for (int i = 0; i < kShippedLevelCount; ++i) EXPECT_NE(host->levels[i], nullptr) << i;
 }
 
 TEST_F(XMLToolTest, OnDemandLoadReadsOneLevelAtOnce) {
