@@ -91,10 +91,12 @@ void AutoplayRunner::step() {
 bool AutoplayRunner::prepare() {
     mWorld->parts = GameScene::build(mWorld->engine->scene());
     GameplayController& g = game();
-    // The runner starts the game's bulk load itself, to hear when it is done.
+    // The runner starts the game's start-up loads itself, to hear when the levels are in; the letter
+    // table is one document and done long before the forty levels.
     g.LoadLevelsOnStart = false;
     mWorld->load = std::make_unique<LevelLoadWatch>(g);
     g.StartCoroutine(XMLTool::LoadLevelsXML(*mWorld->load));
+    g.StartCoroutine(XMLTool::LoadLettersXML());
     for (long f = 0; f < kLoadFrameLimit && !mWorld->load->loaded; ++f)
         step();
     if (!mWorld->load->loaded) {
