@@ -1,0 +1,44 @@
+#include "autoplay/AutoplayOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <class T> bool parseNumber(std::string_view text, T& into) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, into);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::string* error) {
+    AutoplayOptions o;
+    bool wanted = false, tuned = false;
+    auto fail = [&](std::string why) -> std::optional<AutoplayOptions> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg != "--autoplay" && arg != "--mistakes" && arg != "--seed") continue;
+        if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
+        const std::string_view value = argv[++i];
+        tuned = tuned || arg != "--autoplay";
+        if (arg == "--autoplay") {
+            wanted = true;
+            if (!parseNumber(value, o.levels) || o.levels < 1)
+                return fail("--autoplay wants a number of levels of at least 1");
+        } else if (arg == "--mistakes") {
+            if (!parseNumber(value, o.mistakes) || !(o.mistakes >= 0 && o.mistakes <= 1))
+                return fail("--mistakes wants a chance from 0 to 1");
+        } else {
+            uint64_t seed = 0;
+            if (!parseNumber(value, seed)) return fail("--seed wants a whole number");
+            o.seed = seed;
+        }
+    }
+    if (!wanted) return fail(tuned ? "--mistakes and --seed go with --autoplay" : "");
+    return o;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asks of a headless autoplay run:
+//   --autoplay N     play levels 0 .. N - 1
+//   --mistakes P     chance per segment (0 to 1) that the child feeds a wrong stone or lets time run out
+//   --seed S         pins every random draw of the game and the child; from the clock when absent
+struct AutoplayOptions {
+    int levels = 0;
+    float mistakes = 0;
+    std::optional<uint64_t> seed;
+    // Game seconds after which a level that has not ended is given up.
+    float levelTimeLimit = 600;
+};
+
+// The autoplay options among the game's arguments; other arguments are left to the game. None when
+// --autoplay is absent; `error` tells what is wrong when a value is missing or out of range.
+std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::string* error = nullptr);

@@ -1,0 +1,174 @@
+#include "autoplay/AutoplayRunner.h"
+
+#include "autoplay/ScriptedChild.h"
+#include "content/Level.h"
+#include "content/XMLTool.h"
+#include "levelplay/GameplayController.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/Engine.h"
+#include "platform/EngineSystems.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "scene/GameScene.h"
+
+#include <chrono>
+#include <ostream>
+
+namespace {
+
+// Lends the game's level slots to the bulk load and notes when it is through.
+class LevelLoadWatch : public LevelLoadHost {
+public:
+    explicit LevelLoadWatch(GameplayController& game) : mGame(game) {}
+    std::vector<std::shared_ptr<Level>>& getLevelList() override { return mGame.getLevelList(); }
+    const Level* getDefaultLevelTempletes() const override { return mGame.getDefaultLevelTempletes(); }
+    bool wantsLevelServer() const override { return mGame.wantsLevelServer(); }
+    void onLevelsLoaded() override { loaded = true; }
+    bool loaded = false;
+
+private:
+    GameplayController& mGame;
+};
+
+// Enough frames for forty documents read one a frame, with room to spare.
+constexpr long kLoadFrameLimit = 5000;
+
+} // namespace
+
+struct AutoplayRunner::World {
+    std::unique_ptr<platform::Engine> engine;
+    platform::HeadlessBackend* screen = nullptr;
+    GamePanelScene::Parts parts;
+    std::unique_ptr<LevelLoadWatch> load;
+    std::unique_ptr<ScriptedChild> child;
+};
+
+AutoplayRunner::AutoplayRunner(AutoplayOptions options)
+    : mOptions(options), mWorld(std::make_unique<World>()) {
+    mSeed = options.seed ? *options.seed
+                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    platform::Time::reset();
+    platform::Input::reset();
+    platform::Random::seed(mSeed);
+    // A demonstration leaves the children's progress and the analytics file as they were.
+    platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(":memory:"));
+    platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
+    platform::AudioDevice::setCurrent(std::make_unique<platform::HeadlessAudioDevice>());
+    // Monster assets carry the progress they were loaded with.
+    platform::Resources::clearCache();
+    auto backend = std::make_unique<platform::HeadlessBackend>();
+    mWorld->screen = backend.get();
+    mWorld->engine = std::make_unique<platform::Engine>(std::move(backend));
+    platform::installSystems(*mWorld->engine);
+}
+
+AutoplayRunner::~AutoplayRunner() {
+    mWorld->child.reset();
+    if (mWorld->engine) mWorld->engine->scene().clear();
+    mWorld->engine.reset();
+    platform::Resources::clearCache();
+    platform::AudioDevice::setCurrent(nullptr);
+    platform::KeyValueStore::setInstance(nullptr);
+}
+
+GameplayController& AutoplayRunner::game() {
+    return *mWorld->parts.game;
+}
+
+void AutoplayRunner::step() {
+    if (mWorld->child) mWorld->child->step(kFrame);
+    mWorld->engine->step(kFrame);
+    ++mFrames;
+}
+
+bool AutoplayRunner::prepare() {
+    mWorld->parts = GameScene::build(mWorld->engine->scene());
+    GameplayController& g = game();
+    // The runner starts the game's start-up loads itself, to hear when the levels are in; the letter
+    // table is one document and done long before the forty levels.
+    g.LoadLevelsOnStart = false;
+    mWorld->load = std::make_unique<LevelLoadWatch>(g);
+    g.StartCoroutine(XMLTool::LoadLevelsXML(*mWorld->load));
+    g.StartCoroutine(XMLTool::LoadLettersXML());
+    for (long f = 0; f < kLoadFrameLimit && !mWorld->load->loaded; ++f)
+        step();
+    if (!mWorld->load->loaded) {
+        platform::Log::error("Autoplay: the level documents did not finish loading");
+        return false;
+    }
+    mWorld->child = std::make_unique<ScriptedChild>(g, *mWorld->screen, mOptions.mistakes);
+    return true;
+}
+
+// The last segment has ended: a level with stars plays its win animation, one without stays in
+// EndSegment with nothing more to load.
+bool AutoplayRunner::levelOver() {
+    GameplayController& g = game();
+    if (g.State() == GameState::LevelWinAnimation) return true;
+    return g.State() == GameState::EndSegment && g.SegmentToLoad < 0 && !g.HasNextSegment();
+}
+
+AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
+    GameplayController& g = game();
+    LevelResult r;
+    r.levelId = index + 1;
+    Level* level = g.getLevel(index);
+    if (!level) {
+        r.outcome = LevelResult::Outcome::Skipped;
+        return r;
+    }
+    // As the map does: the level becomes the current one, then the game panel loads it.
+    g.CurrentLevelIndex(index);
+    g.LoadLevel(index);
+    const float start = platform::Time::time();
+    while (!levelOver()) {
+        if (platform::Time::time() - start > mOptions.levelTimeLimit) {
+            r.outcome = LevelResult::Outcome::Abandoned;
+            platform::Log::warning("Autoplay: level " + std::to_string(r.levelId) + " abandoned after " +
+                                   std::to_string(static_cast<int>(mOptions.levelTimeLimit)) +
+                                   " s of game time in state " + std::to_string(static_cast<int>(g.State())));
+            break;
+        }
+        step();
+    }
+    r.gameSeconds = platform::Time::time() - start;
+    r.stars = g.CurrentLevelStars();
+    r.score = g.CurrentLevelScore();
+    r.segmentsWon = g.SucsessSegment();
+    r.segments = static_cast<int>(level->Segments.size());
+    return r;
+}
+
+std::string AutoplayRunner::describe(const LevelResult& r) {
+    const std::string head = "level=" + std::to_string(r.levelId);
+    switch (r.outcome) {
+    case LevelResult::Outcome::Skipped:
+        return head + " skipped";
+    case LevelResult::Outcome::Abandoned:
+        return head + " abandoned";
+    case LevelResult::Outcome::Played:
+        break;
+    }
+    return head + " stars=" + std::to_string(r.stars) + " score=" + std::to_string(r.score) +
+           " segments=" + std::to_string(r.segmentsWon) + "/" + std::to_string(r.segments);
+}
+
+int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
+    AutoplayRunner runner(options);
+    platform::Log::info("Autoplay seed: " + std::to_string(runner.seed()));
+    if (!runner.prepare()) return 1;
+    int code = 0;
+    for (int i = 0; i < options.levels; ++i) {
+        const auto result = runner.playLevel(i);
+        if (result.outcome == AutoplayRunner::LevelResult::Outcome::Abandoned) code = 1;
+        out << AutoplayRunner::describe(result) << '\n' << std::flush;
+    }
+    return code;
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include "autoplay/ChildHand.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameplayController;
+class LetterController;
+class MonsterCalloutController;
+namespace platform {
+class HeadlessBackend;
+}
+
+// A child playing the game panel through the pointer, for demonstrations, soak runs and benchmarks.
+// Each segment it reads the monster's request, waits for the stones, and feeds the stone it needs next:
+// pressed after a short pause, dragged round the stones in its way to the monster and released there.
+// In a letter request equal stones are merged first, as they pay more; in a word the letters that follow
+// are gathered onto the carried one in the word's order.
+// With the chance `mistakes` per segment it feeds a wrong stone instead, or lets the time run out.
+// Every draw comes from the game's random source, so a seed replays a whole run.
+class ScriptedChild {
+public:
+    enum class Plan { Right, WrongStone, TimeOut };
+
+    ScriptedChild(GameplayController& game, platform::HeadlessBackend& screen, float mistakes);
+
+    // Once per frame, before the engine steps.
+    void step(float dt);
+
+    // The plan of the segment being played.
+    Plan plan() const { return mPlan; }
+    const ChildHand& hand() const { return mHand; }
+
+    // Seconds the child looks at the stones before pressing one.
+    static constexpr float kPauseMin = 0.2f, kPauseMax = 0.5f;
+    // Waiting for every stone of a letter to show up is given up after this many seconds of play.
+    static constexpr float kSettleWait = 3;
+
+private:
+    void beginSegment(MonsterCalloutController& monster);
+    void tapStartButton();
+    void feedNext();
+    bool allShownUp(const std::string& value) const;
+    bool busyWithStones() const;
+    std::vector<LetterController*> touchable() const;
+    void feed(LetterController& first, const std::vector<LetterController*>& chain, bool avoidAll);
+    std::optional<platform::Vec2> dropPoint() const;
+    bool releaseFeeds(platform::Vec2 canvas) const;
+    std::vector<platform::Rect> keepOut(const platform::Ref<LetterController>& dragged,
+                                        const platform::Ref<LetterController>& target, bool avoidAll) const;
+    std::optional<platform::Vec2> pressPoint(const LetterController& letter, bool avoidAll) const;
+    static std::optional<platform::Vec2> clearPointOf(const LetterController& letter,
+                                                      const std::vector<platform::Rect>& keepOut);
+    static platform::Rect canvasRect(const LetterController& letter, float margin);
+    float pause() const;
+
+    GameplayController& mGame;
+    ChildHand mHand;
+    float mMistakes;
+    Plan mPlan = Plan::Right;
+    platform::Ref<MonsterCalloutController> mSegmentMonster;
+    float mPlaySince = -1;
+    int mStartTaps = 0;
+    float mLastStartTap = -1;
+};

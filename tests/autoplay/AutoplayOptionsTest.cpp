@@ -1,0 +1,45 @@
+#include "autoplay/AutoplayOptions.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+std::optional<AutoplayOptions> parse(std::vector<const char*> args, std::string* error = nullptr) {
+    args.insert(args.begin(), "alifba");
+    return parseAutoplayOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error);
+}
+} // namespace
+
+TEST(AutoplayOptionsTest, ReadsItsOwnArgumentsAmongTheGames) {
+    auto o =
+        parse({"--headless", "--autoplay", "5", "--mistakes", "0.25", "--window", "800x600", "--seed", "42"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->levels, 5);
+    EXPECT_FLOAT_EQ(o->mistakes, 0.25f);
+    EXPECT_EQ(o->seed, 42u);
+
+    auto plain = parse({"--autoplay", "1"});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->mistakes, 0);
+    EXPECT_FALSE(plain->seed);
+}
+
+TEST(AutoplayOptionsTest, NoAutoplayIsNoErrorButBadValuesAre) {
+    std::string error = "unset";
+    EXPECT_FALSE(parse({"--headless"}, &error));
+    EXPECT_EQ(error, "");
+    const std::vector<std::vector<const char*>> bad{
+        {"--autoplay"},
+        {"--autoplay", "0"},
+        {"--autoplay", "3x"},
+        {"--autoplay", "2", "--mistakes", "1.5"},
+        {"--autoplay", "2", "--mistakes", "-0.1"},
+        {"--autoplay", "2", "--seed", "-3"},
+        {"--mistakes", "0.5"},
+    };
+    for (const auto& args : bad) {
+        error.clear();
+        EXPECT_FALSE(parse(args, &error)) << args.size();
+        EXPECT_FALSE(error.empty()) << args.back();
+    }
+}

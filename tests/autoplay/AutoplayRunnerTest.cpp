@@ -1,0 +1,78 @@
+#include "autoplay/AutoplayRunner.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+std::string autoplay(int levels, float mistakes, uint64_t seed, int* code = nullptr) {
+    AutoplayOptions o;
+    o.levels = levels;
+    o.mistakes = mistakes;
+    o.seed = seed;
+    std::ostringstream out;
+    const int result = runAutoplay(o, out);
+    if (code) *code = result;
+    return out.str();
+}
+
+struct Line {
+    int level, stars, score, won, total;
+};
+
+std::vector<Line> lines(const std::string& out) {
+    static const std::regex kLine(R"(level=(\d+) stars=(\d) score=(\d+) segments=(\d)/(\d))");
+    std::vector<Line> found;
+    std::istringstream in(out);
+    for (std::string text; std::getline(in, text);) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_match(text, m, kLine)) << text;
+        if (m.empty()) continue;
+        found.push_back(
+            {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(AutoplayRunnerTest, WithoutMistakesTheFirstLevelsAreWonWholly) {
+    int code = -1;
+    const auto played = lines(autoplay(3, 0, 7, &code));
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(played.size(), 3u);
+    for (size_t i = 0; i < played.size(); ++i) {
+        EXPECT_EQ(played[i].level, static_cast<int>(i) + 1);
+        EXPECT_EQ(played[i].won, played[i].total) << played[i].level;
+        // Five segments, none lost or run out: the stars table gives three.
+        EXPECT_EQ(played[i].stars, 3) << played[i].level;
+        EXPECT_GT(played[i].score, 0);
+    }
+}
+
+TEST(AutoplayRunnerTest, WithEveryMistakeEverySegmentIsLost) {
+    for (const Line& l : lines(autoplay(3, 1, 7))) {
+        EXPECT_EQ(l.won, 0) << l.level;
+        EXPECT_EQ(l.stars, 0) << l.level;
+    }
+}
+
+TEST(AutoplayRunnerTest, TheSameSeedReplaysTheSameRun) {
+    const std::string first = autoplay(2, 0.5f, 11);
+    EXPECT_EQ(lines(first).size(), 2u);
+    EXPECT_EQ(autoplay(2, 0.5f, 11), first);
+}
+
+TEST(AutoplayRunnerTest, AMissingLevelIsSkippedAndAStuckOneAbandoned) {
+    AutoplayOptions o;
+    o.seed = 1;
+    o.levelTimeLimit = 2; // no level ends this soon
+    AutoplayRunner runner(o);
+    ASSERT_TRUE(runner.prepare());
+    const auto missing = runner.playLevel(1000);
+    EXPECT_EQ(AutoplayRunner::describe(missing), "level=1001 skipped");
+    const auto stuck = runner.playLevel(0);
+    EXPECT_EQ(AutoplayRunner::describe(stuck), "level=1 abandoned");
+    EXPECT_LT(stuck.gameSeconds, 2.1f);
+}

@@ -1,0 +1,65 @@
+#include "letters/MealWorld.h"
+
+#include "autoplay/ScriptedChild.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// The child plays one level on the game panel until it has ended.
+struct ChildWorld : MealWorld {
+    int play(Level level, float mistakes = 0) {
+        MealWorld::play(std::move(level));
+        ScriptedChild child(game(), world.backend(), mistakes);
+        const float until = platform::Time::time() + 40;
+        while (platform::Time::time() < until && !over()) {
+            child.step(1.0f / 60);
+            world.step();
+        }
+        EXPECT_TRUE(over());
+        return static_cast<int>(platform::Log::count("Autoplay: feeds"));
+    }
+    bool over() {
+        return game().State() == GameState::LevelWinAnimation ||
+               (game().State() == GameState::EndSegment && !game().HasNextSegment());
+    }
+};
+
+// Spawn points 0, 1 and 2 stand in a row: a stone at 1 is in the straight way from 0 to 2.
+const Level kMergeRoundAWrongStone = MealWorld::level(
+    MonsterInputType::Letter,
+    {LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "0"), LevelPlayWorld::stone("b", "1"),
+                                     LevelPlayWorld::stone("a", "2")})},
+    20);
+const Level kGatherAWordRoundAForeignStone = MealWorld::level(
+    MonsterInputType::Word,
+    {LevelPlayWorld::segment({"a", "b"}, {LevelPlayWorld::stone("b", "0"), LevelPlayWorld::stone("x", "1"),
+                                          LevelPlayWorld::stone("a", "2")})},
+    20);
+
+} // namespace
+
+TEST(ScriptedChildTest, OneDragRoundTheStoneInTheWayMergesOrGathersAndWinsTheSegment) {
+    for (const Level* level : {&kMergeRoundAWrongStone, &kGatherAWordRoundAForeignStone}) {
+        ChildWorld w;
+        EXPECT_EQ(w.play(*level), 1) << "a drag was spoilt and the child had to feed again";
+        EXPECT_EQ(w.game().SucsessSegment(), 1);
+        EXPECT_EQ(w.world.scene().FindObjectsOfType<LetterController>().size(), 0u);
+    }
+}
+
+TEST(ScriptedChildTest, AMistakeLosesTheSegmentEitherWay) {
+    std::set<bool> fedWrong;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        ChildWorld w;
+        platform::Random::seed(seed);
+        const int feeds = w.play(kMergeRoundAWrongStone, 1);
+        EXPECT_EQ(w.game().SucsessSegment(), 0) << seed;
+        // A wrong stone is fed, or none at all and the time runs out.
+        EXPECT_EQ(feeds > 0, platform::Log::contains("the child feeds a wrong stone")) << seed;
+        fedWrong.insert(feeds > 0);
+    }
+    EXPECT_EQ(fedWrong.size(), 2u) << "the seeds should show both kinds of mistake";
+}
