@@ -113,6 +113,9 @@ public:
     Segment* CurrentSegment();
     std::vector<std::shared_ptr<Level>>& getLevelList() override { return _levels; }
     const Level* getDefaultLevelTempletes() const override { return DefaultLevelTempletes.get(); }
+    void onLevelsLoaded() override { mLevelsLoaded = true; }
+    // Every level document has been read (the splash screen's play button waits for this).
+    bool levelsLoaded() const { return mLevelsLoaded; }
     // Scene data: the game reads every level document before the first frame; tests fill the slots.
     bool LoadLevelsOnStart = true;
     Level* getLevel(int levelId);
@@ -211,6 +214,7 @@ public:
     TimerAction countdownAction();
 
 private:
+    bool mLevelsLoaded = false;
     void SetSegmentToShowTreasureChest();
     void AddBonusPuzzle();
     void destroyBonusPuzzle();

@@ -1,5 +1,7 @@
 #include "platform/EventSystem.h"
 
+#include "platform/Log.h"
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -160,8 +162,10 @@ void EventSystem::handle(Scene& scene, const InputEvent& e) {
     fill(p);
     GameObject* press = p.press.get();
     execute<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(p.data); });
-    if (press && p.data.eligibleForClick && handlerFor<IPointerClickHandler>(p.hit.get()) == press)
+    if (press && p.data.eligibleForClick && handlerFor<IPointerClickHandler>(p.hit.get()) == press) {
+        if (traceClicks) Log::info("Click on '" + press->name + "'");
         execute<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(p.data); });
+    }
     if (p.data.dragging) {
         fill(p);
         execute<IDropHandler>(handlerFor<IDropHandler>(p.hit.get()), [&](auto& h) { h.OnDrop(p.data); });

@@ -28,6 +28,8 @@ public:
 
     // In reference pixels, so the same finger motion starts a drag on any screen size.
     float dragThreshold = 10;
+    // A developer aid: every click is logged as "Click on '<object name>'".
+    bool traceClicks = false;
 
     void handle(Scene& scene, const InputEvent& e);
     // The top-most raycast target under a screen point, or null.

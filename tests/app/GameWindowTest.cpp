@@ -85,8 +85,8 @@ template <class Pred> bool waitFor(Pred pred, std::chrono::milliseconds limit) {
 
 } // namespace
 
-// The real game in a real window on a private X server: a click on the play button reaches the game.
-TEST(GameWindow, AClickOnThePlayButtonReachesTheGame) {
+// The real game in a real window on a private X server: a click on the start button reaches the game.
+TEST(GameWindow, AClickOnTheStartButtonReachesTheGame) {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
 
@@ -105,7 +105,8 @@ TEST(GameWindow, AClickOnThePlayButtonReachesTheGame) {
         << slurp(dir + "/xvfb.log");
 
     pid_t game =
-        spawn({ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "3600"}, display, dir + "/game.log");
+        spawn({ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "3600", "--level", "0", "--trace-input"},
+              display, dir + "/game.log");
     std::string window;
     bool shown = waitFor(
         [&] {
@@ -113,16 +114,16 @@ TEST(GameWindow, AClickOnThePlayButtonReachesTheGame) {
             return !window.empty();
         },
         20s);
-    if (shown) {
-        std::string id = window.substr(0, window.find('\n'));
-        // The play button sits 270 canvas units below the middle of the 1280x800 canvas.
-        std::this_thread::sleep_for(300ms);
-        run(display, "xdotool mousemove --window " + id + " 640 670 click 1");
-    }
-    bool clicked =
-        shown &&
-        waitFor([&] { return slurp(dir + "/game.log").find("Demo: play pressed") != std::string::npos; },
-                10s);
+    // The start button stands in the middle of the canvas once the first segment is ready; the finger
+    // taps until the game says it took the tap.
+    const std::string taken = "Click on 'Button - Start'";
+    bool clicked = shown && waitFor(
+                                [&] {
+                                    std::string id = window.substr(0, window.find('\n'));
+                                    run(display, "xdotool mousemove --window " + id + " 640 400 click 1");
+                                    return slurp(dir + "/game.log").find(taken) != std::string::npos;
+                                },
+                                30s);
     std::string log = slurp(dir + "/game.log");
     stop(game);
     stop(xvfb);
