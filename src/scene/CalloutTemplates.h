@@ -12,6 +12,6 @@ class CalloutTemplates {
 public:
     static inline const std::string kMonsterCallout = "Gameplay/MonsterCallout";
     // Where the bubble sits relative to the monster's panel: up and to the right of its head.
-    static constexpr float kBubbleX = 230, kBubbleY = 250;
+    static constexpr float kBubbleX = 160, kBubbleY = 290;
     static void registerAll();
 };

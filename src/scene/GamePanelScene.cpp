@@ -95,8 +95,9 @@ void addCountdown(GameObject& panel, GameplayController& game) {
 
 Vec2 GamePanelScene::spawnPoint(int id) {
     const int row = id / 4, column = id % 4;
-    const float shift = row % 2 == 0 ? 0 : 60;
-    return {-200 + 220 * static_cast<float>(column) + shift, 230 - 155 * static_cast<float>(row)};
+    // Clear of the monster's thought bubble on the left and of the markers under the countdown bar.
+    const float shift = row % 2 == 0 ? 0 : 50;
+    return {-60 + 190 * static_cast<float>(column) + shift, 190 - 145 * static_cast<float>(row)};
 }
 
 namespace {
@@ -214,7 +215,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     game->ScoreAnimation = segmentScore->GetComponent<UIScoreAnimationController>();
     // The markers keep their small layout size; the row is scaled up so a child can see them fill.
     GameObject* segments = widget(*panel, "Segments", {400, 300}, {220, 40});
-    segments->transform.localScale = {1.8f, 1.8f, 1};
+    segments->transform.localScale = {1.5f, 1.5f, 1};
     auto* display = segments->AddComponent<UISegmentsDisplay>();
     display->segmentsDisplays.assign(Level::kMaxSegments,
                                      SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full"});
