@@ -81,7 +81,8 @@ TEST(LetterControllerTest, PathStoneTravelsItsPointsInOrderAndLoopsOrStays) {
             EXPECT_EQ(std::vector<int>(targets.begin(), targets.begin() + 4), (std::vector<int>{4, 9, 2, 4}));
         } else {
             EXPECT_EQ(targets, (std::vector<int>{4, 9, 2}));
-            EXPECT_EQ(p.at("a"), GamePanelScene::spawnPoint(2)) << "stays on its last point";
+            // A stone counts as arrived within 5 units of a point and stops there.
+            EXPECT_LT(Vec2::distance(p.at("a"), GamePanelScene::spawnPoint(2)), 5.f) << "stays on its last point";
         }
     }
 }
