@@ -63,19 +63,25 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
             SDL_RenderFillRectF(mRenderer, &dst);
             return;
         }
-        if (texture) {
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-            bool solid = c.a == 255 && upright && mSprites.isOpaque(texture);
-            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-            if (flip == 0 && upright)
-                SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
-            else
-                SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, -degrees, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (!flipX && !flipY && std::fabs(w - tw) < 0.5f && std::fabs(h - th) < 0.5f) {
+            copy(texture,
+                 {int(std::lround(centre.x - tw / 2.f)), int(std::lround(centre.y - th / 2.f)), tw, th},
+                 c.a == 255);
             return;
         }
+        bool solid = c.a == 255 && mSprites.isOpaque(texture);
+        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0)
+            SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        return;
     }
     // Neighbouring draws of one texture go out as one batch of triangles.
     mBatchTexture = texture;
@@ -83,6 +89,31 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
         float u = flipX ? 1 - uv.x : uv.x, v = flipY ? 1 - uv.y : uv.y;
         mVertices.push_back({toOutput(q.at(uv)), c, {u, 1 - v}});
     }
+}
+
+void SdlSceneRenderer::copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw) {
+    SDL_Rect core = opaqueDraw ? mSprites.opaqueCore(texture) : SDL_Rect{};
+    // The opaque middle of a sprite is copied row by row without blending; only the rim around it is
+    // blended. Small middles are not worth the four extra copies.
+    bool all = core.w == dst.w && core.h == dst.h;
+    if (!all && core.w * core.h < std::max(2048, dst.w * dst.h / 4)) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+        return;
+    }
+    auto part = [&](SDL_Rect src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_Rect to{dst.x + src.x, dst.y + src.y, src.w, src.h};
+        SDL_RenderCopy(mRenderer, texture, &src, &to);
+    };
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    part(core);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    int right = core.x + core.w, bottom = core.y + core.h;
+    part({0, 0, dst.w, core.y});
+    part({0, bottom, dst.w, dst.h - bottom});
+    part({0, core.y, core.x, core.h});
+    part({right, core.y, dst.w - right, core.h});
 }
 
 void SdlSceneRenderer::flush() {
@@ -131,7 +162,10 @@ void SdlSceneRenderer::drawLabel(const Label& label, const Canvas& root) {
     int a = static_cast<int>(label.alignment), col = a % 3, row = a / 3;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
     float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
-    Quad q = canvasQuad(*label.gameObject(), root, {x, y, w, h});
+    // Only the inked part of the block has a texture; `ink` counts from the top.
+    const SDL_Rect& ink = text.ink;
+    Rect part{x + ink.x / scale, y + (text.height - ink.y - ink.h) / scale, ink.w / scale, ink.h / scale};
+    Quad q = canvasQuad(*label.gameObject(), root, part);
     Color mod{label.tint.r, label.tint.g, label.tint.b, alpha};
     static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
     fill(text.texture, q, kWhole, mod, false, false);

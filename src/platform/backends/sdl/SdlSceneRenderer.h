@@ -44,6 +44,9 @@ private:
     // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
     void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
               bool flipX, bool flipY);
+    // The texture copied pixel for pixel to `dst`; `opaqueDraw` when neither alpha nor fade lets it
+    // through, so that its opaque middle may go unblended.
+    void copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw);
     void flush();
     Quad canvasQuad(const GameObject& o, const Canvas& root, Rect local) const;
     SDL_FPoint toOutput(Vec2 screen) const;

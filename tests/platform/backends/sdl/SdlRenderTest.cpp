@@ -245,3 +245,28 @@ TEST_F(Picture, ParticlesDrawWhereTheyAreTurnedAndColoured) {
     EXPECT_TRUE(red(p.at(840 + 65, 400))) << "a diamond: its corner reaches 70 pixels out";
     EXPECT_FALSE(red(p.at(840 + 45, 400 + 45))) << "where the unturned square's corner would be";
 }
+
+TEST_F(Picture, AnImageBlendsItsRimAndStillFadesAsAWhole) {
+    // Clear corners around an opaque middle: the middle may be copied unblended, the rim not.
+    std::ofstream(assets.file("tile.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+        << R"(<rect width="64" height="64" rx="20" fill="#ffffff"/></svg>)";
+    camera->backgroundColor = Color::rgb255(255, 0, 0);
+    GameObject* o = canvas->createChild("tile");
+    o->transform.size = {400, 400};
+    auto* image = o->AddComponent<Image>();
+    image->sprite = "tile";
+    image->color = Color::rgb255(0, 0, 255);
+    SdlBackend::Pixels p = frame();
+    EXPECT_TRUE(red(p.at(442, 202))) << "a clear corner shows what is under it";
+    int blueInRow = 0;
+    for (int x = 440; x < 840; ++x)
+        blueInRow += blue(p.at(x, 400));
+    EXPECT_GE(blueInRow, 398) << "no seam between the middle and its rim";
+    EXPECT_TRUE(blue(p.at(640, 202))) << "the rim is drawn";
+
+    image->color = Color::rgb255(0, 0, 255, 128);
+    Color half = frame().at(640, 400);
+    EXPECT_NEAR(half.r * 255, 127, 4) << "faded, the middle blends too";
+    EXPECT_NEAR(half.b * 255, 128, 4);
+}
