@@ -185,6 +185,28 @@ void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
     fill(texture, q, kWhole, s.color, s.flipX, s.flipY);
 }
 
+bool SdlSceneRenderer::drawTurned(const std::string& sprite, const Quad& q, SDL_Color c) {
+    float w = q.right.length(), h = q.up.length();
+    bool square = std::fabs(w - h) < 0.02f * w && std::fabs(Vec2::dot(q.right, q.up)) < 0.02f * w * h;
+    bool mirrored = q.right.x * q.up.y - q.right.y * q.up.x < 0;
+    if (!square || mirrored) return false;
+    SDL_FPoint centre = toOutput(q.origin + (q.right + q.up) * 0.5f);
+    // Wholly outside the viewport: nothing to draw (a turned square reaches at most 0.71 w out).
+    float reach = 0.71f * w + 1;
+    if (centre.x + reach < mViewport.x || centre.x - reach > mViewport.x + mViewport.w ||
+        centre.y + reach < mViewport.y || centre.y - reach > mViewport.y + mViewport.h)
+        return true;
+    SdlTurnedCache::Turned t =
+        mTurned.get(sprite, int(std::lround(w)), std::atan2(q.right.y, q.right.x) / kDeg2Rad);
+    if (!t.texture) return false;
+    flush();
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    SDL_Rect dst{int(std::lround(centre.x + t.left)), int(std::lround(centre.y + t.top)), t.width, t.height};
+    SDL_RenderCopy(mRenderer, t.texture, nullptr, &dst);
+    return true;
+}
+
 void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* root) {
     if (ps.particles().empty()) return;
     const Transform& t = ps.transform();
@@ -198,19 +220,28 @@ void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* roo
         Vec3 c = root->transform().inverseTransformPoint(world);
         return Canvas::canvasToScreen(c.xy(), root->referenceSize);
     };
-    // One texture for the whole system, at the largest start size, so shrinking particles share it.
-    Vec2 o = screen({0, 0});
-    int px = pixels(screen({std::max(ps.startSize.max, ps.startSize.min), 0}) - o);
-    SDL_Texture* texture = ps.sprite.empty() ? nullptr : mSprites.get(ps.sprite, px, px);
-    if (!ps.sprite.empty() && !texture) return;
+    // For particles that go as triangles: one texture for the whole system, at the largest start size,
+    // so shrinking particles share it. Made only when one needs it.
+    SDL_Texture* texture = nullptr;
+    bool looked = false;
     static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
     for (const ParticleSystem::Particle& p : ps.particles()) {
+        Color c = p.color;
+        c.a *= alpha;
+        SDL_Color mod{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+        if (mod.a == 0) continue;
         float r = p.rotation * kDeg2Rad, h = p.size / 2;
         Vec2 ax{std::cos(r) * h, std::sin(r) * h}, ay{-ax.y, ax.x};
         Vec2 o0 = screen(p.position - ax - ay);
         Quad q{o0, screen(p.position + ax - ay) - o0, screen(p.position - ax + ay) - o0};
-        Color c = p.color;
-        c.a *= alpha;
+        if (drawTurned(ps.sprite, q, mod)) continue;
+        if (!looked && !ps.sprite.empty()) {
+            Vec2 o = screen({0, 0});
+            int px = pixels(screen({std::max(ps.startSize.max, ps.startSize.min), 0}) - o);
+            texture = mSprites.get(ps.sprite, px, px);
+        }
+        looked = true;
+        if (!ps.sprite.empty() && !texture) return; // missing, logged once by the cache
         fill(texture, q, kWhole, c, false, false);
     }
 }
@@ -250,6 +281,7 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     flush();
     mSprites.endFrame();
     mTexts.endFrame();
+    mTurned.endFrame();
 }
 
 } // namespace platform

@@ -76,6 +76,12 @@ std::optional<Vec2> SdlSpriteCache::naturalSize(const std::string& path) {
     return s->natural;
 }
 
+SDL_Surface* SdlSpriteCache::rasterise(const std::string& path, int width, int height) {
+    const Source* s = source(path);
+    if (!s) return nullptr;
+    return s->svg ? decode(*s, sizeStep(width), sizeStep(height)) : decode(*s, 0, 0);
+}
+
 SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height) {
     const Source* s = source(path);
     if (!s) return nullptr;

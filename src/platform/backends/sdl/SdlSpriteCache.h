@@ -29,6 +29,8 @@ public:
     bool isOpaque(SDL_Texture* texture) const;
     // The sprite's own size in pixels (the SVG's declared size); null when it is missing.
     std::optional<Vec2> naturalSize(const std::string& path);
+    // The sprite as a new surface the caller frees: an SVG at the size given, a PNG at its own size.
+    SDL_Surface* rasterise(const std::string& path, int width, int height);
     // Lets go of textures not drawn for a while once there are many.
     void endFrame();
     size_t textureCount() const { return mTextures.size(); }
