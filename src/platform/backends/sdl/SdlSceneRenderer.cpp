@@ -250,9 +250,14 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     mViewport = viewport;
     Canvas::ForceUpdateCanvases();
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE); // opaque fills need no blending
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer); // the letterbox bars
     Color bg = Camera::main() ? Camera::main()->backgroundColor : Color::rgb255(0xbf, 0xe6, 0xf2);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
+    // Letterbox bars only where the viewport leaves some: each full-screen fill costs.
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < outW || viewport.h < outH) {
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+    }
     SDL_SetRenderDrawColor(mRenderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
     SDL_RenderFillRect(mRenderer, &viewport);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
