@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using namespace platform;
@@ -90,6 +91,8 @@ void DrawBusyFrame(benchmark::State& state) {
         ParticleSystem::updateAll(1.0f / 60); // particles move and spin, so every frame differs
         sdl->render(engine.scene());
     }
+    // ALIFBA_BENCH_PICTURE=file.png keeps the last frame of the whole scene, to see that speed cost nothing.
+    if (const char* file = std::getenv("ALIFBA_BENCH_PICTURE"); file && gMask == 15) sdl->savePng(file);
     state.SetLabel("ms per drawn frame, updates included");
 }
 BENCHMARK(DrawBusyFrame)->Unit(benchmark::kMillisecond)->Arg(15)->Arg(0)->Arg(1)->Arg(2)->Arg(4);

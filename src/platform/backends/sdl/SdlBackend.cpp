@@ -78,8 +78,9 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         m->renderer = SDL_CreateRenderer(m->window, -1, flags);
         if (!m->renderer) m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);
     } else {
+        // The format of a window's framebuffer, so offscreen frames cost what a window's do.
         m->surface =
-            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGB888);
         if (m->surface) m->renderer = SDL_CreateSoftwareRenderer(m->surface);
     }
     if (!m->renderer) {

@@ -63,19 +63,25 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
             SDL_RenderFillRectF(mRenderer, &dst);
             return;
         }
-        if (texture) {
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-            bool solid = c.a == 255 && upright && mSprites.isOpaque(texture);
-            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-            if (flip == 0 && upright)
-                SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
-            else
-                SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, -degrees, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (!flipX && !flipY && std::fabs(w - tw) < 0.5f && std::fabs(h - th) < 0.5f) {
+            copy(texture,
+                 {int(std::lround(centre.x - tw / 2.f)), int(std::lround(centre.y - th / 2.f)), tw, th},
+                 c.a == 255);
             return;
         }
+        bool solid = c.a == 255 && mSprites.isOpaque(texture);
+        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0)
+            SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        return;
     }
     // Neighbouring draws of one texture go out as one batch of triangles.
     mBatchTexture = texture;
@@ -83,6 +89,31 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
         float u = flipX ? 1 - uv.x : uv.x, v = flipY ? 1 - uv.y : uv.y;
         mVertices.push_back({toOutput(q.at(uv)), c, {u, 1 - v}});
     }
+}
+
+void SdlSceneRenderer::copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw) {
+    SDL_Rect core = opaqueDraw ? mSprites.opaqueCore(texture) : SDL_Rect{};
+    // The opaque middle of a sprite is copied row by row without blending; only the rim around it is
+    // blended. Small middles are not worth the four extra copies.
+    bool all = core.w == dst.w && core.h == dst.h;
+    if (!all && core.w * core.h < std::max(2048, dst.w * dst.h / 4)) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+        return;
+    }
+    auto part = [&](SDL_Rect src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        SDL_Rect to{dst.x + src.x, dst.y + src.y, src.w, src.h};
+        SDL_RenderCopy(mRenderer, texture, &src, &to);
+    };
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    part(core);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    int right = core.x + core.w, bottom = core.y + core.h;
+    part({0, 0, dst.w, core.y});
+    part({0, bottom, dst.w, dst.h - bottom});
+    part({0, core.y, core.x, core.h});
+    part({right, core.y, dst.w - right, core.h});
 }
 
 void SdlSceneRenderer::flush() {
@@ -131,7 +162,10 @@ void SdlSceneRenderer::drawLabel(const Label& label, const Canvas& root) {
     int a = static_cast<int>(label.alignment), col = a % 3, row = a / 3;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
     float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
-    Quad q = canvasQuad(*label.gameObject(), root, {x, y, w, h});
+    // Only the inked part of the block has a texture; `ink` counts from the top.
+    const SDL_Rect& ink = text.ink;
+    Rect part{x + ink.x / scale, y + (text.height - ink.y - ink.h) / scale, ink.w / scale, ink.h / scale};
+    Quad q = canvasQuad(*label.gameObject(), root, part);
     Color mod{label.tint.r, label.tint.g, label.tint.b, alpha};
     static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
     fill(text.texture, q, kWhole, mod, false, false);
@@ -151,6 +185,28 @@ void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
     fill(texture, q, kWhole, s.color, s.flipX, s.flipY);
 }
 
+bool SdlSceneRenderer::drawTurned(const std::string& sprite, const Quad& q, SDL_Color c) {
+    float w = q.right.length(), h = q.up.length();
+    bool square = std::fabs(w - h) < 0.02f * w && std::fabs(Vec2::dot(q.right, q.up)) < 0.02f * w * h;
+    bool mirrored = q.right.x * q.up.y - q.right.y * q.up.x < 0;
+    if (!square || mirrored) return false;
+    SDL_FPoint centre = toOutput(q.origin + (q.right + q.up) * 0.5f);
+    // Wholly outside the viewport: nothing to draw (a turned square reaches at most 0.71 w out).
+    float reach = 0.71f * w + 1;
+    if (centre.x + reach < mViewport.x || centre.x - reach > mViewport.x + mViewport.w ||
+        centre.y + reach < mViewport.y || centre.y - reach > mViewport.y + mViewport.h)
+        return true;
+    SdlTurnedCache::Turned t =
+        mTurned.get(sprite, int(std::lround(w)), std::atan2(q.right.y, q.right.x) / kDeg2Rad);
+    if (!t.texture) return false;
+    flush();
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    SDL_Rect dst{int(std::lround(centre.x + t.left)), int(std::lround(centre.y + t.top)), t.width, t.height};
+    SDL_RenderCopy(mRenderer, t.texture, nullptr, &dst);
+    return true;
+}
+
 void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* root) {
     if (ps.particles().empty()) return;
     const Transform& t = ps.transform();
@@ -164,19 +220,28 @@ void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* roo
         Vec3 c = root->transform().inverseTransformPoint(world);
         return Canvas::canvasToScreen(c.xy(), root->referenceSize);
     };
-    // One texture for the whole system, at the largest start size, so shrinking particles share it.
-    Vec2 o = screen({0, 0});
-    int px = pixels(screen({std::max(ps.startSize.max, ps.startSize.min), 0}) - o);
-    SDL_Texture* texture = ps.sprite.empty() ? nullptr : mSprites.get(ps.sprite, px, px);
-    if (!ps.sprite.empty() && !texture) return;
+    // For particles that go as triangles: one texture for the whole system, at the largest start size,
+    // so shrinking particles share it. Made only when one needs it.
+    SDL_Texture* texture = nullptr;
+    bool looked = false;
     static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
     for (const ParticleSystem::Particle& p : ps.particles()) {
+        Color c = p.color;
+        c.a *= alpha;
+        SDL_Color mod{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+        if (mod.a == 0) continue;
         float r = p.rotation * kDeg2Rad, h = p.size / 2;
         Vec2 ax{std::cos(r) * h, std::sin(r) * h}, ay{-ax.y, ax.x};
         Vec2 o0 = screen(p.position - ax - ay);
         Quad q{o0, screen(p.position + ax - ay) - o0, screen(p.position - ax + ay) - o0};
-        Color c = p.color;
-        c.a *= alpha;
+        if (drawTurned(ps.sprite, q, mod)) continue;
+        if (!looked && !ps.sprite.empty()) {
+            Vec2 o = screen({0, 0});
+            int px = pixels(screen({std::max(ps.startSize.max, ps.startSize.min), 0}) - o);
+            texture = mSprites.get(ps.sprite, px, px);
+        }
+        looked = true;
+        if (!ps.sprite.empty() && !texture) return; // missing, logged once by the cache
         fill(texture, q, kWhole, c, false, false);
     }
 }
@@ -185,9 +250,14 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     mViewport = viewport;
     Canvas::ForceUpdateCanvases();
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE); // opaque fills need no blending
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer); // the letterbox bars
     Color bg = Camera::main() ? Camera::main()->backgroundColor : Color::rgb255(0xbf, 0xe6, 0xf2);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
+    // Letterbox bars only where the viewport leaves some: each full-screen fill costs.
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < outW || viewport.h < outH) {
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+    }
     SDL_SetRenderDrawColor(mRenderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
     SDL_RenderFillRect(mRenderer, &viewport);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
@@ -216,6 +286,7 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     flush();
     mSprites.endFrame();
     mTexts.endFrame();
+    mTurned.endFrame();
 }
 
 } // namespace platform

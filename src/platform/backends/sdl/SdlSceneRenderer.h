@@ -2,6 +2,7 @@
 #include "platform/Math.h"
 #include "platform/backends/sdl/SdlSpriteCache.h"
 #include "platform/backends/sdl/SdlTextCache.h"
+#include "platform/backends/sdl/SdlTurnedCache.h"
 
 #include <SDL.h>
 
@@ -23,7 +24,7 @@ class ParticleSystem;
 class SdlSceneRenderer {
 public:
     explicit SdlSceneRenderer(SDL_Renderer* renderer)
-        : mRenderer(renderer), mSprites(renderer), mTexts(renderer) {}
+        : mRenderer(renderer), mSprites(renderer), mTexts(renderer), mTurned(renderer, mSprites) {}
 
     // `viewport` is where the game's screen lies in the renderer's output, in output pixels.
     void draw(Scene& scene, SDL_Rect viewport);
@@ -41,9 +42,14 @@ private:
     void drawSprite(const SpriteRenderer& sprite);
     // Live particles, under a canvas (root given) or in the world (root null).
     void drawParticles(const ParticleSystem& system, const Canvas* root);
+    // A square quad as a copy of the sprite turned in steps; false when it must go as triangles.
+    bool drawTurned(const std::string& sprite, const Quad& q, SDL_Color color);
     // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
     void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
               bool flipX, bool flipY);
+    // The texture copied pixel for pixel to `dst`; `opaqueDraw` when neither alpha nor fade lets it
+    // through, so that its opaque middle may go unblended.
+    void copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw);
     void flush();
     Quad canvasQuad(const GameObject& o, const Canvas& root, Rect local) const;
     SDL_FPoint toOutput(Vec2 screen) const;
@@ -51,6 +57,7 @@ private:
     SDL_Renderer* mRenderer;
     SdlSpriteCache mSprites;
     SdlTextCache mTexts;
+    SdlTurnedCache mTurned;
     SDL_Rect mViewport{};
     std::vector<SDL_Vertex> mVertices; // the batch not yet sent
     SDL_Texture* mBatchTexture = nullptr;

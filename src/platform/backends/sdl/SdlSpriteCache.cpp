@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/backends/sdl/SdlSurfaces.h"
 
 #include <SDL_image.h>
 
@@ -14,28 +15,18 @@ namespace platform {
 namespace {
 constexpr size_t kKeepTextures = 400;
 constexpr long kIdleFrames = 120;
-// A full-screen background is opaque; drawing it without blending is much cheaper in software.
-bool isSurfaceOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    bool opaque = true;
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + size_t(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_FreeSurface(rgba);
-    return opaque;
-}
 } // namespace
 
+SDL_Rect SdlSpriteCache::opaqueCore(SDL_Texture* texture) const {
+    auto it = mCores.find(texture);
+    return it != mCores.end() ? it->second : SDL_Rect{};
+}
+
 bool SdlSpriteCache::isOpaque(SDL_Texture* texture) const {
-    auto it = mOpaque.find(texture);
-    return it != mOpaque.end() && it->second;
+    SDL_Rect core = opaqueCore(texture);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return core.w == w && core.h == h && w > 0;
 }
 
 SdlSpriteCache::~SdlSpriteCache() {
@@ -85,6 +76,12 @@ std::optional<Vec2> SdlSpriteCache::naturalSize(const std::string& path) {
     return s->natural;
 }
 
+SDL_Surface* SdlSpriteCache::rasterise(const std::string& path, int width, int height) {
+    const Source* s = source(path);
+    if (!s) return nullptr;
+    return s->svg ? decode(*s, sizeStep(width), sizeStep(height)) : decode(*s, 0, 0);
+}
+
 SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height) {
     const Source* s = source(path);
     if (!s) return nullptr;
@@ -94,15 +91,27 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
         it->second.lastUsed = mFrame;
         return it->second.texture;
     }
-    SDL_Surface* surface = decode(*s, w, h);
+    SDL_Surface* decoded = decode(*s, w, h);
+    if (!decoded) return nullptr;
+    // In the layout of a framebuffer: the software renderer then copies rows, or blends on its fast path,
+    // instead of shuffling every pixel's bytes.
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
     if (!surface) return nullptr;
-    bool opaque = isSurfaceOpaque(surface);
+    // A full-screen background is opaque, a stone mostly so: blending only where there is alpha is much
+    // cheaper in software. Opaque ones lose their alpha channel, so a copy is a plain row copy.
+    SDL_Rect core = platform::opaqueCore(surface);
+    if (core.w == surface->w && core.h == surface->h)
+        if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = rgb;
+        }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    mTextures[key] = {texture, mFrame, opaque};
-    mOpaque[texture] = opaque;
+    mTextures[key] = {texture, mFrame};
+    mCores[texture] = core;
     return texture;
 }
 
@@ -111,7 +120,7 @@ void SdlSpriteCache::endFrame() {
     if (mTextures.size() <= kKeepTextures) return;
     for (auto it = mTextures.begin(); it != mTextures.end();) {
         if (mFrame - it->second.lastUsed > kIdleFrames) {
-            mOpaque.erase(it->second.texture);
+            mCores.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = mTextures.erase(it);
         } else {

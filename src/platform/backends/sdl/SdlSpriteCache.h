@@ -23,10 +23,14 @@ public:
 
     // A texture for the sprite drawn about `width` x `height` pixels; null when it is missing.
     SDL_Texture* get(const std::string& path, int width, int height);
-    // Whether a texture from this cache has no transparent pixel (drawn without blending when opaque).
+    // The largest rectangle of a texture from this cache with no transparent pixel, drawn without blending
+    // (the whole texture when it is opaque; empty when unknown).
+    SDL_Rect opaqueCore(SDL_Texture* texture) const;
     bool isOpaque(SDL_Texture* texture) const;
     // The sprite's own size in pixels (the SVG's declared size); null when it is missing.
     std::optional<Vec2> naturalSize(const std::string& path);
+    // The sprite as a new surface the caller frees: an SVG at the size given, a PNG at its own size.
+    SDL_Surface* rasterise(const std::string& path, int width, int height);
     // Lets go of textures not drawn for a while once there are many.
     void endFrame();
     size_t textureCount() const { return mTextures.size(); }
@@ -43,7 +47,6 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
-        bool opaque = false;
     };
     const Source* source(const std::string& path);
     SDL_Surface* decode(const Source& s, int width, int height) const;
@@ -51,7 +54,7 @@ private:
     SDL_Renderer* mRenderer;
     std::map<std::string, std::optional<Source>> mSources;
     std::unordered_map<std::string, Entry> mTextures;
-    std::unordered_map<SDL_Texture*, bool> mOpaque;
+    std::unordered_map<SDL_Texture*, SDL_Rect> mCores;
     long mFrame = 0;
 };
 

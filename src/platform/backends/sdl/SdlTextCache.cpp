@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/SdlTextCache.h"
 
+#include "platform/backends/sdl/SdlSurfaces.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -117,9 +119,14 @@ SdlTextCache::Text SdlTextCache::get(const Label& label, float scale, float boxW
     }
     Text t;
     if (SDL_Surface* s = render(label, scale, boxWidth)) {
-        t.texture = SDL_CreateTextureFromSurface(mRenderer, s);
         t.width = s->w;
         t.height = s->h;
+        // Only the inked part is kept: clear pixels between and around letters still cost a blend.
+        t.ink = inkBounds(s);
+        if (SDL_Surface* ink = cropped(s, t.ink)) {
+            t.texture = SDL_CreateTextureFromSurface(mRenderer, ink);
+            SDL_FreeSurface(ink);
+        }
         SDL_FreeSurface(s);
         if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     }

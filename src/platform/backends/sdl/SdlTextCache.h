@@ -22,7 +22,8 @@ public:
 
     struct Text {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0; // pixels
+        int width = 0, height = 0; // pixels of the laid-out block
+        SDL_Rect ink{};            // the part of the block the texture holds (the rest is clear), y down
     };
     // `scale` is screen pixels per canvas unit; `boxWidth` is the rectangle's width in pixels.
     Text get(const Label& label, float scale, float boxWidth);

@@ -245,3 +245,76 @@ TEST_F(Picture, ParticlesDrawWhereTheyAreTurnedAndColoured) {
     EXPECT_TRUE(red(p.at(840 + 65, 400))) << "a diamond: its corner reaches 70 pixels out";
     EXPECT_FALSE(red(p.at(840 + 45, 400 + 45))) << "where the unturned square's corner would be";
 }
+
+TEST_F(Picture, TurnedParticlesKeepTheirSidesAndEachItsOwnColour) {
+    // Red on the left, blue on the right: which side ends up where shows the turn.
+    std::ofstream(assets.file("halves.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+        << R"(<rect width="32" height="64" fill="#ff0000"/><rect x="32" width="32" height="64" fill="#0000ff"/></svg>)";
+    auto system = [&](GameObject* parent, Vec2 at, const std::string& sprite, float degrees, Color c) {
+        GameObject* o = parent->createChild("sparks");
+        o->transform.localPosition = at;
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->emissionRate = 0;
+        ps->startSpeed = {0, 0};
+        ps->startLifetime = {10, 10};
+        ps->sprite = sprite;
+        ps->startRotation = {degrees, degrees};
+        ps->startColor = {c, c};
+        return ps;
+    };
+    auto* turned = system(canvas, {200, 0}, "halves", 90, Color::white());
+    turned->startSize = {100, 100};
+    turned->Emit(1);
+    // Two of one picture, one size and one turn, in different colours.
+    for (float x : {-300.f, -150.f}) {
+        auto* ps = system(canvas, {x, 0}, "white", 30,
+                          x < -200 ? Color::rgb255(0, 255, 0, 128) : Color::rgb255(0, 0, 255));
+        ps->startSize = {60, 60};
+        ps->Emit(1);
+    }
+    // In the world: 3 units below the centre is 240 pixels at camera size 5 on 800.
+    auto* world =
+        system(engine->scene().createObject("world"), {0, -3}, "white", 45, Color::rgb255(255, 0, 0));
+    world->startSize = {1, 1};
+    world->Emit(1);
+
+    SdlBackend::Pixels p = frame();
+    EXPECT_TRUE(blue(p.at(840, 430))) << "turned a quarter to the left, the right half is on top";
+    EXPECT_TRUE(red(p.at(840, 370)));
+    EXPECT_TRUE(blue(p.at(840 - 45, 400 + 45)) && red(p.at(840 + 45, 400 - 45))) << "the whole square";
+    EXPECT_TRUE(p.at(840 + 45, 400 + 62) == Color::white()) << "nothing past the square's side";
+    Color green = p.at(340, 400);
+    EXPECT_NEAR(green.r * 255, 127, 4) << "half green over white";
+    EXPECT_NEAR(green.g * 255, 255, 2);
+    EXPECT_TRUE(blue(p.at(490, 400))) << "the same texture, its own colour";
+    EXPECT_TRUE(red(p.at(640, 160)));
+    EXPECT_TRUE(red(p.at(640 + 50, 160))) << "a diamond in the world too: its corner is 57 pixels out";
+    EXPECT_FALSE(red(p.at(640 + 38, 160 + 38)));
+}
+
+TEST_F(Picture, AnImageBlendsItsRimAndStillFadesAsAWhole) {
+    // Clear corners around an opaque middle: the middle may be copied unblended, the rim not.
+    std::ofstream(assets.file("tile.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+        << R"(<rect width="64" height="64" rx="20" fill="#ffffff"/></svg>)";
+    camera->backgroundColor = Color::rgb255(255, 0, 0);
+    GameObject* o = canvas->createChild("tile");
+    o->transform.size = {400, 400};
+    auto* image = o->AddComponent<Image>();
+    image->sprite = "tile";
+    image->color = Color::rgb255(0, 0, 255);
+    SdlBackend::Pixels p = frame();
+    EXPECT_TRUE(red(p.at(442, 202))) << "a clear corner shows what is under it";
+    int blueInRow = 0;
+    for (int x = 440; x < 840; ++x)
+        blueInRow += blue(p.at(x, 400));
+    EXPECT_GE(blueInRow, 398) << "no seam between the middle and its rim";
+    EXPECT_TRUE(blue(p.at(640, 202))) << "the rim is drawn";
+
+    image->color = Color::rgb255(0, 0, 255, 128);
+    Color half = frame().at(640, 400);
+    EXPECT_NEAR(half.r * 255, 127, 4) << "faded, the middle blends too";
+    EXPECT_NEAR(half.b * 255, 128, 4);
+}

@@ -1,0 +1,64 @@
+#include "platform/backends/sdl/SdlSurfaces.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+Uint8 alphaAt(const SDL_Surface* s, int x, int y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+    return Uint8((row[x] & s->format->Amask) >> s->format->Ashift);
+}
+} // namespace
+
+SDL_Rect inkBounds(const SDL_Surface* s) {
+    if (!s->format->Amask || s->format->BytesPerPixel != 4) return {0, 0, s->w, s->h};
+    int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (alphaAt(s, x, y)) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    if (maxX < 0) return {0, 0, 1, 1};
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+SDL_Rect opaqueCore(const SDL_Surface* s) {
+    if (!s->format->Amask) return {0, 0, s->w, s->h};
+    if (s->format->BytesPerPixel != 4) return {};
+    // Largest rectangle under a histogram, row by row: `run[x]` is how many opaque pixels end at (x, y).
+    std::vector<int> run(size_t(s->w) + 1, 0), stack;
+    SDL_Rect best{};
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x)
+            run[x] = alphaAt(s, x, y) == 255 ? run[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= s->w; ++x) {
+            int h = x < s->w ? run[x] : 0;
+            while (!stack.empty() && run[stack.back()] >= h) {
+                int height = run[stack.back()];
+                stack.pop_back();
+                int left = stack.empty() ? 0 : stack.back() + 1;
+                if (height * (x - left) > best.w * best.h) best = {left, y - height + 1, x - left, height};
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
+SDL_Surface* cropped(SDL_Surface* s, SDL_Rect part) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, s->format->format);
+    if (!out) return nullptr;
+    SDL_BlendMode old;
+    SDL_GetSurfaceBlendMode(s, &old);
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(s, &part, out, nullptr);
+    SDL_SetSurfaceBlendMode(s, old);
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+#include <SDL.h>
+
+namespace platform {
+
+// Measures of 32-bit surfaces with alpha, taken once when a texture is made so that each draw copies
+// fewer pixels and blends only where it must.
+
+// The smallest rectangle that holds every pixel with any alpha; 1 x 1 at the corner when none has.
+SDL_Rect inkBounds(const SDL_Surface* surface);
+// The largest rectangle of fully opaque pixels; empty when there is none. A surface without alpha is
+// opaque all over.
+SDL_Rect opaqueCore(const SDL_Surface* surface);
+// A new surface holding `part` of `surface`, pixels copied as they are.
+SDL_Surface* cropped(SDL_Surface* surface, SDL_Rect part);
+
+} // namespace platform
