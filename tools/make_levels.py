@@ -135,6 +135,12 @@ def distractors(rng, group, avoid, count):
     return (pool + earlier)[:count]
 
 
+def free_points(stones, mover):
+    """Spawn points that no stone but `mover` uses, and not the mover's own."""
+    used = {int(p) for s in stones for p in (s.spawnId or "").split(",") if p}
+    return [i for i in range(SPAWN_POINTS) if i not in used]
+
+
 def build_segment(rng, index, seg, kind, group, features, request, booster_turn):
     if kind in ("Letter", "SoundLetter"):
         letter = request
@@ -177,14 +183,15 @@ def build_segment(rng, index, seg, kind, group, features, request, booster_turn)
     if "path" in features and seg % 2 == 0 and stones:
         mover = stones[rng.randrange(len(stones))]
         a = int(mover.spawnId)
-        b = rng.choice([i for i in range(SPAWN_POINTS) if i != a])
+        # A travelling stone parks on a point no other stone holds, or it would hide that stone.
+        b = rng.choice(free_points(stones, mover))
         mover.spawnId = f"{a},{b}"
         mover.speed = rng.choice([120, 160, 200])
         mover.delayIn = rng.choice([0, 0.5, 1])
     if "loop" in features and seg % 2 == 1 and stones:
         mover = stones[rng.randrange(len(stones))]
         a = int(mover.spawnId.split(",")[0])
-        path = [a] + rng.sample([i for i in range(SPAWN_POINTS) if i != a], 2)
+        path = [a] + rng.sample(free_points(stones, mover), 2)
         mover.spawnId = ",".join(map(str, path))
         mover.speed = rng.choice([100, 150])
         mover.loop = True

@@ -184,6 +184,8 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
 
     size_t withoutSpawn = 0;
     std::map<std::string, int> sure; // stones that always show, by value
+    std::vector<int> stopsAt;             // the last spawn point of each stone
+    std::vector<std::vector<int>> standsOn; // every spawn point of each stone
     for (size_t s = 0; s < segment.Stones.size(); ++s) {
         const Stone& stone = segment.Stones[s];
         const std::string at = where + ", stone " + std::to_string(s + 1);
@@ -198,6 +200,18 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
             checkText(at, stone.value);
         const bool mayDrop = stone.chanceToShow > 0 && stone.chanceToShow < 100;
         if (!mayDrop) ++sure[stone.value];
+        stopsAt.push_back(ids.empty() ? -1 : ids.back());
+        standsOn.push_back(ids);
+    }
+    // A travelling stone that parks where another stone stands hides it from the child's finger.
+    for (size_t s = 0; s < stopsAt.size(); ++s) {
+        if (standsOn[s].size() < 2) continue;
+        for (size_t o = 0; o < standsOn.size(); ++o)
+            if (o != s && std::find(standsOn[o].begin(), standsOn[o].end(), stopsAt[s]) != standsOn[o].end()) {
+                problem(where + ", stone " + std::to_string(s + 1) + ": its path ends on spawn point " +
+                        std::to_string(stopsAt[s]) + ", where stone " + std::to_string(o + 1) + " stands");
+                break;
+            }
     }
     if (withoutSpawn > freeIds.size())
         problem(where + ": " + std::to_string(withoutSpawn) + " stones have no spawnId but spawnIds offers " +

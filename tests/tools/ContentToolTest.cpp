@@ -92,11 +92,23 @@ TEST(ContentToolTest, CheckCatchesUnwinnableSegments) {
     text.replace(stone, 4, ">ث<");
     std::ofstream(level, std::ios::binary) << text;
     replaceIn(assets / "Gameplay/letters.xml", "<r>ب</r>", "<r></r>");
+    // In level1 the second stone of the first segment travels onto the point where the first stands.
+    const fs::path level1 = assets / "Gameplay/Levels/level1.xml";
+    std::string one = readFile(level1);
+    const std::string key = "spawnId=\"";
+    size_t first = one.find(key) + key.size(), second = one.find(key, first) + key.size();
+    const std::string firstId = one.substr(first, one.find('"', first) - first);
+    one.insert(one.find('"', second), "," + firstId);
+    std::ofstream(level1, std::ios::binary) << one;
 
     ToolRun r = runTool("check " + assets.string());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Gameplay/Levels/level0.xml: segment 1: asks for ا"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Gameplay/letters.xml: letter 8 needs all four forms"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Gameplay/Levels/level1.xml: segment 1, stone 2: its path ends on spawn point " + firstId +
+                         ", where stone 1 stands"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(ContentToolTest, MaxScorePrintsOneLinePerDocument) {
