@@ -32,7 +32,7 @@ void buildBusyScene(Scene& scene) {
     eye->tag = "MainCamera";
     eye->AddComponent<Camera>();
     auto* bg = scene.createObject("Background")->AddComponent<SpriteRenderer>();
-    if (gMask & 1) bg->sprite = "Sprites/Demo/hills";
+    if (gMask & 1) bg->sprite = "Sprites/Backgrounds/bg_meadow";
     bg->size = {16, 10};
 
     GameObject* canvas = scene.createObject("Canvas");
@@ -46,7 +46,7 @@ void buildBusyScene(Scene& scene) {
     const char* letters[] = {"\u0627", "\u0628", "\u062A", "\u062B", "\u062C", "\u062D", "\u062E", "\u062F"};
     for (int i = 0; i < ((gMask & 2) ? 40 : 0); ++i) {
         GameObject* stone = stones->createChild("stone");
-        stone->AddComponent<Image>()->sprite = "Sprites/Demo/stone";
+        stone->AddComponent<Image>()->sprite = "Sprites/Stones/LetterPrefab_1/base";
         GameObject* text = stone->createChild("Text");
         text->transform.size = {110, 110};
         auto* l = text->AddComponent<Label>();
@@ -57,7 +57,7 @@ void buildBusyScene(Scene& scene) {
     GameObject* bubble = canvas->createChild("Bubble");
     bubble->transform.localPosition = {-380, 260};
     bubble->transform.size = {420, 260};
-    bubble->AddComponent<Image>()->sprite = "Sprites/Demo/bubble";
+    bubble->AddComponent<Image>()->sprite = "Sprites/UI/thought_bubble_left";
     GameObject* word = bubble->createChild("Text");
     word->transform.size = {400, 220};
     auto* l = word->AddComponent<Label>();
@@ -72,7 +72,7 @@ void buildBusyScene(Scene& scene) {
         sparks->startSize = {24, 24};
         sparks->startRotation = {0, 360};
         sparks->emitRadius = 500;
-        sparks->sprite = "Sprites/Demo/spark";
+        sparks->sprite = "Sprites/Particles/particle_sparkle";
         sparks->startColor = {Color::rgb255(255, 211, 110, 200), Color::rgb255(244, 147, 110, 200)};
         sparks->advance(3);
     }
