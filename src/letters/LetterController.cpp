@@ -18,7 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectUtility.h"
 #include "shell/DestroyAfter.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 #include "letters/MonsterCalloutController.h"
 #include "standins/TutorialController.h"
 #include "levelplay/UIScoreAnimationController.h"

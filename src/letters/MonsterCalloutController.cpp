@@ -23,7 +23,7 @@
 #include "platform/ui/Label.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 #include "standins/BoosterController.h"
 
 #include <algorithm>

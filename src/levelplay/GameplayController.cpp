@@ -22,7 +22,8 @@
 #include "platform/ui/Slider.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
-#include "standins/AudioController.h"
+#include "platform/audio/AudioSource.h"
+#include "shell/AudioController.h"
 #include "standins/BonusPuzzle.h"
 #include "standins/BoosterType.h"
 #include "levelplay/Feedback.h"
@@ -635,7 +636,7 @@ void GameplayController::ShowSegmentLoseAnimation() {
 
 void GameplayController::PlayPositive() {
     auto* audio = AudioController::Instance.get();
-    if (audio) ShowPositive(audio->PlayRandomVoice("positive"));
+    if (audio) ShowPositive(audio->PlayFeedback("positive"));
 }
 
 void GameplayController::ShowPositive(const std::string& fileName) {

@@ -25,12 +25,13 @@ class IceBoosterGaugeController;
 class TutorialController;
 class Booster;
 enum class BoosterType : int;
-class SoundPlayback;
+
 namespace platform {
 class Camera;
 class Label;
 class Slider;
 class Button;
+class AudioSource;
 } // namespace platform
 
 // Runs one level from its loading to its end: the states of play, the segments with their stones and
@@ -239,6 +240,6 @@ private:
     float _currentLevelScoreToFlush = 0;
     platform::Ref<BonusPuzzle> bonusPuzzlePopup;
     std::shared_ptr<Monster> _currentMonster;
-    platform::Ref<SoundPlayback> SoundScoreCountSRC;
+    platform::Ref<platform::AudioSource> SoundScoreCountSRC;
     platform::Ref<TutorialController> _tutorialController;
 };

@@ -11,7 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectUtility.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 #include "standins/BoosterController.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 
 #include <string>
 

@@ -26,7 +26,7 @@
 #include "scene/StoneTemplates.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"

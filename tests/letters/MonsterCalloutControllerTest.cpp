@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,7 @@
 #include "letters/MealWorld.h"
 
 #include "levelplay/GameplaySettings.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

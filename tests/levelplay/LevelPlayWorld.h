@@ -8,7 +8,7 @@
 #include "platform/AnalyticsClient.h"
 #include "progress/UserInfo.h"
 #include "scene/GamePanelScene.h"
-#include "standins/AudioController.h"
+#include "shell/AudioController.h"
 #include "standins/UIController.h"
 
 #include <memory>
