@@ -36,7 +36,7 @@ GameplayController* game() {
 }
 bool paused() {
     auto* g = game();
-    return g && (g->IsPause || g->IsPausePopup());
+    return g && g->isPaused();
 }
 Color times(Color c, Color m) {
     return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};

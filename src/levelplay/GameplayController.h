@@ -100,6 +100,8 @@ public:
     GameState State() const { return mState; }
     GameState PreviousState() const { return mPreviousState; }
     bool IsPausePopup() const { return mIsPausePopup; }
+    // Either pause: a bonus puzzle or a popup that carries the pause marker is open.
+    bool isPaused() const { return IsPause || mIsPausePopup; }
     void IsPausePopup(bool paused) { mIsPausePopup = paused; }
     float CountdownCounter() const { return mCountdownCounter; }
     void CountdownCounter(float seconds) { mCountdownCounter = seconds; }

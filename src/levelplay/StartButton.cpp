@@ -102,7 +102,7 @@ void StartButton::Update() {
 
 void StartButton::OnStepDone() {
     auto* g = game();
-    if (g && (g->IsPause || g->IsPausePopup())) return;
+    if (g && g->isPaused()) return;
     switch (currentColor) {
     case StepColors::t1:
         startStep(StepColors::t2);

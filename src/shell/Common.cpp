@@ -8,7 +8,7 @@ void Common::Awake() {
 
 void Common::Update() {
     auto* game = GameplayController::Instance.get();
-    if (!game || game->IsPause || game->IsPausePopup() || mNonPauseActions.empty()) return;
+    if (!game || game->isPaused() || mNonPauseActions.empty()) return;
     auto action = std::move(mNonPauseActions.front());
     mNonPauseActions.pop_front();
     if (action) action();

@@ -13,7 +13,7 @@ void Timer::Update() {
     // The clock runs in paused frames too; a command due after a pause fires once and is restamped.
     mLastTimeNotPaused += platform::Time::deltaTime();
     auto* game = GameplayController::Instance.get();
-    if (!game || game->IsPause || game->IsPausePopup()) return;
+    if (!game || game->isPaused()) return;
     for (size_t i = 0; i < mCommands.size(); ++i) {
         TimerCommand& c = mCommands[i];
         if (c.IsPause) continue;

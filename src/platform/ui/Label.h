@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Alignment.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 
@@ -14,17 +15,7 @@ class Label : public Graphic {
 public:
     PLATFORM_CLONEABLE(Label)
 
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    using Alignment = platform::Alignment;
 
     std::string text;
     int fontSize = 40;
