@@ -75,12 +75,12 @@ void ChildHand::next() {
 }
 
 // Stones move and targets with them: the way is planned again every few frames, and at once when the
-// target has gone somewhere else.
-void ChildHand::replan(const Step& s, Vec2 to) {
+// target has gone somewhere else. False while there is no way.
+bool ChildHand::replan(const Step& s, Vec2 to) {
     mRoute = s.router ? s.router(mAt, to) : std::vector<Vec2>{to};
-    if (mRoute.empty()) mRoute.push_back(to);
     mRoutedTo = to;
     mFramesOnRoute = 0;
+    return !mRoute.empty();
 }
 
 // One frame of travel along the way; true on arrival. The frame's pointer event is where the finger ends
@@ -90,7 +90,7 @@ bool ChildHand::stepMove(const Step& s, float dt) {
     auto to = s.target ? s.target() : std::nullopt;
     if (!to) return true;
     if (mRoute.empty() || Vec2::distance(*to, mRoutedTo) > 10 || ++mFramesOnRoute >= kReplanFrames)
-        replan(s, *to);
+        if (!replan(s, *to)) return false; // waits, and looks again next frame
     mRoute.back() = *to;
     float reach = mSpeed * dt;
     while (!mRoute.empty()) {

@@ -19,7 +19,8 @@ class ChildHand {
 public:
     // Where to go now; none once the target is gone (a stone that was merged, eaten or blinked out).
     using Target = std::function<std::optional<platform::Vec2>()>;
-    // The corners of the way from a point to the target, round what the finger must not pass over.
+    // The corners of the way from a point to the target, round what the finger must not pass over; none
+    // while there is no safe way, and the finger then keeps still (a still finger drags nothing over).
     using Router = std::function<std::vector<platform::Vec2>(platform::Vec2 from, platform::Vec2 to)>;
 
     explicit ChildHand(platform::HeadlessBackend& screen, float speed = 1500)
@@ -53,7 +54,7 @@ private:
         Router router;
     };
     bool stepMove(const Step& s, float dt);
-    void replan(const Step& s, platform::Vec2 to);
+    bool replan(const Step& s, platform::Vec2 to);
     void next();
     void send(platform::InputEvent::Type type, platform::Vec2 at);
 

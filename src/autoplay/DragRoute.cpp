@@ -64,7 +64,10 @@ std::vector<Vec2> DragRoute::plan(Vec2 from, Vec2 to, const std::vector<Rect>& k
                 const int nc = c + dc, nr = r + dr;
                 if ((dc == 0 && dr == 0) || nc < 0 || nr < 0 || nc >= columns || nr >= rows) continue;
                 const int next = nr * columns + nc;
-                if (next != goal && blocked(centre(next), keepOut)) continue;
+                // A step between two free cell centres can still clip the corner of a stone.
+                if (next != goal && (blocked(centre(next), keepOut) ||
+                                     !clear(at == start ? from : centre(at), centre(next), keepOut)))
+                    continue;
                 const float step = (dc != 0 && dr != 0) ? 1.4142f * cell : cell;
                 const float through = cost[static_cast<size_t>(at)] + step;
                 if (through >= cost[static_cast<size_t>(next)]) continue;

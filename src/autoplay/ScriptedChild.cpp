@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 using platform::Ref;
 using platform::Vec2;
@@ -50,6 +51,11 @@ float distance(Vec2 a, Vec2 b) {
 
 Vec2 at(const LetterController& letter) {
     return letter.transform().position().xy();
+}
+
+// On its way to a spawn point; a stone that has arrived stays "moving" but keeps its place.
+bool travelling(const LetterController& letter) {
+    return letter.moving() && Vec2::distance(at(letter), letter.mTargetPosition().xy()) > 1;
 }
 
 bool within(const platform::GameObject* object, const platform::GameObject* ancestor) {
@@ -77,6 +83,12 @@ void ScriptedChild::step(float dt) {
             feedNext();
     }
     mHand.step(dt);
+    // Let go and start again: the stones go back to their places.
+    if (mLetGo) {
+        platform::Log::info("Autoplay: a stone came to rest under the finger, which lets go");
+        mHand.abort();
+        mLetGo = false;
+    }
 }
 
 void ScriptedChild::beginSegment(MonsterCalloutController& monster) {
@@ -165,9 +177,9 @@ void ScriptedChild::feedNext() {
     if (mPlan == Plan::WrongStone) {
         // A stone that is in no way asked for is the surest mistake.
         if (!foreign.empty())
-            feed(*foreign.front(), {}, true);
+            feed(*foreign.front(), {}, true, false);
         else if (!wrong.empty())
-            feed(*wrong.front(), {}, true);
+            feed(*wrong.front(), {}, true, false);
         else if (platform::Time::time() - mPlaySince >= kSettleWait)
             mPlan = Plan::TimeOut; // nothing wrong to feed: the clock makes the mistake
         return;
@@ -212,19 +224,31 @@ void ScriptedChild::feedNext() {
         while (LetterController* equal = takeNearest(needed))
             chain.push_back(equal);
     }
-    feed(*first, chain, word);
+    feed(*first, chain, word, word);
 }
 
-void ScriptedChild::feed(LetterController& first, const std::vector<LetterController*>& chain,
-                         bool avoidAll) {
+void ScriptedChild::feed(LetterController& first, const std::vector<LetterController*>& chain, bool avoidAll,
+                         bool inOrder) {
     Ref<LetterController> dragged(&first);
     platform::Log::info("Autoplay: feeds " + valueOf(first) + " gathering " + std::to_string(chain.size()) +
                         " on the way");
+    // A careful finger only sets off on a way that is clear now; without one it keeps still until a
+    // travelling stone has gone by.
     auto routeAround = [this, dragged, avoidAll](Ref<LetterController> target) {
         return [this, dragged, avoidAll, target](Vec2 from, Vec2 to) {
             const Vec2 canvas = platform::Canvas::canvasSize();
-            return DragRoute::plan(from, to, keepOut(dragged, target, avoidAll),
-                                   {-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y});
+            // A stone came to rest under the finger: no move leaves it without a drag over that stone.
+            for (auto* other : obstacles(dragged, target, avoidAll))
+                if (!travelling(*other) && canvasRect(*other, 0).contains(from)) mLetGo = true;
+            const auto others = keepOut(dragged, target, avoidAll);
+            auto route =
+                DragRoute::plan(from, to, others, {-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y});
+            Vec2 here = from;
+            for (Vec2 corner : route) {
+                if (!DragRoute::clear(here, corner, others)) route.clear();
+                here = corner;
+            }
+            return route;
         };
     };
     mHand.wait(pause());
@@ -232,14 +256,25 @@ void ScriptedChild::feed(LetterController& first, const std::vector<LetterContro
         if (!dragged || !dragged->gameObject()->activeInHierarchy()) return std::nullopt;
         return pressPoint(*dragged, avoidAll);
     });
+    // Once a letter of the word cannot be had, the ones after it would be gathered out of turn: the
+    // finger takes what it has to the monster.
+    auto broken = std::make_shared<bool>(false);
     for (auto* other : chain) {
         Ref<LetterController> target(other);
-        // A part of the stone clear of every stone to keep out of: one half hidden under a stone of
-        // another letter cannot be gathered without spoiling the drag.
         mHand.moveTo(
-            [this, dragged, target, avoidAll]() -> std::optional<Vec2> {
-                if (!target || !target->gameObject()->activeInHierarchy()) return std::nullopt;
-                return clearPointOf(*target, keepOut(dragged, target, avoidAll));
+            [this, dragged, target, avoidAll, inOrder, broken]() -> std::optional<Vec2> {
+                if (*broken) return std::nullopt;
+                const bool there = target && target->gameObject()->activeInHierarchy() && target->isActive;
+                const LS s = there ? target->State() : LS::Disapear;
+                if (s == LS::Selected) return std::nullopt; // gathered
+                if (s != LS::Idle && s != LS::Warning) {
+                    *broken = inOrder;
+                    return std::nullopt;
+                }
+                // A part of the stone clear of every stone to keep out of: one half hidden under a stone
+                // of another letter cannot be gathered without spoiling the drag. While it is all
+                // covered the middle is aimed at, and no way leads there until the cover has moved on.
+                return clearPointOf(*target, keepOut(dragged, target, avoidAll)).value_or(at(*target));
             },
             routeAround(target));
     }
@@ -298,18 +333,27 @@ platform::Rect ScriptedChild::canvasRect(const LetterController& letter, float m
 // the selected ones (the game passes them by) and the one the finger is heading for. In a letter request
 // stones of the same letter may be met too: they merge. A travelling stone is given room for where it
 // will be before the way is planned again.
-std::vector<platform::Rect> ScriptedChild::keepOut(const Ref<LetterController>& dragged,
-                                                   const Ref<LetterController>& target, bool avoidAll) const {
-    static constexpr float kStillMargin = 4, kMovingMargin = 40;
+std::vector<LetterController*> ScriptedChild::obstacles(const Ref<LetterController>& dragged,
+                                                        const Ref<LetterController>& target,
+                                                        bool avoidAll) const {
     const std::string draggedValue = dragged ? valueOf(*dragged) : std::string();
-    std::vector<platform::Rect> out;
+    std::vector<LetterController*> out;
     for (auto* letter : mGame.AllLetters()) {
         if (letter == dragged.get() || letter == target.get() || !letter->stone() ||
             letter->State() == LS::Selected)
             continue;
         if (!avoidAll && !isBooster(*letter) && valueOf(*letter) == draggedValue) continue;
-        out.push_back(canvasRect(*letter, letter->moving() ? kMovingMargin : kStillMargin));
+        out.push_back(letter);
     }
+    return out;
+}
+
+std::vector<platform::Rect> ScriptedChild::keepOut(const Ref<LetterController>& dragged,
+                                                   const Ref<LetterController>& target, bool avoidAll) const {
+    static constexpr float kStillMargin = 4, kMovingMargin = 40;
+    std::vector<platform::Rect> out;
+    for (auto* letter : obstacles(dragged, target, avoidAll))
+        out.push_back(canvasRect(*letter, travelling(*letter) ? kMovingMargin : kStillMargin));
     return out;
 }
 

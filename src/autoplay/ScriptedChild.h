@@ -18,7 +18,9 @@ class HeadlessBackend;
 // Each segment it reads the monster's request, waits for the stones, and feeds the stone it needs next:
 // pressed after a short pause, dragged round the stones in its way to the monster and released there.
 // In a letter request equal stones are merged first, as they pay more; in a word the letters that follow
-// are gathered onto the carried one in the word's order.
+// are gathered onto the carried one in the word's order. The finger only moves on a way that is clear
+// now: it keeps still while a travelling stone covers the way or the next letter, and lets go (to start
+// again) when a stone comes to rest under it.
 // With the chance `mistakes` per segment it feeds a wrong stone instead, or lets the time run out.
 // Every draw comes from the game's random source, so a seed replays a whole run.
 class ScriptedChild {
@@ -46,9 +48,14 @@ private:
     bool allShownUp(const std::string& value) const;
     bool busyWithStones() const;
     std::vector<LetterController*> touchable() const;
-    void feed(LetterController& first, const std::vector<LetterController*>& chain, bool avoidAll);
+    // `inOrder`: the chain is a word's letters, to be gathered in turn or not at all.
+    void feed(LetterController& first, const std::vector<LetterController*>& chain, bool avoidAll,
+              bool inOrder);
     std::optional<platform::Vec2> dropPoint() const;
     bool releaseFeeds(platform::Vec2 canvas) const;
+    std::vector<LetterController*> obstacles(const platform::Ref<LetterController>& dragged,
+                                             const platform::Ref<LetterController>& target,
+                                             bool avoidAll) const;
     std::vector<platform::Rect> keepOut(const platform::Ref<LetterController>& dragged,
                                         const platform::Ref<LetterController>& target, bool avoidAll) const;
     std::optional<platform::Vec2> pressPoint(const LetterController& letter, bool avoidAll) const;
@@ -65,4 +72,5 @@ private:
     float mPlaySince = -1;
     int mStartTaps = 0;
     float mLastStartTap = -1;
+    bool mLetGo = false;
 };

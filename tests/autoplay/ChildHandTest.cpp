@@ -63,3 +63,30 @@ TEST(ChildHandTest, AStoneThatIsGoneEndsTheGestureWithTheFingerLifted) {
     EXPECT_FALSE(hand.busy());
     EXPECT_FALSE(hand.down());
 }
+
+TEST(ChildHandTest, WithoutAWayTheFingerKeepsStillUntilOneOpens) {
+    platform::HeadlessBackend screen;
+    ChildHand hand(screen);
+    bool open = false;
+    hand.press([] { return std::optional<Vec2>(Vec2{0, 0}); });
+    const ChildHand::Target across = [] { return std::optional<Vec2>(Vec2{200, 0}); };
+    hand.moveTo(across, [&](Vec2, Vec2 to) { return open ? std::vector<Vec2>{to} : std::vector<Vec2>{}; });
+    hand.release();
+    std::vector<InputEvent> events;
+    hand.step(1.0f / 60);
+    screen.pollEvents(events);
+    ASSERT_EQ(events.size(), 1u); // the press
+    for (int i = 0; i < 30; ++i)
+        hand.step(1.0f / 60);
+    events.clear();
+    screen.pollEvents(events);
+    // Not even a move on the spot: the stone under a still finger is dragged over nothing.
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(hand.position(), (Vec2{0, 0}));
+    EXPECT_TRUE(hand.down());
+    open = true;
+    for (int i = 0; i < 60 && hand.busy(); ++i)
+        hand.step(1.0f / 60);
+    EXPECT_FALSE(hand.busy());
+    EXPECT_EQ(hand.position(), (Vec2{200, 0}));
+}

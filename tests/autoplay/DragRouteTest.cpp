@@ -33,6 +33,15 @@ TEST(DragRouteTest, GoesStraightWhenClearAndRoundWhatIsInTheWay) {
     EXPECT_TRUE(staysOut({-300, 0}, threaded, pair));
 }
 
+TEST(DragRouteTest, AWayRoundACornerDoesNotClipIt) {
+    // Stones of a playground as a drag met them: the shortest way hugs the corner of the first one.
+    const std::vector<Rect> stones{
+        {101, -34, 158, 158}, {-139, 111, 158, 158}, {291, -324, 158, 158}, {101, -324, 158, 158}};
+    const auto way = DragRoute::plan({360, 145}, {-469, -198}, stones, kPlayground);
+    EXPECT_EQ(way.back(), (Vec2{-469, -198}));
+    EXPECT_TRUE(staysOut({360, 145}, way, stones));
+}
+
 TEST(DragRouteTest, AGoalInsideAStoneOrWalledInIsApproachedStraight) {
     const std::vector<Rect> onGoal{{200, -50, 100, 100}};
     EXPECT_EQ(DragRoute::plan({-300, 0}, {250, 0}, onGoal, kPlayground), (std::vector<Vec2>{{250, 0}}));

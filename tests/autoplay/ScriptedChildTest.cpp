@@ -39,6 +39,20 @@ const Level kGatherAWordRoundAForeignStone = MealWorld::level(
                                           LevelPlayWorld::stone("a", "2")})},
     20);
 
+// Spawn points 3, 2 and 1 stand in a row: the stone travelling from 3 to 1 goes over the "b" at 2 while
+// the child gathers the word.
+Stone travelling(const std::string& value, const std::string& path, float speed) {
+    Stone s = LevelPlayWorld::stone(value, path);
+    s.speed = speed;
+    return s;
+}
+const Level kGatherAWordPastATravellingStone =
+    MealWorld::level(MonsterInputType::Word,
+                     {LevelPlayWorld::segment(
+                         {"a", "b", "c"}, {LevelPlayWorld::stone("a", "0"), LevelPlayWorld::stone("b", "2"),
+                                           LevelPlayWorld::stone("c", "6"), travelling("x", "3,1", 80)})},
+                     20);
+
 } // namespace
 
 TEST(ScriptedChildTest, OneDragRoundTheStoneInTheWayMergesOrGathersAndWinsTheSegment) {
@@ -62,4 +76,13 @@ TEST(ScriptedChildTest, AMistakeLosesTheSegmentEitherWay) {
         fedWrong.insert(feeds > 0);
     }
     EXPECT_EQ(fedWrong.size(), 2u) << "the seeds should show both kinds of mistake";
+}
+
+TEST(ScriptedChildTest, ALetterOfTheWordUnderATravellingStoneIsWaitedForNotSkipped) {
+    ChildWorld w;
+    // Gathering "c" before "b" would feed the word out of turn, and the monster spits it out.
+    EXPECT_EQ(w.play(kGatherAWordPastATravellingStone), 1);
+    EXPECT_TRUE(platform::Log::contains("Autoplay: feeds a gathering 2 on the way"));
+    EXPECT_EQ(w.game().SucsessSegment(), 1);
+    EXPECT_EQ(w.world.scene().FindObjectsOfType<LetterController>().size(), 0u);
 }
