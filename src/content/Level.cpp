@@ -1,5 +1,7 @@
 #include "content/Level.h"
 
+#include "platform/Random.h"
+
 #include <chrono>
 #include <random>
 #include <utility>
@@ -14,9 +16,8 @@ void Level::LoadTemplete(const Level* templete) {
 }
 
 void Level::ShuffleSegments() {
-    // A generator of its own, so the order does not follow the game's seeded chance.
-    std::mt19937 rng(static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    // A new generator each time, seeded from the clock (or from the pinned chance of a test or autoplay).
+    std::mt19937 rng(static_cast<std::mt19937::result_type>(platform::Random::freshSeed()));
     const size_t n = Segments.size();
     if (n < 2) return;
     for (size_t i = n - 1; i >= 1; --i) {

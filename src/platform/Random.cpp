@@ -12,6 +12,12 @@ std::mt19937_64& Random::engine() {
 
 void Random::seed(uint64_t s) {
     engine().seed(s);
+    sPinned = true;
+}
+
+uint64_t Random::freshSeed() {
+    if (sPinned) return engine()();
+    return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 float Random::value() {

@@ -14,9 +14,13 @@ public:
     static int Range(int min, int maxExclusive);
     // Uniform float in [min, max], both ends included.
     static float Range(float min, float max);
+    // A seed for a generator of its own that game code makes now and then: from the clock, unless the
+    // game's chance was pinned with seed(), in which case it is drawn from it so a run replays exactly.
+    static uint64_t freshSeed();
 
 private:
     static std::mt19937_64& engine();
+    static inline bool sPinned = false;
 };
 
 } // namespace platform
