@@ -36,3 +36,17 @@ TEST(GameCommandLine, HeadlessAutoplayPrintsALinePerLevel) {
     EXPECT_EQ(runGame("--mistakes 0.5").status, 2) << "mistakes without an autoplay make no sense";
     EXPECT_EQ(runGame("--headless --frames 30 --level 1").status, 0);
 }
+
+// The shipped curriculum can be won: a careful child wins every segment of all forty levels.
+TEST(GameCommandLine, EveryShippedLevelIsWonWithoutMistakes) {
+    GameRun r = runGame("--headless --autoplay 40 --mistakes 0 --seed 11");
+    EXPECT_EQ(r.status, 0) << r.out;
+    size_t lines = 0;
+    for (size_t at = 0; (at = r.out.find("level=", at)) != std::string::npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 40u) << r.out;
+    size_t won = 0;
+    for (size_t at = 0; (at = r.out.find("segments=5/5\n", at)) != std::string::npos; ++at)
+        ++won;
+    EXPECT_EQ(won, 40u) << r.out;
+}
