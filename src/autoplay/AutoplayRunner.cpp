@@ -2,7 +2,6 @@
 
 #include "autoplay/ScriptedChild.h"
 #include "content/Level.h"
-#include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
@@ -23,20 +22,6 @@
 
 namespace {
 
-// Lends the game's level slots to the bulk load and notes when it is through.
-class LevelLoadWatch : public LevelLoadHost {
-public:
-    explicit LevelLoadWatch(GameplayController& game) : mGame(game) {}
-    std::vector<std::shared_ptr<Level>>& getLevelList() override { return mGame.getLevelList(); }
-    const Level* getDefaultLevelTempletes() const override { return mGame.getDefaultLevelTempletes(); }
-    bool wantsLevelServer() const override { return mGame.wantsLevelServer(); }
-    void onLevelsLoaded() override { loaded = true; }
-    bool loaded = false;
-
-private:
-    GameplayController& mGame;
-};
-
 // Enough frames for forty documents read one a frame, with room to spare.
 constexpr long kLoadFrameLimit = 5000;
 
@@ -46,7 +31,6 @@ struct AutoplayRunner::World {
     std::unique_ptr<platform::Engine> engine;
     platform::HeadlessBackend* screen = nullptr;
     GamePanelScene::Parts parts;
-    std::unique_ptr<LevelLoadWatch> load;
     std::unique_ptr<ScriptedChild> child;
 };
 
@@ -91,15 +75,11 @@ void AutoplayRunner::step() {
 bool AutoplayRunner::prepare() {
     mWorld->parts = GameScene::build(mWorld->engine->scene());
     GameplayController& g = game();
-    // The runner starts the game's start-up loads itself, to hear when the levels are in; the letter
+    // The game reads its levels and the letter table at start, as it does for a child; the letter
     // table is one document and done long before the forty levels.
-    g.LoadLevelsOnStart = false;
-    mWorld->load = std::make_unique<LevelLoadWatch>(g);
-    g.StartCoroutine(XMLTool::LoadLevelsXML(*mWorld->load));
-    g.StartCoroutine(XMLTool::LoadLettersXML());
-    for (long f = 0; f < kLoadFrameLimit && !mWorld->load->loaded; ++f)
+    for (long f = 0; f < kLoadFrameLimit && !g.levelsLoaded(); ++f)
         step();
-    if (!mWorld->load->loaded) {
+    if (!g.levelsLoaded()) {
         platform::Log::error("Autoplay: the level documents did not finish loading");
         return false;
     }
