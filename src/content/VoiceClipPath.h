@@ -10,6 +10,4 @@
 class VoiceClipPath {
 public:
     static std::string forSegment(MonsterInputType kind, const Segment& segment);
-    // Without the joining stroke U+0640.
-    static std::string clean(const std::string& text);
 };
