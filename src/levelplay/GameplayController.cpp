@@ -96,6 +96,10 @@ Level* GameplayController::getLevel(int levelId) {
     return slot.get();
 }
 
+bool GameplayController::wantsLevelServer() const {
+    return UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS && UIController::DEBUG_USU_ONLINE_XMLS;
+}
+
 Level* GameplayController::CurrentLevel() {
     return getLevel(mGameplayPosition.LevelIndex);
 }

@@ -120,6 +120,7 @@ public:
     std::vector<std::shared_ptr<Level>>& getLevelList() override { return _levels; }
     const Level* getDefaultLevelTempletes() const override { return DefaultLevelTempletes.get(); }
     void onLevelsLoaded() override { mLevelsLoaded = true; }
+    bool wantsLevelServer() const override;
     // Every level document has been read (the splash screen's play button waits for this).
     bool levelsLoaded() const { return mLevelsLoaded; }
     // Scene data: the game reads every level document before the first frame; tests fill the slots.
