@@ -1,16 +1,45 @@
 #include "app/GameOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace {
-bool toLong(const char* text, long& out) {
-    std::string_view s(text);
+
+bool toLong(std::string_view s, long& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
+
+bool takesValue(std::string_view a) {
+    for (std::string_view o : {"--level", "--window", "--frames", "--screenshot", "--data-dir", "--net-path",
+                               "--autoplay", "--mistakes", "--seed"})
+        if (a == o) return true;
+    return false;
+}
+
 } // namespace
+
+const char* gameUsage() {
+    return "usage: alifba [options]\n"
+           "  --level N          start with level index N (0 is the first; past the last: the last)\n"
+           "  --window WxH       window size, such as 1280x800\n"
+           "  --data-dir DIR     keep progress, analytics and the log in DIR instead of the user's folder\n"
+           "  --verbose          print every log line, not only warnings and errors\n"
+           "  --net-path URL     developer build: read the levels from the level server at URL\n"
+           "                     (also ALIFBA_NET_PATH); opens every level\n"
+           "  --trace-input      log every click and the object it reached\n"
+           "  --screenshot FILE  draw offscreen and save the last frame as a PNG (with --frames N)\n"
+           "  --frames N         stop after N frames (headless: N frames after the levels are read)\n"
+           "  --headless         no window and no sound\n"
+           "  --autoplay N       with --headless: a scripted child plays N levels, one line each\n"
+           "  --mistakes P       autoplay: chance per segment (0 to 1) of a mistake\n"
+           "  --seed S           autoplay: pin every random draw\n"
+           "  --help             print this and exit\n"
+           "With --autoplay, --level N is the first level played.\n";
+}
 
 bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error) {
     auto fail = [&](std::string why) {
@@ -19,24 +48,39 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
     };
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return true;
+        }
+        std::string_view v;
+        if (takesValue(a)) {
+            // "--level --headless" is a missing value, not a level named "--headless".
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
+                return fail(std::string(a) + " needs a value");
+            v = argv[++i];
+        }
         long n = 0;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--trace-input") {
             o.traceInput = true;
-        } else if ((a == "--autoplay" || a == "--mistakes" || a == "--seed" || a == "--net-path") &&
-                   hasValue) {
-            ++i; // read by the autoplay and the level loader
-        } else if (a == "--screenshot" && hasValue) {
-            o.screenshot = argv[++i];
-        } else if (a == "--frames" && hasValue) {
-            if (!toLong(argv[++i], o.frames) || o.frames < 1) return fail("--frames needs a count above 0");
-        } else if (a == "--level" && hasValue) {
-            if (!toLong(argv[++i], n) || n < 0) return fail("--level needs a level index from 0");
-            o.level = static_cast<int>(n);
-        } else if (a == "--window" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64)
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--autoplay" || a == "--mistakes" || a == "--seed" || a == "--net-path") {
+            // read by the autoplay and the level loader
+        } else if (a == "--data-dir") {
+            o.dataDir = v;
+        } else if (a == "--screenshot") {
+            o.screenshot = v;
+        } else if (a == "--frames") {
+            if (!toLong(v, o.frames) || o.frames < 1) return fail("--frames needs a count above 0");
+        } else if (a == "--level") {
+            // Past the last level is fine: the game plays the last one.
+            if (!toLong(v, n) || n < 0) return fail("--level needs a level index from 0");
+            o.level = static_cast<int>(std::min<long>(n, std::numeric_limits<int>::max()));
+        } else if (a == "--window") {
+            if (std::sscanf(std::string(v).c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
+                o.height < 64)
                 return fail("--window needs a size such as 1280x800");
         } else {
             return fail("unknown option " + std::string(a));

@@ -1,14 +1,22 @@
 #pragma once
 #include <string>
 
-// The game's own command line; the autoplay and level-server options are read elsewhere and skipped here.
+// The game's own command line. Every option is known here, so a misspelt one is refused; the values of
+// the autoplay options (--autoplay, --mistakes, --seed) and of --net-path are checked and used by the
+// autoplay and the level loader.
 struct GameOptions {
+    bool help = false;
     bool headless = false;
     std::string screenshot;
     long frames = -1; // run this many frames, then stop (the screenshot is of the last)
     int width = 1280, height = 800;
     int level = -1; // the level index to start with; below zero: the profile's last one
     bool traceInput = false;
+    bool verbose = false; // every log line on the terminal, not only warnings and errors
+    std::string dataDir;  // the data folder (progress, analytics, log); empty: the user's own
 };
 
 bool parseGameOptions(int argc, char** argv, GameOptions& out, std::string* error);
+
+// The usage text that --help prints: every option, one line each.
+const char* gameUsage();

@@ -1,7 +1,10 @@
+#include "app/GameLog.h"
 #include "app/GameOptions.h"
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
 #include "content/XMLTool.h"
+#include "levelplay/GameplayController.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
 #include "platform/Log.h"
@@ -12,34 +15,42 @@
 #include "platform/backends/sdl/SndfileDecoder.h"
 #include "scene/GameScene.h"
 #include "shell/LevelSequence.h"
+#include "standins/UIController.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-
-void usage() {
-    std::fprintf(stderr, "usage: alifba [--level N] [--window WxH] [--net-path URL] [--trace-input]\n"
-                         "       alifba --screenshot FILE.png --frames N [--level N]\n"
-                         "       alifba --headless [--frames N] [--level N]\n"
-                         "       alifba --headless --autoplay N [--mistakes P] [--seed S]\n");
-}
+// The start-up load has bounds of its own (a level server's fetches have a budget); this only keeps a
+// headless run from waiting for ever.
+constexpr auto kLoadTimeLimit = std::chrono::seconds(120);
 
 // Builds the game on an engine and starts its level sequence.
-void startGame(platform::Engine& engine, const GameOptions& o) {
+platform::Ref<GameplayController> startGame(platform::Engine& engine, const GameOptions& o) {
     platform::installSystems(engine);
     engine.events().traceClicks = o.traceInput;
     GamePanelScene::Parts parts = GameScene::build(engine.scene());
     engine.scene().createObject("LevelSequence")->AddComponent<LevelSequence>(parts.game, o.level);
+    return parts.game;
 }
 
 int runHeadless(const GameOptions& o) {
     platform::Engine engine(std::make_unique<platform::HeadlessBackend>());
-    startGame(engine, o);
+    platform::Ref<GameplayController> game = startGame(engine, o);
+    // The frames asked for are frames of play: the start-up load comes first, however long a level
+    // server makes it take on the clock.
+    const auto until = std::chrono::steady_clock::now() + kLoadTimeLimit;
+    while (game && !game->levelsLoaded() && std::chrono::steady_clock::now() < until) {
+        engine.step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     long frames = o.frames > 0 ? o.frames : 60;
     for (long f = 0; f < frames; ++f)
         engine.step(kStep);
@@ -72,19 +83,41 @@ int runWithSdl(const GameOptions& o) {
     return 0;
 }
 
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "alifba: %s\n%s", why.c_str(), gameUsage());
+    return 2;
+}
+
+// A level server address turns on what a developer build has: every level open, levels from the server.
+void configureLevelServer(int argc, char** argv) {
+    XMLTool::configureNetPath(argc, argv);
+    if (XMLTool::NetPath.empty()) return;
+    UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = true;
+    UIController::DEBUG_USU_ONLINE_XMLS = true;
+    platform::Log::info("Levels from the level server at " + XMLTool::NetPath);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::AudioClip::setDecoder(platform::sdl::decodeWithSndfile);
-    XMLTool::configureNetPath(argc, argv);
-
-    std::string error;
-    if (auto autoplay = parseAutoplayOptions(argc, argv, &error)) return runAutoplay(*autoplay, std::cout);
     GameOptions o;
-    if (!error.empty() || !parseGameOptions(argc, argv, o, &error)) {
-        if (!error.empty()) std::fprintf(stderr, "alifba: %s\n", error.c_str());
-        usage();
-        return 2;
+    std::string error;
+    if (!parseGameOptions(argc, argv, o, &error)) return refuse(error);
+    if (o.help) {
+        std::fputs(gameUsage(), stdout);
+        return 0;
     }
+    const auto autoplay = parseAutoplayOptions(argc, argv, &error);
+    if (!autoplay && !error.empty()) return refuse(error);
+
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(o.dataDir, ec);
+        platform::setDataFolderOverride(ec ? o.dataDir : absolute.string());
+    }
+    GameLog log(o.verbose);
+    platform::AudioClip::setDecoder(platform::sdl::decodeWithSndfile);
+    configureLevelServer(argc, argv);
+    if (autoplay) return runAutoplay(*autoplay, std::cout);
     return o.headless ? runHeadless(o) : runWithSdl(o);
 }

@@ -1,6 +1,9 @@
 #include "autoplay/AutoplayOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -22,11 +25,16 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg != "--autoplay" && arg != "--mistakes" && arg != "--seed") continue;
+        if (arg != "--autoplay" && arg != "--mistakes" && arg != "--seed" && arg != "--level") continue;
         if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
         const std::string_view value = argv[++i];
-        tuned = tuned || arg != "--autoplay";
-        if (arg == "--autoplay") {
+        tuned = tuned || arg == "--mistakes" || arg == "--seed";
+        if (arg == "--level") {
+            // The game reads it too when there is no autoplay; past the last level is refused by the run.
+            int64_t first = 0;
+            if (!parseNumber(value, first) || first < 0) return fail("--level needs a level index from 0");
+            o.firstLevel = static_cast<int>(std::min<int64_t>(first, std::numeric_limits<int>::max()));
+        } else if (arg == "--autoplay") {
             wanted = true;
             if (!parseNumber(value, o.levels) || o.levels < 1)
                 return fail("--autoplay wants a number of levels of at least 1");

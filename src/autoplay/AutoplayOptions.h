@@ -4,11 +4,13 @@
 #include <string>
 
 // What the command line asks of a headless autoplay run:
-//   --autoplay N     play levels 0 .. N - 1
+//   --autoplay N     play N levels, from the first one on
+//   --level L        the first level played is index L (0 when absent)
 //   --mistakes P     chance per segment (0 to 1) that the child feeds a wrong stone or lets time run out
 //   --seed S         pins every random draw of the game and the child; from the clock when absent
 struct AutoplayOptions {
     int levels = 0;
+    int firstLevel = 0;
     float mistakes = 0;
     std::optional<uint64_t> seed;
     // Game seconds after which a level that has not ended is given up.

@@ -17,13 +17,16 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "scene/GameScene.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ostream>
 
 namespace {
 
-// Enough frames for forty documents read one a frame, with room to spare.
-constexpr long kLoadFrameLimit = 5000;
+// Levels from a level server take wall-clock time however fast frames are stepped; the server fetch has
+// its own bound, far below this.
+constexpr auto kLoadTimeLimit = std::chrono::seconds(120);
 
 } // namespace
 
@@ -77,7 +80,8 @@ bool AutoplayRunner::prepare() {
     GameplayController& g = game();
     // The game reads its levels and the letter table at start, as it does for a child; the letter
     // table is one document and done long before the forty levels.
-    for (long f = 0; f < kLoadFrameLimit && !g.levelsLoaded(); ++f)
+    const auto until = std::chrono::steady_clock::now() + kLoadTimeLimit;
+    while (!g.levelsLoaded() && std::chrono::steady_clock::now() < until)
         step();
     if (!g.levelsLoaded()) {
         platform::Log::error("Autoplay: the level documents did not finish loading");
@@ -106,7 +110,7 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
     }
     // As the map does: the level becomes the current one, then the game panel loads it.
     g.CurrentLevelIndex(index);
-    g.LoadLevel(index);
+    g.LoadLevel(g.CurrentLevelIndex());
     const float start = platform::Time::time();
     while (!levelOver()) {
         if (platform::Time::time() - start > mOptions.levelTimeLimit) {
@@ -144,8 +148,18 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
     AutoplayRunner runner(options);
     platform::Log::info("Autoplay seed: " + std::to_string(runner.seed()));
     if (!runner.prepare()) return 1;
+    const int count = runner.game().NumOfLevels;
+    if (options.firstLevel >= count) {
+        platform::Log::error("Autoplay: --level " + std::to_string(options.firstLevel) +
+                             " is past the last level (index " + std::to_string(count - 1) + ")");
+        return 2;
+    }
+    const int last = static_cast<int>(std::min<int64_t>(int64_t{options.firstLevel} + options.levels, count));
+    if (last - options.firstLevel < options.levels)
+        platform::Log::warning("Autoplay: there are " + std::to_string(count) + " levels; playing indexes " +
+                               std::to_string(options.firstLevel) + " to " + std::to_string(last - 1));
     int code = 0;
-    for (int i = 0; i < options.levels; ++i) {
+    for (int i = options.firstLevel; i < last; ++i) {
         const auto result = runner.playLevel(i);
         if (result.outcome == AutoplayRunner::LevelResult::Outcome::Abandoned) code = 1;
         out << AutoplayRunner::describe(result) << '\n' << std::flush;

@@ -59,6 +59,7 @@ private:
     std::unique_ptr<World> mWorld;
 };
 
-// Runs the whole autoplay, prints one line per level to `out` and returns the process exit code: 0,
-// or 1 when a level had to be abandoned or the levels never loaded.
+// Runs the whole autoplay from `firstLevel` on, up to the last level there is, prints one line per level
+// to `out` and returns the process exit code: 0; 1 when a level had to be abandoned or the levels never
+// loaded; 2 when `firstLevel` is past the last level.
 int runAutoplay(const AutoplayOptions& options, std::ostream& out);

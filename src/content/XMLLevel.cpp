@@ -48,9 +48,10 @@ bool XMLLevel::LoadFromResources2(int levelId, const std::string& levelPath, Lev
 }
 
 platform::Routine XMLLevel::LoadFromWebResponse(int levelId, std::string levelUrl,
-                                                std::shared_ptr<Level> level, const Level* templete) {
+                                                std::shared_ptr<Level> level, const Level* templete,
+                                                double timeoutSeconds) {
     Log::info("begin xml: " + levelUrl);
-    const auto request = platform::WebRequest::get(levelUrl);
+    const auto request = platform::WebRequest::get(levelUrl, timeoutSeconds);
     // The routine's own handle keeps the request alive; the wait only looks at it. (A shared pointer
     // captured in a co_await expression is released once too often by this compiler.)
     platform::WebRequest* pending = request.get();

@@ -53,9 +53,9 @@ public:
                                         const Level* templete);
     // The same at once.
     bool LoadFromResources2(int levelId, const std::string& levelPath, Level& level, const Level* templete);
-    // The document fetched from `levelUrl`.
+    // The document fetched from `levelUrl`; a fetch that takes longer than `timeoutSeconds` fails.
     platform::Routine LoadFromWebResponse(int levelId, std::string levelUrl, std::shared_ptr<Level> level,
-                                          const Level* templete);
+                                          const Level* templete, double timeoutSeconds);
     // Reads one document into `level`; `levelPath` only names it in log lines.
     bool SerializeLevelFromXML(int levelId, const std::string& levelPath, std::string_view bytes,
                                Level& level, const Level* templete);

@@ -8,10 +8,30 @@
 #include "platform/XmlValue.h"
 #include "tutorial/TutorialSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 using platform::Log;
+
+namespace {
+
+// Ascending indexes as runs: "3 to 39", "3, 5 to 39".
+std::string indexRuns(const std::vector<int>& indexes) {
+    std::string out;
+    for (size_t i = 0; i < indexes.size();) {
+        size_t end = i;
+        while (end + 1 < indexes.size() && indexes[end + 1] == indexes[end] + 1)
+            ++end;
+        out += (out.empty() ? "" : ", ") + std::to_string(indexes[i]);
+        if (end > i) out += " to " + std::to_string(indexes[end]);
+        i = end + 1;
+    }
+    return out;
+}
+
+} // namespace
 
 void XMLTool::configureNetPath(int argc, char** argv) {
     std::string path;
@@ -45,6 +65,7 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
     auto& levels = host.getLevelList();
     const double t0 = platform::Time::realtimeSinceStartup();
     const bool network = isLevelsFromNetwork(host);
+    std::vector<int> outOfTime;
     for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
         // A level already read on demand may be in play: its stones point into it, so it stays.
@@ -52,12 +73,19 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
             noteTutorialLevel(index, *levels[i]);
             continue;
         }
+        const double budgetLeft = t0 + FetchBudgetSeconds - platform::Time::realtimeSinceStartup();
+        if (network && budgetLeft <= 0) {
+            sRefused.insert(index);
+            outOfTime.push_back(index);
+            continue;
+        }
         auto level = std::make_shared<Level>();
         levels[i] = level;
         XMLLevel doc;
         if (network)
             co_await doc.LoadFromWebResponse(index + 1, serverUrl(index), level,
-                                             host.getDefaultLevelTempletes());
+                                             host.getDefaultLevelTempletes(),
+                                             std::min(FetchTimeoutSeconds, budgetLeft));
         else
             co_await doc.LoadFromResources(index + 1, packagedPath(index), level,
                                            host.getDefaultLevelTempletes());
@@ -68,6 +96,9 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
         }
         noteTutorialLevel(index, *level);
     }
+    if (!outOfTime.empty())
+        Log::error("Level server: the load took its " + platform::xml::formatDouble(FetchBudgetSeconds) +
+                   " s; left out of play: level indexes " + indexRuns(outOfTime));
     Log::info(XMLLevel::LevelMaxScore);
     host.onLevelsLoaded();
     Log::info("Loaded Time: " + platform::xml::formatDouble(platform::Time::realtimeSinceStartup() - t0));

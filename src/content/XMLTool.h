@@ -16,6 +16,10 @@ public:
     static inline std::string NetPath;
     // Takes NetPath from the command line, else from the environment.
     static void configureNetPath(int argc, char** argv);
+    // A level server that does not answer must not hold the splash screen: each document may take
+    // FetchTimeoutSeconds, the whole load FetchBudgetSeconds; levels not fetched by then are left out.
+    static inline double FetchTimeoutSeconds = 2;
+    static inline double FetchBudgetSeconds = 8;
 
     // Levels come from the level server: both developer flags are set and there is an address.
     static bool isLevelsFromNetwork(const LevelLoadHost& host);

@@ -67,16 +67,37 @@ int GameplayController::GameplayPositionStruct::LevelStars() const {
 // ---- properties ----
 
 void GameplayController::CurrentLevelIndex(int index) {
+    const int last = NumOfLevels - 1;
+    if (index > last) index = last;
+    if (index < 0) index = 0;
+    // A refused level is stepped over, forward first, so playing on from the level before it goes on.
+    for (int d = 0; d <= last; ++d) {
+        if (index + d <= last && getLevel(index + d)) {
+            index += d;
+            break;
+        }
+        if (d > 0 && index - d >= 0 && getLevel(index - d)) {
+            index -= d;
+            break;
+        }
+    }
     mGameplayPosition.LevelIndex = index;
     if (auto* info = UserInfo::Instance.get()) info->SetLastPlayingLevel(index);
 }
 
 Level* GameplayController::getLevel(int levelId) {
-    if (levelId < 0) return nullptr;
-    if (static_cast<size_t>(levelId) >= _levels.size()) _levels.resize(static_cast<size_t>(levelId) + 1);
+    // NumOfLevels slots are made when the controller wakes; a slot put in place past them still counts.
+    const size_t shipped = NumOfLevels > 0 ? static_cast<size_t>(NumOfLevels) : 0;
+    const size_t count = _levels.size() > shipped ? _levels.size() : shipped;
+    if (levelId < 0 || static_cast<size_t>(levelId) >= count) return nullptr;
+    if (_levels.size() < count) _levels.resize(count);
     auto& slot = _levels[static_cast<size_t>(levelId)];
     if (!slot) slot = XMLTool::LoadLevelXML(levelId, *this);
     return slot.get();
+}
+
+bool GameplayController::wantsLevelServer() const {
+    return UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS && UIController::DEBUG_USU_ONLINE_XMLS;
 }
 
 Level* GameplayController::CurrentLevel() {

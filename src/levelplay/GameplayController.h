@@ -106,6 +106,9 @@ public:
     float CountdownCounter() const { return mCountdownCounter; }
     void CountdownCounter(float seconds) { mCountdownCounter = seconds; }
     int CurrentLevelIndex() const { return mGameplayPosition.LevelIndex; }
+    // Where an index from outside (command line, store, button) enters: it is clamped to the levels
+    // there are and moved off a level that cannot be played to the nearest one that can, then stored as
+    // the profile's last playing level.
     void CurrentLevelIndex(int index);
     int CurrentSegmentIndex() const { return mGameplayPosition.SegmentIndex; }
     int CurrentLevelScore() const { return mGameplayPosition.LevelScore; }
@@ -117,10 +120,13 @@ public:
     std::vector<std::shared_ptr<Level>>& getLevelList() override { return _levels; }
     const Level* getDefaultLevelTempletes() const override { return DefaultLevelTempletes.get(); }
     void onLevelsLoaded() override { mLevelsLoaded = true; }
+    bool wantsLevelServer() const override;
     // Every level document has been read (the splash screen's play button waits for this).
     bool levelsLoaded() const { return mLevelsLoaded; }
     // Scene data: the game reads every level document before the first frame; tests fill the slots.
     bool LoadLevelsOnStart = true;
+    // The level at that index, read on demand when its slot is still empty; none past the last level
+    // or when its document was refused. The level list never grows here.
     Level* getLevel(int levelId);
     std::shared_ptr<Monster> CurrentMonster();
     void UpdateCurrentMonster();

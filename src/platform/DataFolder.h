@@ -3,12 +3,12 @@
 
 namespace platform {
 
-// The folder where the game keeps what it writes for this user (stored progress, analytics):
+// The folder where the game keeps what it writes for this user (stored progress, analytics, log):
 // the override when one is set, else $XDG_DATA_HOME/alifba, else ~/.local/share/alifba.
 // The folder is created when it does not exist yet.
 std::string dataFolder();
 
-// Tests point the data folder at a scratch directory; an empty path removes the override.
+// --data-dir and the tests point the data folder elsewhere; an empty path removes the override.
 // The override is used as the folder itself, without "/alifba" appended.
 void setDataFolderOverride(std::string path);
 

@@ -10,6 +10,7 @@ std::vector<Log::Line>& store() {
     return lines;
 }
 bool gEcho = true;
+Log::Sink gSink;
 // Keeps a long soak run from growing without bound; tests look at recent lines only.
 constexpr size_t kMaxLines = 100000;
 } // namespace
@@ -32,6 +33,7 @@ void Log::write(Level level, std::string_view text) {
         const char* tag = level == Level::Info ? "" : level == Level::Warning ? "warning: " : "error: ";
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
+    if (gSink) gSink(level, text);
 }
 
 const std::vector<Log::Line>& Log::lines() {
@@ -54,6 +56,9 @@ void Log::clear() {
 }
 void Log::setEcho(bool echo) {
     gEcho = echo;
+}
+void Log::setSink(Sink sink) {
+    gSink = std::move(sink);
 }
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-// The platform log. Every line goes to standard error (unless muted) and is kept in memory so that
-// tests can read what the game said.
+// The platform log. Every line goes to standard error (unless muted), to the sink when one is set, and
+// is kept in memory so that tests can read what the game said.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -25,6 +26,9 @@ public:
     static void clear();
     // Tests mute the echo to stderr; the lines are still kept.
     static void setEcho(bool echo);
+    // The game sends every line on to its log file (and picks what the terminal shows); none removes it.
+    using Sink = std::function<void(Level, std::string_view)>;
+    static void setSink(Sink sink);
 
 private:
     static void write(Level level, std::string_view text);

@@ -6,7 +6,6 @@
 #include "progress/UserInfo.h"
 #include "standins/UIController.h"
 
-#include <algorithm>
 #include <string>
 
 LevelSequence::LevelSequence(platform::Ref<GameplayController> game, int firstLevel)
@@ -18,8 +17,7 @@ void LevelSequence::Update() {
     if (mStarted == 0) {
         // Words are joined only once the letter table is in, so nothing is shown before.
         if (!game->levelsLoaded() || !RTL::letters) return;
-        if (mLevel < 0)
-            mLevel = UserInfo::Instance ? std::max(UserInfo::Instance->GetLastPlayingLevel(), 0) : 0;
+        if (mLevel < 0) mLevel = UserInfo::Instance ? UserInfo::Instance->GetLastPlayingLevel() : 0;
         startLevel(mLevel);
         return;
     }
@@ -32,17 +30,17 @@ void LevelSequence::Update() {
     mWaitingForNext = true;
     Invoke("NextLevel", kPauseAfterLevel, [this, stars] {
         mWaitingForNext = false;
-        int next = stars > 0 ? mLevel + 1 : mLevel;
-        if (GameplayController* g = mGame.get(); g && next >= g->NumOfLevels) next = 0;
-        startLevel(next);
+        // After the last level the last one comes again, as the level end's next button does.
+        startLevel(stars > 0 ? mLevel + 1 : mLevel);
     });
 }
 
 void LevelSequence::startLevel(int index) {
     GameplayController* game = mGame.get();
     if (!game) return;
-    mLevel = index;
     ++mStarted;
+    // The index may come from the command line or the store: the game clamps it to a playable level.
     game->CurrentLevelIndex(index);
-    game->LoadLevel(index);
+    mLevel = game->CurrentLevelIndex();
+    game->LoadLevel(mLevel);
 }

@@ -6,7 +6,7 @@ class GameplayController;
 
 // Plays the levels one after another until the map and the level end screens exist: it waits for the
 // levels and the letter table to be read, starts the first level, and a few seconds after each level's
-// end goes on to the next one (or plays a lost level again).
+// end goes on to the next one (or plays a lost level, or the last level, again).
 class LevelSequence : public platform::Component {
 public:
     // `firstLevel` below zero: the level the profile played last.

@@ -10,6 +10,8 @@ class UIController : public platform::Component {
 public:
     static inline platform::Ref<UIController> Instance;
     static inline bool DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = false;
+    // With the flag above: levels come from the development level server.
+    static inline bool DEBUG_USU_ONLINE_XMLS = false;
     void Awake() override { Instance = this; }
 
     platform::Ref<platform::GameObject> GamePanel;

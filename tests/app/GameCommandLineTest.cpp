@@ -1,52 +1,80 @@
-#include <array>
-#include <cstdio>
+#include "app/GameProcess.h"
+
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
+
+using app_test::GameRun;
+using app_test::runGame;
 
 namespace {
-struct GameRun {
-    int status;
-    std::string out;
-};
-GameRun runGame(const std::string& args) {
-    std::string cmd = std::string(ALIFBA_GAME_EXE) + " " + args + " 2>/dev/null";
-    GameRun r{-1, ""};
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 512> buf{};
-        while (std::fgets(buf.data(), buf.size(), p))
-            r.out += buf.data();
-        int raw = pclose(p);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    return r;
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at)
+        ++n;
+    return n;
 }
 } // namespace
 
 // The whole program: a headless autoplay prints one line per level and ends well; bad options are
 // refused with the usage.
 TEST(GameCommandLine, HeadlessAutoplayPrintsALinePerLevel) {
-    GameRun r = runGame("--headless --autoplay 2 --mistakes 0 --seed 7");
+    ScratchDir data;
+    const std::string dataDir = " --data-dir " + data.path();
+    GameRun r = runGame("--headless --autoplay 2 --mistakes 0 --seed 7" + dataDir);
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.rfind("level=1 stars=3 score=", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\nlevel=2 stars=3 score="), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("segments=5/5\n"), std::string::npos) << r.out;
 
-    EXPECT_EQ(runGame("--level -1").status, 2);
-    EXPECT_EQ(runGame("--mistakes 0.5").status, 2) << "mistakes without an autoplay make no sense";
-    EXPECT_EQ(runGame("--headless --frames 30 --level 1").status, 0);
+    EXPECT_EQ(runGame("--level -1" + dataDir).status, 2);
+    EXPECT_EQ(runGame("--mistakes 0.5" + dataDir).status, 2) << "mistakes without an autoplay make no sense";
+    EXPECT_EQ(runGame("--headless --frames 30 --level 1" + dataDir).status, 0);
+}
+
+// --help lists every option and ends well; an option without its value says which one needs a value.
+TEST(GameCommandLine, HelpListsEveryOptionAndAMissingValueIsNamed) {
+    GameRun help = runGame("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option :
+         {"--level", "--window", "--data-dir", "--verbose", "--net-path", "--trace-input", "--screenshot",
+          "--frames", "--headless", "--autoplay", "--mistakes", "--seed", "--help", "ALIFBA_NET_PATH"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    const std::vector<std::string> missing{"--level", "--data-dir", "--autoplay", "--net-path"};
+    for (const std::string& option : missing) {
+        GameRun r = runGame("--headless " + option);
+        EXPECT_EQ(r.status, 2) << option;
+        EXPECT_NE(r.err.find(option + " needs a value"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("usage: alifba"), std::string::npos) << r.err;
+    }
+    GameRun swallowed = runGame("--level --headless");
+    EXPECT_EQ(swallowed.status, 2);
+    EXPECT_NE(swallowed.err.find("--level needs a value"), std::string::npos) << swallowed.err;
+}
+
+// With --autoplay, --level is the first level played; up to the last level there is, and one past the
+// last is refused rather than ignored.
+TEST(GameCommandLine, AutoplayStartsAtTheLevelAskedFor) {
+    ScratchDir data;
+    GameRun r = runGame("--headless --autoplay 3 --level 38 --mistakes 0 --seed 5 --data-dir " + data.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("level=39 stars=", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nlevel=40 stars="), std::string::npos) << r.out;
+    EXPECT_EQ(occurrences(r.out, "level="), 2u) << r.out;
+    EXPECT_NE(r.err.find("playing indexes 38 to 39"), std::string::npos) << r.err;
+
+    GameRun past = runGame("--headless --autoplay 1 --level 45 --data-dir " + data.path());
+    EXPECT_EQ(past.status, 2);
+    EXPECT_EQ(past.out, "");
+    EXPECT_NE(past.err.find("--level 45 is past the last level (index 39)"), std::string::npos) << past.err;
 }
 
 // The shipped curriculum can be won: a careful child wins every segment of all forty levels.
 TEST(GameCommandLine, EveryShippedLevelIsWonWithoutMistakes) {
-    GameRun r = runGame("--headless --autoplay 40 --mistakes 0 --seed 11");
+    ScratchDir data;
+    GameRun r = runGame("--headless --autoplay 40 --mistakes 0 --seed 11 --data-dir " + data.path());
     EXPECT_EQ(r.status, 0) << r.out;
-    size_t lines = 0;
-    for (size_t at = 0; (at = r.out.find("level=", at)) != std::string::npos; ++at)
-        ++lines;
-    EXPECT_EQ(lines, 40u) << r.out;
-    size_t won = 0;
-    for (size_t at = 0; (at = r.out.find("segments=5/5\n", at)) != std::string::npos; ++at)
-        ++won;
-    EXPECT_EQ(won, 40u) << r.out;
+    EXPECT_EQ(occurrences(r.out, "level="), 40u) << r.out;
+    EXPECT_EQ(occurrences(r.out, "segments=5/5\n"), 40u) << r.out;
 }

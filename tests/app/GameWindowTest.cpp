@@ -104,9 +104,10 @@ TEST(GameWindow, AClickOnTheStartButtonReachesTheGame) {
     ASSERT_TRUE(waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s))
         << slurp(dir + "/xvfb.log");
 
-    pid_t game =
-        spawn({ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "3600", "--level", "0", "--trace-input"},
-              display, dir + "/game.log");
+    const std::string data = dir + "/data";
+    pid_t game = spawn({ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "3600", "--level", "0",
+                        "--trace-input", "--data-dir", data},
+                       display, dir + "/game.log");
     std::string window;
     bool shown = waitFor(
         [&] {
@@ -121,10 +122,10 @@ TEST(GameWindow, AClickOnTheStartButtonReachesTheGame) {
                                 [&] {
                                     std::string id = window.substr(0, window.find('\n'));
                                     run(display, "xdotool mousemove --window " + id + " 640 400 click 1");
-                                    return slurp(dir + "/game.log").find(taken) != std::string::npos;
+                                    return slurp(data + "/alifba.log").find(taken) != std::string::npos;
                                 },
                                 30s);
-    std::string log = slurp(dir + "/game.log");
+    std::string log = slurp(dir + "/game.log") + slurp(data + "/alifba.log");
     stop(game);
     stop(xvfb);
     fs::remove_all(dir);

@@ -11,16 +11,18 @@ std::optional<AutoplayOptions> parse(std::vector<const char*> args, std::string*
 } // namespace
 
 TEST(AutoplayOptionsTest, ReadsItsOwnArgumentsAmongTheGames) {
-    auto o =
-        parse({"--headless", "--autoplay", "5", "--mistakes", "0.25", "--window", "800x600", "--seed", "42"});
+    auto o = parse({"--headless", "--autoplay", "5", "--mistakes", "0.25", "--window", "800x600", "--seed",
+                    "42", "--level", "12"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->levels, 5);
+    EXPECT_EQ(o->firstLevel, 12);
     EXPECT_FLOAT_EQ(o->mistakes, 0.25f);
     EXPECT_EQ(o->seed, 42u);
 
     auto plain = parse({"--autoplay", "1"});
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->mistakes, 0);
+    EXPECT_EQ(plain->firstLevel, 0);
     EXPECT_FALSE(plain->seed);
 }
 
@@ -36,6 +38,8 @@ TEST(AutoplayOptionsTest, NoAutoplayIsNoErrorButBadValuesAre) {
         {"--autoplay", "2", "--mistakes", "-0.1"},
         {"--autoplay", "2", "--seed", "-3"},
         {"--mistakes", "0.5"},
+        {"--autoplay", "2", "--level", "-1"},
+        {"--autoplay", "2", "--level"},
     };
     for (const auto& args : bad) {
         error.clear();

@@ -1,5 +1,6 @@
 #include "support/LevelServer.h"
 #include "support/ScratchDir.h"
+#include "support/TestHttpServer.h"
 #include "support/TestWorld.h"
 
 #include "content/ShippedLevels.h"
@@ -51,7 +52,14 @@ protected:
         host = world.scene().createObject("GameplayController")->AddComponent<Host>();
         host->templete.ActiveTintColor = {0.2f, 0.4f, 0.6f, 1};
     }
-    void TearDown() override { platform::Resources::setRoot(ALIFBA_ASSETS_DIR); }
+    void TearDown() override {
+        platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
+        XMLTool::FetchTimeoutSeconds = kFetchTimeout;
+        XMLTool::FetchBudgetSeconds = kFetchBudget;
+        XMLTool::resetLoadState();
+    }
+    const double kFetchTimeout = XMLTool::FetchTimeoutSeconds;
+    const double kFetchBudget = XMLTool::FetchBudgetSeconds;
 
     // Frames the whole load took.
     int runLoad(size_t slots, bool keepSlots = false) {
@@ -145,7 +153,8 @@ TEST_F(XMLToolTest, BulkLoadKeepsALevelAlreadyReadOnDemand) {
     ASSERT_TRUE(host->done);
     EXPECT_EQ(host->levels[4].get(), inPlay);
     EXPECT_EQ(&host->levels[4]->Segments[0].Stones[0], stone);
-    for (int i = 0; i < kShippedLevelCount; ++i) EXPECT_NE(host->levels[i], nullptr) << i;
+    for (int i = 0; i < kShippedLevelCount; ++i)
+        EXPECT_NE(host->levels[i], nullptr) << i;
 }
 
 TEST_F(XMLToolTest, OnDemandLoadReadsOneLevelAtOnce) {
@@ -194,6 +203,51 @@ TEST_F(XMLToolTest, LevelServerServesTheLevelsInServerMode) {
     EXPECT_EQ(Log::count("Level left out of play: " + server.baseUrl() + "/level40.xml: the fetch failed"),
               1u);
     EXPECT_EQ(Log::count("Level left out of play"), 1u);
+}
+
+// A server that takes every request and never answers: each fetch gives up after its own time, and the
+// whole load after the budget, leaving the levels not fetched by then out of play.
+TEST_F(XMLToolTest, AServerThatNeverAnswersCostsTheBudgetNotMinutes) {
+    TestHttpServer server([](const std::string&) {
+        TestHttpServer::Reply r;
+        r.hang = true;
+        return r;
+    });
+    XMLTool::NetPath = server.url("");
+    host->server = true;
+    XMLTool::FetchTimeoutSeconds = 0.2;
+    XMLTool::FetchBudgetSeconds = 0.5;
+    runLoad(10);
+    ASSERT_TRUE(host->done);
+    EXPECT_EQ(host->loadedCalls, 1);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(host->levels[i], nullptr) << i;
+        EXPECT_FALSE(XMLTool::isLevelPlayable(i)) << i;
+    }
+    // About three fetches fit in the budget; the rest are named in one line.
+    const size_t timedOut = Log::count("the fetch failed");
+    EXPECT_GE(timedOut, 2u);
+    EXPECT_LE(timedOut, 4u);
+    EXPECT_TRUE(world.logged("Level server: the load took its 0.5 s; left out of play: level indexes " +
+                             std::to_string(timedOut) + " to 9"));
+    EXPECT_TRUE(world.logged("Loaded Time: "));
+}
+
+TEST_F(XMLToolTest, PastTheBudgetTheUnreadLevelsAreLeftOutAndALevelInPlayStays) {
+    XMLTool::NetPath = "http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort());
+    host->server = true;
+    XMLTool::FetchBudgetSeconds = 0;
+    host->levels.assign(10, nullptr);
+    host->levels[5] = XMLTool::LoadLevelXML(5, *host);
+    runLoad(10, true);
+    ASSERT_TRUE(host->done);
+    EXPECT_NE(host->levels[5], nullptr);
+    EXPECT_TRUE(XMLTool::isLevelPlayable(5));
+    EXPECT_FALSE(XMLTool::isLevelPlayable(4));
+    EXPECT_FALSE(world.logged("begin xml: "));
+    EXPECT_EQ(Log::count("left out of play: level indexes 0 to 4, 6 to 9"), 1u);
+    // A level left out is not read from the packaged content either when play asks for it.
+    EXPECT_EQ(XMLTool::LoadLevelXML(4, *host), nullptr);
 }
 
 TEST_F(XMLToolTest, ServerModeWithoutAnAddressReadsThePackagedLevels) {

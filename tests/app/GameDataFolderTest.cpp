@@ -1,0 +1,82 @@
+#include "app/GameProcess.h"
+
+#include "platform/KeyValueStore.h"
+#include "progress/UserInfo.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+using app_test::GameRun;
+using app_test::runGame;
+using app_test::slurp;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The last playing level of the profile a fresh start plays (none chosen yet), as the game stored it.
+int storedLastLevel(const ScratchDir& data) {
+    platform::KeyValueStore store(data.file("progress.sqlite"));
+    return store.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, -1), -1);
+}
+
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+// --data-dir holds everything the game writes: progress, analytics and its log, and the user's own
+// folder is left alone. The terminal shows warnings and errors only, every line with --verbose.
+TEST(GameDataFolder, EverythingTheGameWritesGoesToTheDataFolder) {
+    ScratchDir home, data;
+    const std::string env = "HOME=" + home.path() + " XDG_DATA_HOME=" + home.file("xdg");
+    GameRun r = runGame("--headless --frames 5 --data-dir " + data.path(), env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* file : {"progress.sqlite", "analytics.jsonl", "alifba.log"})
+        EXPECT_TRUE(fs::exists(data.file(file))) << file;
+    EXPECT_FALSE(fs::exists(home.file(".local/share/alifba")));
+    EXPECT_FALSE(fs::exists(home.file("xdg/alifba")));
+
+    const std::string log = slurp(data.file("alifba.log"));
+    EXPECT_NE(log.find(" LoadLevelGameplay/Levels/level0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" Loaded Time: "), std::string::npos);
+    EXPECT_NE(log.find(" Alifba ran 5 frames headless\n"), std::string::npos);
+    std::istringstream terminal(r.err);
+    for (std::string line; std::getline(terminal, line);)
+        EXPECT_TRUE(line.starts_with("warning: ") || line.starts_with("error: ")) << line;
+
+    GameRun verbose = runGame("--headless --frames 5 --verbose --data-dir " + data.path(), env);
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_NE(verbose.err.find("LoadLevelGameplay/Levels/level0\n"), std::string::npos) << verbose.err;
+    // The second run appends to the same log.
+    EXPECT_EQ(occurrences(slurp(data.file("alifba.log")), " Loaded Time: "), 2u);
+}
+
+// A level index past the last level, stored or from the command line, plays the last level and is
+// stored as the last level: later plain starts find it again rather than an empty panel or a crash.
+TEST(GameDataFolder, AnIndexPastTheLastLevelPlaysTheLastOne) {
+    ScratchDir data;
+    {
+        platform::KeyValueStore store(data.file("progress.sqlite"));
+        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, -1), 1500000000);
+    }
+    const std::string dataDir = " --data-dir " + data.path();
+    GameRun stored = runGame("--headless --frames 5" + dataDir);
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    EXPECT_EQ(storedLastLevel(data), 39);
+
+    GameRun asked = runGame("--headless --frames 5 --level 2000000000" + dataDir);
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(storedLastLevel(data), 39);
+    EXPECT_EQ(runGame("--headless --frames 5 --level 45" + dataDir).status, 0);
+    EXPECT_EQ(runGame("--headless --frames 5" + dataDir).status, 0);
+    EXPECT_EQ(storedLastLevel(data), 39);
+    // Each of the four starts played the last level.
+    const std::string shown = R"("screen":"Level 40 - Profile: -1","event":"screen_view")";
+    EXPECT_EQ(occurrences(slurp(data.file("analytics.jsonl")), shown), 4u);
+}
