@@ -164,10 +164,11 @@ def segments():
     b = f'<circle cx="32" cy="32" r="24" fill="#ffffff" fill-opacity="0.55" stroke="{INK}" stroke-width="5"/>\n'
     b += f'<circle cx="32" cy="32" r="14" fill="none" stroke="{INK}" stroke-width="3" stroke-opacity="0.25" stroke-dasharray="6 5"/>\n'
     write('UI/segment_empty.svg', svg(64, 64, b))
-    defs = radial('gSeg', [(0, '#fff3a8'), (0.55, '#ffc23d'), (1, '#f59a23')], 0.36, 0.3, 0.8)
+    # A played segment, won or lost: a plain token in the score's purple, no sign of success.
+    defs = radial('gSeg', [(0, '#a58bcb'), (0.55, '#6e4f96'), (1, '#4c3370')], 0.36, 0.3, 0.8)
     b = f'<circle cx="32" cy="32" r="24" fill="url(#gSeg)" stroke="{INK}" stroke-width="5"/>\n'
-    b += f'<path d="{rounded_star_path(32, 33, 13, 6, 5, -90, 0.3)}" fill="#ffffff" opacity="0.95"/>\n'
-    b += '<ellipse cx="22" cy="20" rx="6" ry="3.5" fill="#ffffff" opacity="0.6" transform="rotate(-30 22 20)"/>\n'
+    b += '<circle cx="32" cy="32" r="12" fill="none" stroke="#ffffff" stroke-width="3" stroke-opacity="0.35"/>\n'
+    b += '<ellipse cx="22" cy="20" rx="6" ry="3.5" fill="#ffffff" opacity="0.55" transform="rotate(-30 22 20)"/>\n'
     write('UI/segment_full.svg', svg(64, 64, b, defs))
 
 def stars():
