@@ -21,12 +21,13 @@
 #include "platform/ui/Slider.h"
 #include "scene/BackgroundTemplates.h"
 #include "scene/CalloutTemplates.h"
+#include "scene/FeedbackTemplates.h"
 #include "scene/MonsterFigureTemplates.h"
 #include "scene/ScoreBubbleTemplate.h"
 #include "scene/StoneTemplates.h"
+#include "shell/AudioController.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
-#include "shell/AudioController.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
@@ -142,6 +143,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
         CalloutTemplates::registerAll();
         MonsterFigureTemplates::registerAll();
         ScoreBubbleTemplate::registerAll();
+        FeedbackTemplates::registerAll();
         registered = true;
     }
     Parts parts;
@@ -176,6 +178,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     game->LetterPrefab_2 = StoneTemplates::family2();
     game->BoosterPrefab = StoneTemplates::kBooster;
     game->MonsterPrefab = CalloutTemplates::kMonsterCallout;
+    game->FeedbackGO = FeedbackTemplates::kPath;
     game->backgrounds = BackgroundTemplates::names();
     game->ShowupBetweenLetterDelay = 0.3f;
     game->SoundTimeup = "Sounds/Effects/Timeup";

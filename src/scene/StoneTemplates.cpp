@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "scene/StoneDecoration.h"
 #include "standins/BoosterController.h"
 
 using platform::Color;
@@ -55,7 +56,8 @@ template <class Controller> void buildStone(GameObject& root, const Look& look) 
     auto* anim = root.AddComponent<platform::LegacyAnimation>();
     anim->addClip(showupClip());
     anim->addClip(disapearClip());
-    layer(root, "Shadow", look.folder + "/shadow", kStoneSize)->color = {1, 1, 1, 0.6f};
+    auto* shadow = layer(root, "Shadow", look.folder + "/shadow", kStoneSize);
+    shadow->color = {1, 1, 1, 0.6f};
     auto* main = layer(root, "Main", look.folder + "/base", kStoneSize);
     main->raycastTarget = true; // the finger finds the stone here; the holder above takes the events
     auto* outline = layer(root, "Outline", look.folder + "/outline", kStoneSize);
@@ -98,6 +100,19 @@ template <class Controller> void buildStone(GameObject& root, const Look& look) 
     letter->SoundAppear = "Sounds/Effects/StoneAppear";
     letter->SoundSelected = "Sounds/Effects/StoneSelected";
     letter->SoundUnselected = "Sounds/Effects/StoneUnselected";
+
+    // A stone starts hidden, whole: the letter shows its face, outline and text when its turn comes, but a
+    // stone made in this frame is drawn once before the letter first hides them.
+    for (platform::Graphic* part : std::initializer_list<platform::Graphic*>{main, outline, label})
+        part->setEnabled(false);
+    // The shadow and the shine follow the face. Added after the letter, so that they follow what the letter
+    // did to its face in the same frame.
+    auto* decoration = root.AddComponent<StoneDecoration>();
+    decoration->face = main;
+    for (platform::Image* part : {shadow, star}) {
+        part->gameObject()->SetActive(false);
+        decoration->layers.emplace_back(part->gameObject());
+    }
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "levelplay/Feedback.h"
 
+#include "levelplay/LevelPlayWorld.h"
 #include "platform/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/TestWorld.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -38,5 +43,45 @@ TEST(Feedback, ShowsThePictureOfThePraiseForTwoSeconds) {
     world.step();
     EXPECT_FALSE(world.scene().Find("Feedback"));
     platform::Resources::clearTemplates();
+    Feedback::feedbacks_d.reset();
+}
+
+TEST(Feedback, AWonSegmentShowsThePictureOfThePraiseItSays) {
+    Feedback::feedbacks_d.reset();
+    LevelPlayWorld w;
+    Level level;
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "1")}, 10));
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {}, 10));
+    w.setLevel(0, level);
+    w.world.step();
+    w.game().LoadLevel(0);
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    w.world.stepSeconds(1.5f); // shown, flown in and touchable
+    w.letterShowing("a")->Select();
+    w.game().CollectLettersToMonster(nullptr);
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentWinAnimation, 2));
+    w.world.stepSeconds(0.6f); // the praise follows the win by half a second
+
+    auto* feedback = w.parts.panel->GetComponentInChildren<Feedback>();
+    ASSERT_NE(feedback, nullptr);
+    platform::GameObject* shown = feedback->gameObject();
+    EXPECT_EQ(shown->parent(), w.parts.panel);
+    EXPECT_EQ(shown->transform.localScale, platform::Vec3::one());
+    ASSERT_EQ(shown->childCount(), 1u);
+    platform::GameObject* picture = shown->child(0);
+    const auto& heard = w.world.soundsPlayed();
+    EXPECT_TRUE(
+        std::any_of(heard.begin(), heard.end(),
+                    [&](auto& s) { return s.path == "Sounds/Voice/Feedbacks/Positive/" + picture->name; }))
+        << "the picture of the praise that is heard: " << picture->name;
+    auto* badge = picture->GetComponent<platform::Image>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->sprite.empty());
+    auto* word = picture->GetComponentInChildren<platform::Label>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(word->text.empty());
+
+    w.world.stepSeconds(2);
+    EXPECT_EQ(w.parts.panel->GetComponentInChildren<Feedback>(), nullptr) << "gone two seconds later";
     Feedback::feedbacks_d.reset();
 }

@@ -164,10 +164,11 @@ def segments():
     b = f'<circle cx="32" cy="32" r="24" fill="#ffffff" fill-opacity="0.55" stroke="{INK}" stroke-width="5"/>\n'
     b += f'<circle cx="32" cy="32" r="14" fill="none" stroke="{INK}" stroke-width="3" stroke-opacity="0.25" stroke-dasharray="6 5"/>\n'
     write('UI/segment_empty.svg', svg(64, 64, b))
-    defs = radial('gSeg', [(0, '#fff3a8'), (0.55, '#ffc23d'), (1, '#f59a23')], 0.36, 0.3, 0.8)
+    # A played segment, won or lost: a plain token in the score's purple, no sign of success.
+    defs = radial('gSeg', [(0, '#a58bcb'), (0.55, '#6e4f96'), (1, '#4c3370')], 0.36, 0.3, 0.8)
     b = f'<circle cx="32" cy="32" r="24" fill="url(#gSeg)" stroke="{INK}" stroke-width="5"/>\n'
-    b += f'<path d="{rounded_star_path(32, 33, 13, 6, 5, -90, 0.3)}" fill="#ffffff" opacity="0.95"/>\n'
-    b += '<ellipse cx="22" cy="20" rx="6" ry="3.5" fill="#ffffff" opacity="0.6" transform="rotate(-30 22 20)"/>\n'
+    b += '<circle cx="32" cy="32" r="12" fill="none" stroke="#ffffff" stroke-width="3" stroke-opacity="0.35"/>\n'
+    b += '<ellipse cx="22" cy="20" rx="6" ry="3.5" fill="#ffffff" opacity="0.55" transform="rotate(-30 22 20)"/>\n'
     write('UI/segment_full.svg', svg(64, 64, b, defs))
 
 def stars():
@@ -274,8 +275,45 @@ def bubble_sound():
         b += f'<path d="{d}" fill="none" stroke="#ffb347" stroke-width="{w}" stroke-linecap="round"/>\n'
     write('UI/bubble_sound.svg', svg(256, 256, b, defs))
 
+# ------------------------------------------------------------ praise badges
+# A sunburst behind a round cloud plaque; the game writes the praise word on the plaque at run time.
+FEEDBACK_TEXT_AREA = (130, 130, 510, 280)   # x0, y0, x1, y1 in the 640 x 400 badge
+FEEDBACK_COLOURS = {'green': '#5ccf6a', 'blue': '#4fa8ff', 'pink': '#ff7fa8', 'orange': '#ff9f43'}
+def feedback_badges():
+    cx, cy = 320, 205
+    for name, col in FEEDBACK_COLOURS.items():
+        b = shadow_e(cx + 6, 384, 220, 10, 0.15)
+        n = 14
+        for i in range(n):
+            am = 2 * math.pi * (i + 0.5) / n - math.pi / 2
+            half = math.pi / n * 0.62
+            ro = 186 if i % 2 == 0 else 164
+            # a soft wedge from under the plaque, its tip rounded by a curve
+            ray = lambda a, r: (cx + r * 1.55 * math.cos(a), cy + r * 0.95 * math.sin(a))
+            p0, p1 = ray(am - half * 0.5, 60), ray(am - half, ro)
+            tip, p2, p3 = ray(am, ro * 1.16), ray(am + half, ro), ray(am + half * 0.5, 60)
+            d = (f'M {f(p0[0])} {f(p0[1])} L {f(p1[0])} {f(p1[1])} Q {f(tip[0])} {f(tip[1])} {f(p2[0])} {f(p2[1])} '
+                 f'L {f(p3[0])} {f(p3[1])} Z')
+            fill = col if i % 2 == 0 else lighten(col, 0.4)
+            b += f'<path d="{d}" fill="{fill}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
+        # the plaque, a cloud: outline pass, shade pass, then a light pass nudged to the top left
+        rx, ry = 226, 104
+        lobes = [(cx + (rx - 10) * math.cos(2 * math.pi * i / 18), cy + (ry - 6) * math.sin(2 * math.pi * i / 18),
+                  34 if i % 2 == 0 else 28) for i in range(18)]
+        def shapes(attrs, dx=0, dy=0, shrink=0):
+            out = f'<ellipse cx="{cx + dx}" cy="{cy + dy}" rx="{rx - shrink}" ry="{ry - shrink}" {attrs}/>'
+            return '<g>' + out + ''.join(f'<circle cx="{f(x + dx)}" cy="{f(y + dy)}" r="{r - shrink}" {attrs}/>'
+                                         for x, y, r in lobes) + '</g>\n'
+        b += shapes(f'fill="{INK}" stroke="{INK}" stroke-width="14"')
+        b += shapes(f'fill="{lighten(col, 0.62)}"')
+        b += shapes(f'fill="{lighten(col, 0.9)}"', -5, -8, 7)
+        b += f'<ellipse cx="{cx - 150}" cy="{cy - 74}" rx="40" ry="14" fill="#ffffff" opacity="0.9" transform="rotate(-20 {cx - 150} {cy - 74})"/>\n'
+        for x, y, r in ((64, 70, 26), (586, 84, 20), (574, 330, 24), (70, 322, 18)):
+            b += f'<path d="{sparkle_d(x, y, r)}" fill="#fff6c0" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n'
+        write(f'UI/feedback_badge_{name}.svg', svg(640, 400, b))
+
 def build():
-    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); particles(); bubble_sound()
+    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); particles(); bubble_sound(); feedback_badges()
     print('hand tip', HAND_TIP)
 
 if __name__ == '__main__':
