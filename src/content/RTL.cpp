@@ -15,8 +15,17 @@ bool isSuperException(char16_t c) {
     return std::find(RTL::superExceptions.begin(), RTL::superExceptions.end(), c) !=
            RTL::superExceptions.end();
 }
-bool breaksJoin(char16_t c) {
-    return isException(c) || isSuperException(c);
+bool isLetter(char16_t c) {
+    return RTL::letters && RTL::letters->count(c) != 0;
+}
+// The joining stroke joins both sides; a letter of the table joins back unless it joins neither side,
+// and forward unless it stops there. Anything else (a space, a digit, a mark of punctuation) breaks
+// the join on both sides.
+bool joinsBack(char16_t c) {
+    return c == RTL::connector || (isLetter(c) && !isSuperException(c));
+}
+bool joinsForward(char16_t c) {
+    return c == RTL::connector || (isLetter(c) && !isException(c) && !isSuperException(c));
 }
 bool isDiacritic(char16_t c) {
     return RTL::punctuation.find(c) != std::u16string_view::npos;
@@ -112,30 +121,20 @@ char16_t RTL::replaceChar(std::u16string_view str, std::size_t charIndex) {
 }
 
 bool RTL::ConnectToPrevious(std::u16string_view text, std::size_t i) {
-    if (i == 0) return false;
-    const char16_t p = text[i - 1];
-    if (breaksJoin(p)) return false;
-    if (i >= 2 && isDiacritic(p) && breaksJoin(text[i - 2])) return false;
-    if (i < 3) return true;
-    if (!isDiacritic(p)) return true;
-    if (!isDiacritic(text[i - 2])) return true;
-    // Two diacritics stand before i.
-    return !breaksJoin(text[i - 3]);
+    if (!joinsBack(text[i])) return false;
+    // Diacritics sit on their letter and never stand in the way of a join.
+    std::size_t before = i;
+    while (before > 0 && isDiacritic(text[before - 1]))
+        --before;
+    return before > 0 && joinsForward(text[before - 1]);
 }
 
 bool RTL::ConnectToNext(std::u16string_view text, std::size_t i) {
-    const std::size_t n = text.size();
-    if (i + 1 == n) return false;
-    if (i + 2 == n && isDiacritic(text[i + 1])) return false;
-    if (i + 3 == n && isDiacritic(text[i + 1]) && isDiacritic(text[i + 2])) return false;
-    if (breaksJoin(text[i])) return false;
-    // The character before i, not after it.
-    if (i > 0 && isSuperException(text[i - 1])) return false;
-    if (isDiacritic(text[i + 1]) && isSuperException(text[i + 2])) return false;
-    if (!isDiacritic(text[i + 1])) return true;
-    if (!isDiacritic(text[i + 2])) return true;
-    // Two diacritics follow i; only a super-exception after them stops the join.
-    return !isSuperException(text[i + 3]);
+    if (!joinsForward(text[i])) return false;
+    std::size_t after = i + 1;
+    while (after < text.size() && isDiacritic(text[after]))
+        ++after;
+    return after < text.size() && joinsBack(text[after]);
 }
 
 void RTL::Reset() {

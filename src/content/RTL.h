@@ -25,8 +25,9 @@ public:
     static inline std::optional<std::unordered_map<char16_t, RTLLetter>> letters;
     // Applied in this order before shaping; none until a table has been installed.
     static inline std::optional<std::vector<RTLLetterReaplce>> letterReaplace;
-    // Characters after which the next letter does not join back.
+    // Letters that do not join the following letter.
     static inline std::vector<char16_t> exceptions;
+    // Letters that join neither neighbour.
     static inline std::vector<char16_t> superExceptions;
 
     static constexpr char16_t connector = u'\u0640'; // tatweel, the joining stroke
@@ -46,6 +47,10 @@ public:
     static char16_t replaceChar(std::u16string_view str, std::size_t charIndex);
 
     // Does text[charIndex] join the character before / after it? charIndex must lie inside text.
+    // Diacritics between two letters are skipped. The joining stroke joins both sides; a letter in
+    // "exceptions" is joined from before but does not join forward; a letter in "superExceptions"
+    // (hamza) joins neither side; any other character that is neither a letter of the table nor a
+    // diacritic (a space, a digit, a Latin letter) breaks the join on both sides.
     static bool ConnectToPrevious(std::u16string_view text, std::size_t charIndex);
     static bool ConnectToNext(std::u16string_view text, std::size_t charIndex);
 
