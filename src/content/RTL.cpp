@@ -62,6 +62,34 @@ std::string RTL::Fix(std::string_view utf8) {
     return platform::text::toUtf8(Fix(platform::text::toUtf16(utf8)));
 }
 
+std::vector<std::u16string> RTL::FixPieces(const std::vector<std::u16string>& pieces) {
+    std::u16string s;
+    std::vector<std::size_t> owner;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        s += pieces[p];
+        owner.insert(owner.end(), pieces[p].size(), p);
+    }
+    replaceTracked(s, &owner);
+    std::vector<std::u16string> out(pieces.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char16_t shaped = replaceChar(s, i);
+        if (shaped != connector) out[owner[i]].push_back(shaped);
+    }
+    return out;
+}
+
+std::vector<std::string> RTL::FixPieces(const std::vector<std::string>& utf8Pieces) {
+    std::vector<std::u16string> pieces;
+    pieces.reserve(utf8Pieces.size());
+    for (const std::string& piece : utf8Pieces)
+        pieces.push_back(platform::text::toUtf16(piece));
+    std::vector<std::string> out;
+    out.reserve(pieces.size());
+    for (const std::u16string& shaped : FixPieces(pieces))
+        out.push_back(platform::text::toUtf8(shaped));
+    return out;
+}
+
 std::u16string RTL::Clean(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -76,22 +104,37 @@ std::string RTL::Clean(std::string_view utf8) {
 
 std::u16string RTL::replaceLamAlef(std::u16string_view text) {
     std::u16string s(text);
-    if (!letterReaplace) return s;
+    replaceTracked(s, nullptr);
+    return s;
+}
+
+void RTL::replaceTracked(std::u16string& s, std::vector<std::size_t>* owner) {
+    if (!letterReaplace) return;
     for (const RTLLetterReaplce& rep : *letterReaplace) {
         const std::u16string from = platform::text::toUtf16(rep.from);
         if (from.empty()) continue; // would match everywhere and never end
         const std::u16string to = platform::text::toUtf16(rep.to);
         std::u16string next;
+        std::vector<std::size_t> nextOwner;
         std::size_t start = 0;
         for (std::size_t at = s.find(from); at != std::u16string::npos; at = s.find(from, start)) {
             next.append(s, start, at - start).append(to);
+            if (owner) {
+                nextOwner.insert(nextOwner.end(), owner->begin() + static_cast<std::ptrdiff_t>(start),
+                                 owner->begin() + static_cast<std::ptrdiff_t>(at));
+                nextOwner.insert(nextOwner.end(), to.size(), (*owner)[at]);
+            }
             start = at + from.size();
         }
         if (start == 0) continue;
         next.append(s, start, std::u16string::npos);
         s = std::move(next);
+        if (owner) {
+            nextOwner.insert(nextOwner.end(), owner->begin() + static_cast<std::ptrdiff_t>(start),
+                             owner->end());
+            *owner = std::move(nextOwner);
+        }
     }
-    return s;
 }
 
 char16_t RTL::replaceChar(std::u16string_view str, std::size_t charIndex) {

@@ -37,6 +37,12 @@ public:
     // The shaped text, same length as the text after replacements, minus every connector.
     static std::u16string Fix(std::u16string_view text);
     static std::string Fix(std::string_view utf8);
+    // The pieces shaped as one text, so that each keeps the join to its neighbours, handed back piece
+    // by piece: put together they are Fix of the whole. A replacement that takes in characters of
+    // several pieces (a lam-alef ligature over two) goes whole to the first of them and leaves the
+    // others empty.
+    static std::vector<std::u16string> FixPieces(const std::vector<std::u16string>& pieces);
+    static std::vector<std::string> FixPieces(const std::vector<std::string>& utf8Pieces);
 
     // The text without connectors; used to find voice clips by name.
     static std::u16string Clean(std::u16string_view text);
@@ -56,4 +62,9 @@ public:
 
     // Back to the state before any table was loaded.
     static void Reset();
+
+private:
+    // The replacements applied in place; owner, when given, follows the text: what a replacement
+    // puts in belongs to the owner of the first character it took out.
+    static void replaceTracked(std::u16string& s, std::vector<std::size_t>* owner);
 };

@@ -67,6 +67,34 @@ TEST_F(RTLFixture, JoiningRules) {
     EXPECT_EQ(Log::lines().size(), 0u);
 }
 
+TEST_F(RTLFixture, PiecesAreShapedAsOneText) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"each letter keeps its form inside the word", {"ب", "ا", "ب"}, {"\uFE91", "\uFE8E", "\u0628"}},
+        {"a piece of several letters and a diacritic",
+         {"بب", "\u064E", "ل"},
+         {"\uFE91\uFE92", "\u064E", "\uFEDE"}},
+        {"a ligature over two pieces goes to the first", {"ب", "ل", "ا"}, {"\uFE91", "\uFEFC", ""}},
+        {"connectors go, their joins stay", {"\u0640", "ب"}, {"", "\uFE90"}},
+        {"no pieces", {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> shaped = RTL::FixPieces(c.pieces);
+        EXPECT_EQ(shaped, c.expected) << c.what;
+        std::string whole, joined;
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            whole += c.pieces[i];
+            joined += shaped[i];
+        }
+        EXPECT_EQ(joined, RTL::Fix(std::string_view(whole)))
+            << c.what << ": together they are the shaped whole";
+    }
+}
+
 TEST_F(RTLFixture, ReplacementsApplyInOrderOnEarlierResults) {
     RTL::letterReaplace = std::vector<RTLLetterReaplce>{{"ب", "ل"}, {"لا", "م"}, {"", "x"}};
     EXPECT_EQ(RTL::replaceLamAlef(u"بابلا"), u"ملم") << "the second sees the result of the first";
