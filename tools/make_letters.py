@@ -7,9 +7,9 @@ A letter that does not join the following one has only an isolated and a final f
 "exceptions", and its initial and medial slots repeat those two forms (the shaper never picks them,
 since it never joins such a letter forward).
 
-Hamza stands alone, but it is an exception, not a super-exception: the shaper also stops the letter
-*after* a super-exception from joining its own next letter, which would break words such as
-"يتساءلون". Nothing in the alphabet needs that rule, so "superExceptions" stays empty.
+Hamza joins neither side: it is the one "superExceptions" entry, so the letter before it does not
+join forward ("شيء") and the letter after it starts afresh, while the rest of the word keeps its
+joins ("يتساءلون").
 
 Lam followed by an alef is replaced by the lam-alef ligature before shaping. The ligature is itself a
 row of the table (isolated, and final after a joining letter) and an exception.
@@ -118,12 +118,14 @@ def build():
 
     lines.append("  <exceptions>")
     for name, joins, _ in ALPHABET:
-        if not joins:
+        if not joins and name != "HAMZA":
             lines.append(f"    {element('l', unicodedata.lookup('ARABIC LETTER ' + name))} <!-- {name.lower()} -->")
     for alef, _ in LAM_ALEF:
         lines.append(f"    {element('l', lam_alef_row(alef)[0])} <!-- lam with {alef.lower()} -->")
     lines.append("  </exceptions>")
-    lines.append("  <superExceptions/>")
+    lines.append("  <superExceptions>")
+    lines.append(f"    {element('l', unicodedata.lookup('ARABIC LETTER HAMZA'))} <!-- hamza -->")
+    lines.append("  </superExceptions>")
 
     lines.append("  <reaplace>")
     lam = unicodedata.lookup("ARABIC LETTER LAM")

@@ -15,8 +15,17 @@ bool isSuperException(char16_t c) {
     return std::find(RTL::superExceptions.begin(), RTL::superExceptions.end(), c) !=
            RTL::superExceptions.end();
 }
-bool breaksJoin(char16_t c) {
-    return isException(c) || isSuperException(c);
+bool isLetter(char16_t c) {
+    return RTL::letters && RTL::letters->count(c) != 0;
+}
+// The joining stroke joins both sides; a letter of the table joins back unless it joins neither side,
+// and forward unless it stops there. Anything else (a space, a digit, a mark of punctuation) breaks
+// the join on both sides.
+bool joinsBack(char16_t c) {
+    return c == RTL::connector || (isLetter(c) && !isSuperException(c));
+}
+bool joinsForward(char16_t c) {
+    return c == RTL::connector || (isLetter(c) && !isException(c) && !isSuperException(c));
 }
 bool isDiacritic(char16_t c) {
     return RTL::punctuation.find(c) != std::u16string_view::npos;
@@ -53,6 +62,34 @@ std::string RTL::Fix(std::string_view utf8) {
     return platform::text::toUtf8(Fix(platform::text::toUtf16(utf8)));
 }
 
+std::vector<std::u16string> RTL::FixPieces(const std::vector<std::u16string>& pieces) {
+    std::u16string s;
+    std::vector<std::size_t> owner;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        s += pieces[p];
+        owner.insert(owner.end(), pieces[p].size(), p);
+    }
+    replaceTracked(s, &owner);
+    std::vector<std::u16string> out(pieces.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char16_t shaped = replaceChar(s, i);
+        if (shaped != connector) out[owner[i]].push_back(shaped);
+    }
+    return out;
+}
+
+std::vector<std::string> RTL::FixPieces(const std::vector<std::string>& utf8Pieces) {
+    std::vector<std::u16string> pieces;
+    pieces.reserve(utf8Pieces.size());
+    for (const std::string& piece : utf8Pieces)
+        pieces.push_back(platform::text::toUtf16(piece));
+    std::vector<std::string> out;
+    out.reserve(pieces.size());
+    for (const std::u16string& shaped : FixPieces(pieces))
+        out.push_back(platform::text::toUtf8(shaped));
+    return out;
+}
+
 std::u16string RTL::Clean(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -67,22 +104,37 @@ std::string RTL::Clean(std::string_view utf8) {
 
 std::u16string RTL::replaceLamAlef(std::u16string_view text) {
     std::u16string s(text);
-    if (!letterReaplace) return s;
+    replaceTracked(s, nullptr);
+    return s;
+}
+
+void RTL::replaceTracked(std::u16string& s, std::vector<std::size_t>* owner) {
+    if (!letterReaplace) return;
     for (const RTLLetterReaplce& rep : *letterReaplace) {
         const std::u16string from = platform::text::toUtf16(rep.from);
         if (from.empty()) continue; // would match everywhere and never end
         const std::u16string to = platform::text::toUtf16(rep.to);
         std::u16string next;
+        std::vector<std::size_t> nextOwner;
         std::size_t start = 0;
         for (std::size_t at = s.find(from); at != std::u16string::npos; at = s.find(from, start)) {
             next.append(s, start, at - start).append(to);
+            if (owner) {
+                nextOwner.insert(nextOwner.end(), owner->begin() + static_cast<std::ptrdiff_t>(start),
+                                 owner->begin() + static_cast<std::ptrdiff_t>(at));
+                nextOwner.insert(nextOwner.end(), to.size(), (*owner)[at]);
+            }
             start = at + from.size();
         }
         if (start == 0) continue;
         next.append(s, start, std::u16string::npos);
         s = std::move(next);
+        if (owner) {
+            nextOwner.insert(nextOwner.end(), owner->begin() + static_cast<std::ptrdiff_t>(start),
+                             owner->end());
+            *owner = std::move(nextOwner);
+        }
     }
-    return s;
 }
 
 char16_t RTL::replaceChar(std::u16string_view str, std::size_t charIndex) {
@@ -112,30 +164,20 @@ char16_t RTL::replaceChar(std::u16string_view str, std::size_t charIndex) {
 }
 
 bool RTL::ConnectToPrevious(std::u16string_view text, std::size_t i) {
-    if (i == 0) return false;
-    const char16_t p = text[i - 1];
-    if (breaksJoin(p)) return false;
-    if (i >= 2 && isDiacritic(p) && breaksJoin(text[i - 2])) return false;
-    if (i < 3) return true;
-    if (!isDiacritic(p)) return true;
-    if (!isDiacritic(text[i - 2])) return true;
-    // Two diacritics stand before i.
-    return !breaksJoin(text[i - 3]);
+    if (!joinsBack(text[i])) return false;
+    // Diacritics sit on their letter and never stand in the way of a join.
+    std::size_t before = i;
+    while (before > 0 && isDiacritic(text[before - 1]))
+        --before;
+    return before > 0 && joinsForward(text[before - 1]);
 }
 
 bool RTL::ConnectToNext(std::u16string_view text, std::size_t i) {
-    const std::size_t n = text.size();
-    if (i + 1 == n) return false;
-    if (i + 2 == n && isDiacritic(text[i + 1])) return false;
-    if (i + 3 == n && isDiacritic(text[i + 1]) && isDiacritic(text[i + 2])) return false;
-    if (breaksJoin(text[i])) return false;
-    // The character before i, not after it.
-    if (i > 0 && isSuperException(text[i - 1])) return false;
-    if (isDiacritic(text[i + 1]) && isSuperException(text[i + 2])) return false;
-    if (!isDiacritic(text[i + 1])) return true;
-    if (!isDiacritic(text[i + 2])) return true;
-    // Two diacritics follow i; only a super-exception after them stops the join.
-    return !isSuperException(text[i + 3]);
+    if (!joinsForward(text[i])) return false;
+    std::size_t after = i + 1;
+    while (after < text.size() && isDiacritic(text[after]))
+        ++after;
+    return after < text.size() && joinsBack(text[after]);
 }
 
 void RTL::Reset() {

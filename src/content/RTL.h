@@ -25,8 +25,9 @@ public:
     static inline std::optional<std::unordered_map<char16_t, RTLLetter>> letters;
     // Applied in this order before shaping; none until a table has been installed.
     static inline std::optional<std::vector<RTLLetterReaplce>> letterReaplace;
-    // Characters after which the next letter does not join back.
+    // Letters that do not join the following letter.
     static inline std::vector<char16_t> exceptions;
+    // Letters that join neither neighbour.
     static inline std::vector<char16_t> superExceptions;
 
     static constexpr char16_t connector = u'\u0640'; // tatweel, the joining stroke
@@ -36,6 +37,12 @@ public:
     // The shaped text, same length as the text after replacements, minus every connector.
     static std::u16string Fix(std::u16string_view text);
     static std::string Fix(std::string_view utf8);
+    // The pieces shaped as one text, so that each keeps the join to its neighbours, handed back piece
+    // by piece: put together they are Fix of the whole. A replacement that takes in characters of
+    // several pieces (a lam-alef ligature over two) goes whole to the first of them and leaves the
+    // others empty.
+    static std::vector<std::u16string> FixPieces(const std::vector<std::u16string>& pieces);
+    static std::vector<std::string> FixPieces(const std::vector<std::string>& utf8Pieces);
 
     // The text without connectors; used to find voice clips by name.
     static std::u16string Clean(std::u16string_view text);
@@ -46,9 +53,18 @@ public:
     static char16_t replaceChar(std::u16string_view str, std::size_t charIndex);
 
     // Does text[charIndex] join the character before / after it? charIndex must lie inside text.
+    // Diacritics between two letters are skipped. The joining stroke joins both sides; a letter in
+    // "exceptions" is joined from before but does not join forward; a letter in "superExceptions"
+    // (hamza) joins neither side; any other character that is neither a letter of the table nor a
+    // diacritic (a space, a digit, a Latin letter) breaks the join on both sides.
     static bool ConnectToPrevious(std::u16string_view text, std::size_t charIndex);
     static bool ConnectToNext(std::u16string_view text, std::size_t charIndex);
 
     // Back to the state before any table was loaded.
     static void Reset();
+
+private:
+    // The replacements applied in place; owner, when given, follows the text: what a replacement
+    // puts in belongs to the owner of the first character it took out.
+    static void replaceTracked(std::u16string& s, std::vector<std::size_t>* owner);
 };

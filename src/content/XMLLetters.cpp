@@ -79,7 +79,8 @@ bool XMLLetters::SerializeLevelFromXML(std::string_view path, std::string_view b
     RTL::exceptions = std::move(exceptionUnits);
     RTL::superExceptions = std::move(superExceptionUnits);
     // From now on every letter and word the level model shows is joined.
-    TextShaper::install([](const std::string& text) { return RTL::Fix(std::string_view(text)); });
+    TextShaper::install([](const std::string& text) { return RTL::Fix(std::string_view(text)); },
+                        [](const std::vector<std::string>& pieces) { return RTL::FixPieces(pieces); });
     return true;
 }
 

@@ -47,6 +47,40 @@ void NeededLettersAnimation::Update() {
     }
 }
 
+// The letters of the word shaped together, so that each keeps the form it has inside the word. In a
+// letter-in-word request "X" stands for the asked letter.
+const std::vector<std::string>& NeededLettersAnimation::shapedWord(const Segment& segment,
+                                                                   bool letterInWord) {
+    if (!mShapedWord) {
+        std::vector<std::string> letters = segment.MonsterRequiredLetters;
+        if (letterInWord) {
+            const std::string asked = letters.empty() ? std::string() : letters[0];
+            letters = segment.MonsterAllLetters;
+            for (std::string& letter : letters)
+                if (letter == "X") letter = asked;
+        }
+        mShapedWord = TextShaper::FixPieces(letters);
+    }
+    return *mShapedWord;
+}
+
+// One piece per shaped letter. A piece that shows several letters (a lam-alef ligature takes in the
+// alef, whose own piece is left empty) is drawn in the style of the one that stands out most.
+std::string NeededLettersAnimation::joinedPieces(const std::vector<std::string>& word,
+                                                 const std::function<Style(int)>& styleOf) {
+    std::string out;
+    for (size_t i = 0; i < word.size();) {
+        Style style = styleOf(static_cast<int>(i));
+        size_t next = i + 1;
+        for (; next < word.size() && word[next].empty(); ++next)
+            if (Style other = styleOf(static_cast<int>(next)); other.rank > style.rank) style = other;
+        if (!word[i].empty())
+            out += StringWithColorTags(StringWithSizeTags(word[i], style.size), style.color);
+        i = next;
+    }
+    return out;
+}
+
 std::string NeededLettersAnimation::piece(const std::string& letter, int size, Color color) const {
     return StringWithColorTags(StringWithSizeTags(letter, size), color);
 }
@@ -63,30 +97,27 @@ void NeededLettersAnimation::SetSize(int size) {
         out = piece(segment->GetFixRequiredLetters(0), size, callout->FontColorLetter);
         break;
     case MonsterInputType::Word: {
-        const int n = static_cast<int>(segment->MonsterRequiredLetters.size());
+        const std::vector<std::string>& word = shapedWord(*segment, false);
+        const int n = static_cast<int>(word.size());
         const int k = static_cast<int>((Time::time() - mTimeStarted) / mLength * n);
         if (mLastIndex < k) mLastTimeSine = Time::time(); // the pulse starts again on the next letter
-        for (int i = 0; i < n; ++i) {
-            const std::string letter = segment->GetFixRequiredLetters(i);
-            if (i == k)
-                out += piece(letter, size, callout->FontColorWordBold);
-            else
-                out += piece(letter, mDefaultSize,
-                             mLastIndex < i ? callout->FontColorWordDefault : callout->FontColorWordBold);
-        }
+        out = joinedPieces(word, [&](int i) {
+            if (i == k) return Style{size, callout->FontColorWordBold, 2};
+            if (mLastIndex < i) return Style{mDefaultSize, callout->FontColorWordDefault, 0};
+            return Style{mDefaultSize, callout->FontColorWordBold, 1};
+        });
         mLastIndex = k;
         break;
     }
-    case MonsterInputType::LetterInWord:
-        for (int i = 0; i < static_cast<int>(segment->MonsterAllLetters.size()); ++i) {
-            std::string letter = segment->GetFixAllLetters(i);
-            if (letter == "X") letter = segment->GetFixRequiredLetters(0);
+    case MonsterInputType::LetterInWord: {
+        const std::vector<std::string>& word = shapedWord(*segment, true);
+        out = joinedPieces(word, [&](int i) {
             if (segment->MonsterAllLetters[static_cast<size_t>(i)] == "X")
-                out += piece(letter, size, callout->FontColorWordBold);
-            else
-                out += piece(letter, mDefaultSize, callout->FontColorWordDefault);
-        }
+                return Style{size, callout->FontColorWordBold, 1};
+            return Style{mDefaultSize, callout->FontColorWordDefault, 0};
+        });
         break;
+    }
     case MonsterInputType::SoundWord:
     case MonsterInputType::SoundLetter:
         break;
@@ -100,11 +131,10 @@ void NeededLettersAnimation::UnMarkFirstLetter() {
     auto* game = GameplayController::Instance.get();
     Segment* segment = game ? game->CurrentSegment() : nullptr;
     if (!label || !callout || !segment || callout->mMonsterInputType != MonsterInputType::Word) return;
-    std::string out;
-    for (int i = 0; i < static_cast<int>(segment->MonsterRequiredLetters.size()); ++i)
-        out += piece(TextShaper::Fix(segment->MonsterRequiredLetters[static_cast<size_t>(i)]), mDefaultSize,
-                     lastIndex < i ? callout->FontColorWordBold : callout->FontColorWordDefault);
-    label->text = out;
+    label->text = joinedPieces(shapedWord(*segment, false), [&](int i) {
+        if (lastIndex < i) return Style{mDefaultSize, callout->FontColorWordBold, 1};
+        return Style{mDefaultSize, callout->FontColorWordDefault, 0};
+    });
     lastIndex += 1;
 }
 

@@ -2,10 +2,14 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class MonsterCalloutController;
+class Segment;
 namespace platform {
 class Label;
 }
@@ -40,5 +44,14 @@ public:
     int lastIndex = 0;
 
 private:
+    struct Style {
+        int size;
+        platform::Color color;
+        int rank; // how much the letter stands out
+    };
     std::string piece(const std::string& letter, int size, platform::Color color) const;
+    const std::vector<std::string>& shapedWord(const Segment& segment, bool letterInWord);
+    static std::string joinedPieces(const std::vector<std::string>& word,
+                                    const std::function<Style(int)>& styleOf);
+    std::optional<std::vector<std::string>> mShapedWord; // shaped once per request
 };

@@ -4,6 +4,8 @@
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using platform::Log;
 using platform::text::hexCodePoints;
@@ -44,12 +46,17 @@ TEST_F(RTLFixture, JoiningRules) {
         {"a diacritic at the end does not join forward", "بب\u064E", "FE91 FE90 064E"},
         {"an exception before a diacritic still breaks the join", "د\u064Eب", "062F 064E 0628"},
         {"an exception before two diacritics still breaks the join", "د\u064E\u0651ب", "062F 064E 0651 0628"},
-        {"after a super-exception a letter does not join forward, yet the next joins back", "بءبب",
-         "FE91 FE80 0628 FE90"},
-        {"a super-exception after a diacritic stops the join", "ب\u064Eءب", "0628 064E FE80 0628"},
-        {"a space counts as a joining character", "ب ب", "FE91 0020 FE90"},
+        {"a super-exception joins neither side; the letters after it join among themselves", "بءبب",
+         "0628 0621 FE91 FE90"},
+        {"the letter before a super-exception does not join forward", "بء", "0628 0621"},
+        {"a super-exception behind a diacritic stops the join all the same", "ب\u064Eءب",
+         "0628 064E 0621 0628"},
+        {"three diacritics keep the join", "ب\u064E\u0651\u064Bب", "FE91 064E 0651 064B FE90"},
+        {"a space breaks the join on both sides", "ب ب", "0628 0020 0628"},
+        {"so do a digit and a letter the table does not know", "ب1بسب", "0628 0031 0628 0633 0628"},
         {"connectors shape their neighbours and are removed", "\u0640ب\u0640", "FE92"},
         {"a trailing connector gives the initial form", "ب\u0640", "FE91"},
+        {"a connector between two letters joins them", "ب\u0640ب", "FE91 FE90"},
         {"lam-alef alone", "لا", "FEFB"},
         {"lam-alef after a joining letter, then a fresh start", "بلاب", "FE91 FEFC 0628"},
         {"unknown characters pass through", "1a", "0031 0061"},
@@ -58,6 +65,34 @@ TEST_F(RTLFixture, JoiningRules) {
     for (const Case& c : cases)
         EXPECT_EQ(shapedHex(c.text), c.expected) << c.what;
     EXPECT_EQ(Log::lines().size(), 0u);
+}
+
+TEST_F(RTLFixture, PiecesAreShapedAsOneText) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"each letter keeps its form inside the word", {"ب", "ا", "ب"}, {"\uFE91", "\uFE8E", "\u0628"}},
+        {"a piece of several letters and a diacritic",
+         {"بب", "\u064E", "ل"},
+         {"\uFE91\uFE92", "\u064E", "\uFEDE"}},
+        {"a ligature over two pieces goes to the first", {"ب", "ل", "ا"}, {"\uFE91", "\uFEFC", ""}},
+        {"connectors go, their joins stay", {"\u0640", "ب"}, {"", "\uFE90"}},
+        {"no pieces", {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> shaped = RTL::FixPieces(c.pieces);
+        EXPECT_EQ(shaped, c.expected) << c.what;
+        std::string whole, joined;
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            whole += c.pieces[i];
+            joined += shaped[i];
+        }
+        EXPECT_EQ(joined, RTL::Fix(std::string_view(whole)))
+            << c.what << ": together they are the shaped whole";
+    }
 }
 
 TEST_F(RTLFixture, ReplacementsApplyInOrderOnEarlierResults) {

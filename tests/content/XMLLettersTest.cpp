@@ -54,11 +54,28 @@ TEST_F(XMLLettersFixture, ShippedTableShapesWords) {
         const char* expected;
     };
     const Case cases[] = {
-        {"باب", "FE91 FE8E 0628"}, {"شمس", "FEB7 FEE4 FEB2"},
-        {"أسد", "0623 FEB3 FEAA"}, {"مدرسة", "FEE3 FEAA 0631 FEB3 FE94"},
-        {"على", "FECB FEE0 FEF0"}, {"سلام", "FEB3 FEFC 0645"},
-        {"لأب", "FEF7 0628"},      {"ئ", "0626"},
+        {"باب", "FE91 FE8E 0628"},
+        {"شمس", "FEB7 FEE4 FEB2"},
+        {"أسد", "0623 FEB3 FEAA"},
+        {"مدرسة", "FEE3 FEAA 0631 FEB3 FE94"},
+        {"على", "FECB FEE0 FEF0"},
+        {"سلام", "FEB3 FEFC 0645"},
+        {"لأب", "FEF7 0628"},
+        {"ئ", "0626"},
         {"\u0640ع\u0640", "FECC"},
+        // Hamza joins neither side: the letter before it ends the word.
+        {"شيء", "FEB7 FEF2 0621"},
+        {"بطء", "FE91 FEC2 0621"},
+        {"عبء", "FECB FE90 0621"},
+        {"ملء", "FEE3 FEDE 0621"},
+        {"يتساءلون", "FEF3 FE98 FEB4 FE8E 0621 FEDF FEEE 0646"},
+        {"جزءا", "FE9F FEB0 0621 0627"},
+        // Words do not join across a space.
+        {"قلم أحمر", "FED7 FEE0 FEE2 0020 0623 FEA3 FEE4 FEAE"},
+        {"باب بيت", "FE91 FE8E 0628 0020 FE91 FEF4 FE96"},
+        {"الأم", "0627 FEF7 0645"},
+        {"مُحَمَّد", "FEE3 064F FEA4 064E FEE4 064E 0651 FEAA"},
+        {"ـبـ", "FE92"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hexCodePoints(RTL::Fix(c.word)), c.expected) << c.word;

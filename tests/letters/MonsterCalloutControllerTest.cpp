@@ -1,5 +1,8 @@
 #include "letters/MealWorld.h"
 
+#include "content/RTL.h"
+#include "content/TextShaper.h"
+#include "content/XMLLetters.h"
 #include "letters/NeededLettersAnimation.h"
 #include "levelplay/GameplaySettings.h"
 #include "platform/Log.h"
@@ -28,6 +31,16 @@ Segment request(std::vector<std::string> required, std::vector<std::string> all 
 platform::GameObject* bubblePart(MonsterCalloutController& c, const char* name) {
     return c.gameObject()->FindChild(std::string("Bubble/") + name);
 }
+
+// The shipped letter table for one test; afterwards text is shown as written again.
+struct ShippedLetters {
+    ShippedLetters() { loaded = XMLLetters::Load(); }
+    ~ShippedLetters() {
+        RTL::Reset();
+        TextShaper::install(nullptr);
+    }
+    bool loaded = false;
+};
 } // namespace
 
 TEST(NeededLettersAnimation, RichTextPiecesCarrySizeAndColour) {
@@ -56,9 +69,30 @@ TEST(MonsterCallout, BubbleShowsEachKindOfRequest) {
          {{"a", 1}, {"b", 2}, {"c", 1}},
          false},
         {"word", K::Word, request({"a", "b", "c"}), 110, {{"a", 2}, {"b", 2}, {"c", 2}}, false},
+        // Arabic keeps its joins: the word is shaped whole, then its letters are coloured.
+        {"letter in an Arabic word keeps its joined form",
+         K::LetterInWord,
+         request({"ا"}, {"ب", "X", "ب"}),
+         110,
+         {{"\uFE91", 1}, {"\uFE8E", 2}, {"\u0628", 1}},
+         false},
+        {"an asked alef after a lam colours the lam-alef ligature",
+         K::LetterInWord,
+         request({"ا"}, {"س", "ل", "X", "م"}),
+         110,
+         {{"\uFEB3", 1}, {"\uFEFC", 2}, {"\u0645", 1}},
+         false},
+        {"Arabic word",
+         K::Word,
+         request({"ش", "م", "س"}),
+         110,
+         {{"\uFEB7", 2}, {"\uFEE4", 2}, {"\uFEB2", 2}},
+         false},
         {"sound word", K::SoundWord, request({"a", "b"}), 120, {}, true},
         {"sound letter", K::SoundLetter, request({"a"}), 120, {}, true},
     };
+    ShippedLetters table;
+    ASSERT_TRUE(table.loaded);
     for (auto& c : cases) {
         MealWorld w;
         w.play(MealWorld::level(c.kind, {c.segment}));

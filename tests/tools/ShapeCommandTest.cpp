@@ -37,10 +37,10 @@ TEST(ShapeCommand, PrintsEachTextShapedWithItsCodePoints) {
 }
 
 TEST(ShapeCommand, UsesTheLetterTableNamedOnTheCommandLine) {
-    // The test table knows no seen: it stays as written.
+    // The test table knows no seen: it stays as written, and the lam-alef after it starts afresh.
     const Result r = shape({"--letters", ALIFBA_TEST_DATA "/content/letters_fixture.xml", "سلام"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "\u0633\uFEFC\u0645\t0633 FEFC 0645\n");
+    EXPECT_EQ(r.out, "\u0633\uFEFB\u0645\t0633 FEFB 0645\n");
 }
 
 TEST(ShapeCommand, BadArgumentsAndMissingTablesPrintNothing) {

@@ -61,4 +61,37 @@ SDL_Surface* cropped(SDL_Surface* s, SDL_Rect part) {
     return out;
 }
 
+void paintOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+    if (src->format->format != SDL_PIXELFORMAT_ARGB8888 || dst->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Rect at{x, y, src->w, src->h};
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(src, nullptr, dst, &at);
+        return;
+    }
+    auto channel = [](Uint32 p, int shift) { return (p >> shift) & 0xFF; };
+    for (int sy = std::max(0, -y); sy < src->h && y + sy < dst->h; ++sy) {
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + size_t(sy) * src->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + size_t(y + sy) * dst->pitch);
+        for (int sx = std::max(0, -x); sx < src->w && x + sx < dst->w; ++sx) {
+            const Uint32 s = in[sx];
+            Uint32& d = out[x + sx];
+            const Uint32 sa = channel(s, 24), da = channel(d, 24);
+            if (sa == 0 && da != 0) continue; // nothing to lay over what is there
+            if (da == 0 || sa == 255) {
+                d = s;
+                continue;
+            }
+            // Alpha of paint over paint, and each colour weighted by how much of it shows.
+            const Uint32 keep = da * (255 - sa);
+            const Uint32 a255 = sa * 255 + keep;
+            Uint32 mixed = (a255 + 127) / 255 << 24;
+            for (int shift : {16, 8, 0})
+                mixed |= ((channel(s, shift) * sa * 255 + channel(d, shift) * keep + a255 / 2) / a255)
+                         << shift;
+            d = mixed;
+        }
+    }
+}
+
 } // namespace platform

@@ -13,5 +13,8 @@ SDL_Rect inkBounds(const SDL_Surface* surface);
 SDL_Rect opaqueCore(const SDL_Surface* surface);
 // A new surface holding `part` of `surface`, pixels copied as they are.
 SDL_Surface* cropped(SDL_Surface* surface, SDL_Rect part);
+// Lays `src` over `dst` at (x, y), both 32-bit with straight (not premultiplied) alpha: where `dst` is
+// clear the pixels are copied as they are, where both hold ink they mix as paint over paint.
+void paintOver(SDL_Surface* src, SDL_Surface* dst, int x, int y);
 
 } // namespace platform

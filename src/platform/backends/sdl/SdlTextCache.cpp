@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -87,6 +89,31 @@ std::vector<Piece> split(const std::vector<RichText::Run>& runs, bool& rtl) {
         if (p.text.find_first_not_of(" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~") == std::string::npos)
             p.arabic = rtl;
     return out;
+}
+
+// How a run shaped right to left sits on its pen: `lead` is how far its ink reaches left of where the
+// pen starts, `advance` how far the pen moves. Joined Arabic letters reach into their neighbour, so
+// runs placed side by side by their drawn width would leave a gap at every join between two colours.
+// Taken from the glyphs' own metrics, and only when these give the width SDL_ttf drew.
+struct Pen {
+    int lead = 0, advance = 0;
+};
+std::optional<Pen> penOfRightToLeft(TTF_Font* f, const std::string& text, int drawnWidth) {
+    std::vector<char32_t> chars;
+    for (size_t i = 0; i < text.size();)
+        chars.push_back(next(text, i));
+    int pen = 0, minInk = 0, maxInk = 0;
+    // Glyphs are laid out from the left, so from the last character read to the first.
+    for (auto c = chars.rbegin(); c != chars.rend(); ++c) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(f, *c, &minx, &maxx, &miny, &maxy, &advance) != 0) return std::nullopt;
+        if (advance == 0) continue; // a mark, placed on its letter
+        minInk = std::min(minInk, pen + minx);
+        maxInk = std::max(maxInk, pen + maxx);
+        pen += advance;
+    }
+    if (std::abs(std::max(pen, maxInk) - minInk - drawnWidth) > 1) return std::nullopt;
+    return Pen{-minInk, pen};
 }
 
 SDL_Color sdlColor(Color c) {
@@ -176,6 +203,9 @@ SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidt
     struct Drawn {
         SDL_Surface* surface;
         int ascent;
+        int lead = 0;    // ink left of the pen's start
+        int advance = 0; // how far the pen moves
+        int x = 0;       // left edge in the line
     };
     struct Line {
         std::vector<Drawn> parts;
@@ -202,6 +232,7 @@ SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidt
             if (text.empty()) continue;
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), sdlColor(runs[p.run].color));
             if (!glyphs) continue;
+            const std::optional<Pen> pen = p.arabic ? penOfRightToLeft(f, text, glyphs->w) : std::nullopt;
             SDL_Surface* part = glyphs;
             if (outline > 0) {
                 TTF_Font* of = fontOf(p, outline);
@@ -215,11 +246,24 @@ SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidt
                     part = ring;
                 }
             }
-            int ascent = TTF_FontAscent(f) + (part != glyphs ? outline : 0);
-            line.parts.push_back({part, ascent});
-            line.width += part->w;
-            line.ascent = std::max(line.ascent, ascent);
+            const int ring = part != glyphs ? outline : 0;
+            Drawn drawn{part, TTF_FontAscent(f) + ring};
+            drawn.lead = pen ? pen->lead + ring : 0;
+            drawn.advance = pen ? pen->advance : part->w;
+            line.parts.push_back(drawn);
+            line.ascent = std::max(line.ascent, drawn.ascent);
         }
+        // The pen moves on by each part's advance; the line spans from its leftmost to its rightmost ink.
+        int penX = 0, left = 0, right = 0;
+        for (auto& d : line.parts) {
+            d.x = penX - d.lead;
+            left = std::min(left, d.x);
+            right = std::max(right, d.x + d.surface->w);
+            penX += d.advance;
+        }
+        for (auto& d : line.parts)
+            d.x -= left;
+        line.width = right - left;
         int below = 0;
         for (auto& d : line.parts)
             below = std::max(below, d.surface->h - d.ascent);
@@ -240,13 +284,8 @@ SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidt
     for (auto& l : laid) {
         int x = col == 0 ? 0 : col == 1 ? (width - l.width) / 2 : width - l.width;
         for (auto& d : l.parts) {
-            SDL_Rect at{x, y + l.ascent - d.ascent, d.surface->w, d.surface->h};
-            if (out) {
-                // Pieces never overlap: copy them as they are, keeping their soft edges.
-                SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(d.surface, nullptr, out, &at);
-            }
-            x += d.surface->w;
+            // Joined letters of two parts overlap: each is laid over the other, keeping its soft edges.
+            if (out) paintOver(d.surface, out, x + d.x, y + l.ascent - d.ascent);
             SDL_FreeSurface(d.surface);
         }
         y += l.height;
