@@ -1,9 +1,11 @@
 #include "letters/LetterController.h"
 
+#include "content/GameplaySettings.h"
 #include "content/Stone.h"
+#include "letters/MonsterCalloutController.h"
 #include "levelplay/CanvasPoint.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
+#include "levelplay/UIScoreAnimationController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -17,11 +19,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/DestroyAfter.h"
 #include "shell/AudioController.h"
-#include "letters/MonsterCalloutController.h"
+#include "shell/DestroyAfter.h"
 #include "standins/TutorialController.h"
-#include "levelplay/UIScoreAnimationController.h"
 
 using platform::Color;
 using platform::GameObject;

@@ -1,12 +1,12 @@
 #include "letters/MonsterCalloutController.h"
 
+#include "content/GameplaySettings.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
 #include "content/VoiceClipPath.h"
 #include "letters/LetterController.h"
 #include "letters/NeededLettersAnimation.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
 #include "levelplay/HoleButtonController.h"
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
@@ -21,9 +21,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "shell/AudioController.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
-#include "shell/AudioController.h"
 #include "standins/BoosterController.h"
 
 #include <algorithm>

@@ -1,11 +1,20 @@
 #include "levelplay/GameplayController.h"
 
+#include "content/GameplaySettings.h"
+#include "content/TutorialSettings.h"
 #include "content/XMLTool.h"
 #include "letters/LetterController.h"
+#include "letters/MonsterCalloutController.h"
 #include "levelplay/CanvasPoint.h"
-#include "levelplay/GameplaySettings.h"
+#include "levelplay/Feedback.h"
 #include "levelplay/LetterSpawner.h"
+#include "levelplay/StartButton.h"
 #include "levelplay/StoneWarnings.h"
+#include "levelplay/UIScoreAnimationController.h"
+#include "levelplay/UISegmentsDisplay.h"
+#include "minigames/MiniGameController.h"
+#include "monsters/Monster.h"
+#include "monsters/MonsterSpritesController.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -14,31 +23,22 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "progress/UserInfo.h"
+#include "shell/AudioController.h"
 #include "shell/Common.h"
 #include "shell/Timer.h"
-#include "platform/audio/AudioSource.h"
-#include "shell/AudioController.h"
 #include "standins/BonusPuzzle.h"
 #include "standins/BoosterType.h"
-#include "levelplay/Feedback.h"
 #include "standins/IceBoosterGaugeController.h"
-#include "minigames/MiniGameController.h"
-#include "monsters/Monster.h"
-#include "letters/MonsterCalloutController.h"
-#include "monsters/MonsterSpritesController.h"
-#include "levelplay/StartButton.h"
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
-#include "levelplay/UIScoreAnimationController.h"
-#include "levelplay/UISegmentsDisplay.h"
-#include "progress/UserInfo.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <string>
 
@@ -371,7 +371,8 @@ bool GameplayController::HasNextSegment() {
 
 void GameplayController::LevelEnd() {
     const int stars = mGameplayPosition.LevelStars();
-    if (auto* info = UserInfo::Instance.get()) info->SetLevelStarsIfNewRecord(mGameplayPosition.LevelIndex, stars);
+    if (auto* info = UserInfo::Instance.get())
+        info->SetLevelStarsIfNewRecord(mGameplayPosition.LevelIndex, stars);
     if (auto monster = CurrentMonster())
         monster->setLevelComplite(stars);
     else

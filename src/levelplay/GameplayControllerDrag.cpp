@@ -2,10 +2,10 @@
 // boosters fire, and a wrong overlap cancels the whole drag.
 #include "levelplay/GameplayController.h"
 
+#include "content/GameplaySettings.h"
 #include "content/Stone.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"

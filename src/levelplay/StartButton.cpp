@@ -1,8 +1,8 @@
 #include "levelplay/StartButton.h"
 
+#include "content/GameplaySettings.h"
 #include "letters/MonsterCalloutController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
 #include "levelplay/UIScoreAnimationController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

@@ -3,11 +3,11 @@
 #include "support/TestWorld.h"
 
 #include "content/ShippedLevels.h"
+#include "content/TutorialSettings.h"
 #include "content/XMLLevel.h"
 #include "content/XMLTool.h"
 #include "platform/Component.h"
 #include "platform/Resources.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -145,7 +145,8 @@ TEST_F(XMLToolTest, BulkLoadKeepsALevelAlreadyReadOnDemand) {
     ASSERT_TRUE(host->done);
     EXPECT_EQ(host->levels[4].get(), inPlay);
     EXPECT_EQ(&host->levels[4]->Segments[0].Stones[0], stone);
-    for (int i = 0; i < kShippedLevelCount; ++i) EXPECT_NE(host->levels[i], nullptr) << i;
+    for (int i = 0; i < kShippedLevelCount; ++i)
+        EXPECT_NE(host->levels[i], nullptr) << i;
 }
 
 TEST_F(XMLToolTest, OnDemandLoadReadsOneLevelAtOnce) {

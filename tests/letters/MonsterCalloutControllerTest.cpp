@@ -1,7 +1,7 @@
 #include "letters/MealWorld.h"
 
+#include "content/GameplaySettings.h"
 #include "letters/NeededLettersAnimation.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "levelplay/LevelPlayWorld.h"
 
-#include "levelplay/GameplaySettings.h"
+#include "content/GameplaySettings.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include "support/ProgressWorld.h"
 
+#include "content/GameplaySettings.h"
 #include "content/Level.h"
 #include "letters/LetterController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/AnalyticsClient.h"
 #include "progress/UserInfo.h"
 #include "scene/GamePanelScene.h"

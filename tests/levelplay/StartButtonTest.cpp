@@ -1,6 +1,6 @@
 #include "letters/MealWorld.h"
 
-#include "levelplay/GameplaySettings.h"
+#include "content/GameplaySettings.h"
 #include "levelplay/StartButton.h"
 #include "levelplay/UIScoreAnimationController.h"
 #include "platform/ui/CanvasGroup.h"
