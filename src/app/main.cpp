@@ -2,6 +2,7 @@
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
 #include "content/XMLTool.h"
+#include "levelplay/LevelSequence.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
 #include "platform/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/backends/sdl/SndfileDecoder.h"
 #include "scene/GameScene.h"
-#include "shell/LevelSequence.h"
 
 #include <cstdio>
 #include <iostream>

@@ -7,7 +7,6 @@
 #include "content/Stone.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/CanvasPoint.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/StartButton.h"
 #include "platform/Camera.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtility.h"
+#include "shell/CanvasPoint.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,8 @@
 #include "content/GameplaySettings.h"
 #include "content/Stone.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/CanvasPoint.h"
+#include "letters/UIScoreAnimationController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/UIScoreAnimationController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectUtility.h"
 #include "shell/AudioController.h"
+#include "shell/CanvasPoint.h"
 #include "shell/DestroyAfter.h"
 #include "standins/TutorialController.h"
 

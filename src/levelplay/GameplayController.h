@@ -1,11 +1,11 @@
 #pragma once
 #include "content/Level.h"
 #include "content/LevelLoadHost.h"
-#include "levelplay/GameState.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "shell/GameState.h"
 #include "shell/TimerAction.h"
 
 #include <array>

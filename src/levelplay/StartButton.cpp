@@ -2,8 +2,8 @@
 
 #include "content/GameplaySettings.h"
 #include "letters/MonsterCalloutController.h"
+#include "letters/UIScoreAnimationController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/UIScoreAnimationController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"

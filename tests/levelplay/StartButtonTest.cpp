@@ -1,8 +1,8 @@
 #include "letters/MealWorld.h"
 
 #include "content/GameplaySettings.h"
+#include "letters/UIScoreAnimationController.h"
 #include "levelplay/StartButton.h"
-#include "levelplay/UIScoreAnimationController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

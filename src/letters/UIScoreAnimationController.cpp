@@ -1,4 +1,4 @@
-#include "levelplay/UIScoreAnimationController.h"
+#include "letters/UIScoreAnimationController.h"
 
 #include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"

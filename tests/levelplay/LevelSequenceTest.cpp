@@ -3,8 +3,8 @@
 #include "content/RTL.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/LevelSequence.h"
 #include "scene/GameScene.h"
-#include "shell/LevelSequence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "levelplay/HoleButtonController.h"
+#include "letters/HoleButtonController.h"
 
 #include "levelplay/GameplayController.h"
 #include "platform/Input.h"
