@@ -3,9 +3,9 @@
 #include "content/Segment.h"
 #include "content/TextShaper.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
+#include "shell/PlayHost.h"
 #include "shell/Timer.h"
 
 #include <algorithm>
@@ -54,7 +54,7 @@ std::string NeededLettersAnimation::piece(const std::string& letter, int size, C
 void NeededLettersAnimation::SetSize(int size) {
     auto* label = mTarget.get();
     auto* callout = mController.get();
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     Segment* segment = game ? game->CurrentSegment() : nullptr;
     if (!label || !callout || !segment) return;
     std::string out;
@@ -97,7 +97,7 @@ void NeededLettersAnimation::SetSize(int size) {
 void NeededLettersAnimation::UnMarkFirstLetter() {
     auto* label = mTarget.get();
     auto* callout = mController.get();
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     Segment* segment = game ? game->CurrentSegment() : nullptr;
     if (!label || !callout || !segment || callout->mMonsterInputType != MonsterInputType::Word) return;
     std::string out;

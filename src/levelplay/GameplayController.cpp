@@ -125,6 +125,7 @@ TimerAction GameplayController::countdownAction() {
 
 void GameplayController::Awake() {
     Instance = this;
+    makeCurrent(this, this);
     _levels.assign(static_cast<size_t>(std::max(NumOfLevels, 0)), nullptr);
 }
 
@@ -141,8 +142,7 @@ void GameplayController::OnDisable() {
 }
 
 void GameplayController::Update() {
-    const bool paused = IsPause || mIsPausePopup;
-    if (!paused && SegmentToLoad >= 0) {
+    if (!isPaused() && SegmentToLoad >= 0) {
         int index = SegmentToLoad;
         SegmentToLoad = -1;
         LoadSegment(index);
@@ -194,7 +194,7 @@ bool GameplayController::pointerOverMonster() const {
 }
 
 void GameplayController::handlePointerRelease() {
-    if (IsPause || mIsPausePopup || !IsInteractable || !platform::Input::GetMouseButtonUp(0)) return;
+    if (isPaused() || !IsInteractable || !platform::Input::GetMouseButtonUp(0)) return;
     Scene* s = scene();
     auto* monster = s ? s->FindObjectOfType<MonsterCalloutController>() : nullptr;
     if (monster && mState == GameState::SegmentIdle) {
@@ -215,7 +215,7 @@ void GameplayController::handlePointerRelease() {
 
 void GameplayController::SetState(GameState state) {
     mPreviousState = mState;
-    if (mIsPausePopup) return;
+    if (IsPausePopup()) return;
     if ((state == GameState::SegmentIdle || state == GameState::CollectLetters) && IsPause) return;
     mState = state;
 }
@@ -527,7 +527,7 @@ void GameplayController::updateSegmentTime() {
 }
 
 void GameplayController::Countdown() {
-    if (IsPause || mIsPausePopup) return;
+    if (isPaused()) return;
     StoneWarnings::update(*this);
     const float dt = platform::Time::deltaTime();
     if (mCountdownCounter >= segmentTime) {

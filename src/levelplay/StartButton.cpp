@@ -18,10 +18,6 @@
 using platform::Color;
 
 namespace {
-GameplayController* game() {
-    return GameplayController::Instance.get();
-}
-
 constexpr Color kStepTints[] = {Color::rgb255(0x5c, 0xcf, 0x6a), Color::rgb255(0xff, 0xd2, 0x4d),
                                 Color::rgb255(0xff, 0x9f, 0x43), Color::rgb255(0xff, 0x6b, 0x6b)};
 } // namespace
@@ -101,7 +97,7 @@ void StartButton::Update() {
 }
 
 void StartButton::OnStepDone() {
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     if (g && g->isPaused()) return;
     switch (currentColor) {
     case StepColors::t1:
@@ -127,7 +123,7 @@ void StartButton::playAnimation() {
     if (auto* timer = Timer::Instance.get()) timer->Remove(stepDoneAction());
     setPressable(false);
     isActive = false;
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     // The monster's meal start; its "MealStart" event starts play.
     platform::GameObject* figure = scene()->Find("monster");
     if (auto* anim = figure ? figure->GetComponentInChildren<platform::Animator>() : nullptr) {
@@ -146,7 +142,7 @@ void StartButton::playAnimation() {
 }
 
 void StartButton::startPlay() {
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     auto* monster = g ? g->CurrentActive.get() : nullptr;
     if (!monster) return;
     monster->StartPlay();
@@ -169,7 +165,7 @@ void StartButton::addRevinu() {
         bonus = GameplaySettings::ShuterButtonAddScore_4;
         break;
     }
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     const int added = g ? g->IncreaseLevelScore(bonus, true) : 0;
     if (added > 0) addScorebubble(added);
 }

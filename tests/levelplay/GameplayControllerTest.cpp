@@ -205,6 +205,16 @@ TEST(GameplayControllerTest, PausingPopupsAndTheBonusPuzzleHoldStateChanges) {
     EXPECT_EQ(game.State(), GameState::LoadSegment);
 }
 
+// The stones and timers reach level play through its host; a destroyed controller is no host at all.
+TEST(GameplayControllerTest, IsThePlayHostUntilItIsDestroyed) {
+    LevelPlayWorld w;
+    ASSERT_EQ(PlayHost::current(), static_cast<PlayHost*>(&w.game()));
+    w.world.scene().Destroy(w.game().gameObject());
+    w.world.step();
+    EXPECT_EQ(PlayHost::current(), nullptr);
+    w.world.step(); // the timer and the action queue go on without a host
+}
+
 TEST(GameplayControllerTest, BonusPuzzleNeverOnTheFirstLevelAlwaysOnTheSecondButNotInItsFirstSegment) {
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         LevelPlayWorld w(seed);
