@@ -81,6 +81,7 @@ public:
     platform::Ref<IceBoosterGaugeController> FreezeGauge;
     platform::Ref<platform::Slider> timerSlider;
     platform::Ref<platform::GameObject> timerTicks1, timerTicks2;
+    // What the boosters leave running in a segment.
     bool toDoMagnet = false;
     float slowBoosterDuration = 0;
     float shildBoosterDuration = 0;
@@ -117,7 +118,6 @@ public:
     void ReaplaceBackground_SelectMonster(bool due) { _reaplaceBackground_SelectMonster = due; }
     const std::string& letterTemplate() const { return ltrPrefab; }
     float levelScoreToFlush() const { return _currentLevelScoreToFlush; }
-    void SetCurrentBooster(std::shared_ptr<Booster> booster);
 
     // Lifecycle.
     void Awake() override;
@@ -155,18 +155,18 @@ public:
     void PointAtNextButton();
     void onStatusCheatClick();
 
-    // Spawning.
+    // Spawning (booster tiles are in GameplayControllerBoosters.cpp).
     void CreateLetters();
     void createLetter(Stone& stone, platform::GameObject& location);
-    void createBooster(BoosterType boosterType, Stone& stone, platform::GameObject& location);
     platform::GameObject* getLocationBySpawnId(const std::vector<platform::GameObject*>& locations,
                                                int spawnId);
     platform::GameObject* getLocationBySpawnId(int spawnId) override;
-    float calcSpeed(float mainSpeed) const override;
 
-    // Countdown, scoring and the segment's outcome.
+    // Countdown, scoring and the segment's outcome: GameplayControllerCountdown.cpp.
     void updateSegmentTime();
     void Countdown();
+    // The countdown's identity on the timer.
+    TimerAction countdownAction();
     void updateTimerSlider();
     bool NeedShowLetterWarning();
     LetterController* FindLetterInGame(const std::string& letterText);
@@ -184,13 +184,18 @@ public:
     void AddLevelScoreToFlush(int value) override;
     void FlushLevelScore() override;
 
+    // Boosters: GameplayControllerBoosters.cpp.
+    void SetCurrentBooster(std::shared_ptr<Booster> booster);
+    void createBooster(BoosterType boosterType, Stone& stone, platform::GameObject& location);
+    float calcSpeed(float mainSpeed) const override;
+    void doDragMagnet(LetterController* dragedLetter);
+
     // What a stone asks of level play when it is touched; what a drag across other stones means is in
     // GameplayControllerDrag.cpp.
     void OnPlayerInteraction(LetterController* sender) override;
     void onBeginDragLetter(LetterController*) override {}
     void onDragLetter(LetterController* dragedLetter) override;
     void onEndDragLetter(LetterController*) override {}
-    void doDragMagnet(LetterController* dragedLetter);
     void cancelDrag(LetterController* letter);
     void margeLetters(LetterController* fromLetter, LetterController* toLetter) override;
     void CollectLettersToMonster(MonsterCalloutController* monster);
@@ -199,23 +204,23 @@ public:
     bool SomeLettersSelected() const;
     void cancelDrag();
 
-    // The countdown's identity on the timer.
-    TimerAction countdownAction();
-
 private:
     bool mLevelsLoaded = false;
-    void SetSegmentToShowTreasureChest();
-    void AddBonusPuzzle();
-    void destroyBonusPuzzle();
-    void updateShownScore();
     bool pointerOverMonster() const;
     void handlePointerRelease();
-    void updateLetterWarnings();
-    void flagWarning(LetterController& letter);
-    float levelFactor() const;
     void sendSegmentEvent(const char* action);
     void StartTutorial();
     void showLevelEndPopup();
+    // GameplayControllerCountdown.cpp
+    void updateShownScore();
+    float levelFactor() const;
+    // The treasure chest and its bonus puzzle: GameplayControllerBonus.cpp.
+    void SetSegmentToShowTreasureChest();
+    void AddBonusPuzzle();
+    void destroyBonusPuzzle();
+    // GameplayControllerBoosters.cpp
+    void resetBoosters();
+    void updateBoosterTimes(float dt);
 
     GameState mState = GameState::None;
     GameState mPreviousState = GameState::None;
