@@ -22,6 +22,7 @@
 #include "shell/CanvasPoint.h"
 #include "shell/DestroyAfter.h"
 #include "shell/PlayHost.h"
+#include "shell/SceneNames.h"
 #include "standins/TutorialController.h"
 
 using platform::Color;
@@ -283,8 +284,8 @@ void LetterController::flyToMouth() {
 }
 
 Vec2 LetterController::getMonsterMouth() {
-    GameObject* figure = scene()->Find("monster");
-    GameObject* mouth = figure ? figure->FindChild("Mouth") : nullptr;
+    GameObject* figure = scene()->Find(scene_names::kMonster);
+    GameObject* mouth = figure ? figure->FindChild(scene_names::kMouth) : nullptr;
     if (!mouth) {
         auto* monster = EatingMonster.get();
         return monster ? monster->transform().position().xy() : Vec2{};

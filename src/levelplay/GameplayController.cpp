@@ -28,6 +28,7 @@
 #include "shell/AudioController.h"
 #include "shell/CanvasPoint.h"
 #include "shell/Common.h"
+#include "shell/SceneNames.h"
 #include "shell/Timer.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "standins/TutorialController.h"
@@ -73,7 +74,7 @@ std::shared_ptr<Monster> GameplayController::CurrentMonster() {
 
 void GameplayController::UpdateCurrentMonster() {
     Scene* s = scene();
-    GameObject* figure = s ? s->Find("monster") : nullptr;
+    GameObject* figure = s ? s->Find(scene_names::kMonster) : nullptr;
     if (!figure) return;
     if (auto* sprites = figure->GetComponent<MonsterSpritesController>(); sprites && sprites->monster)
         _currentMonster = sprites->monster;
@@ -126,7 +127,7 @@ bool GameplayController::pointerOverMonster() const {
     platform::Vec3 world =
         cam->ScreenToWorldPoint({platform::Input::mousePosition().x, platform::Input::mousePosition().y, 0});
     for (auto* hit : platform::Physics2D::OverlapPointAll(world.xy()))
-        if (hit->gameObject()->tag == "Monster") return true;
+        if (hit->gameObject()->tag == scene_names::kMonsterTag) return true;
     return false;
 }
 
@@ -337,7 +338,7 @@ void GameplayController::DestroyBackground() {
 
 void GameplayController::UpdateLauncherPoint() {
     GameObject* bg = LevelBackground.get();
-    GameObject* launcher = bg ? bg->FindChild("Launcher") : nullptr;
+    GameObject* launcher = bg ? bg->FindChild(scene_names::kLauncher) : nullptr;
     if (!launcher) {
         Log::error("Background has no Launcher");
         return;
@@ -395,8 +396,8 @@ void GameplayController::SpitsMeal() {
 }
 
 platform::Vec2 GameplayController::getMonsterHandPosition() {
-    GameObject* figure = scene()->Find("monster");
-    GameObject* hand = figure ? figure->FindChild("Hand") : nullptr;
+    GameObject* figure = scene()->Find(scene_names::kMonster);
+    GameObject* hand = figure ? figure->FindChild(scene_names::kHand) : nullptr;
     if (!hand) {
         auto* hole = MonsterHoleButton.get();
         return hole ? hole->transform().position().xy() : platform::Vec2{};

@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "shell/DestroyAfter.h"
+#include "shell/SceneNames.h"
 #include "shell/Timer.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ void StartButton::playAnimation() {
     isActive = false;
     auto* g = GameplayController::Instance.get();
     // The monster's meal start; its "MealStart" event starts play.
-    platform::GameObject* figure = scene()->Find("monster");
+    platform::GameObject* figure = scene()->Find(scene_names::kMonster);
     if (auto* anim = figure ? figure->GetComponentInChildren<platform::Animator>() : nullptr) {
         anim->SetInteger("EatState", 0);
         anim->SetInteger("IdleState", 0);
