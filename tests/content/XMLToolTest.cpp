@@ -1,4 +1,5 @@
 #include "support/LevelServer.h"
+#include "support/ScopedValue.h"
 #include "support/ScratchDir.h"
 #include "support/TestWorld.h"
 
@@ -46,8 +47,6 @@ protected:
         XMLTool::resetLoadState();
         XMLTool::NetPath.clear();
         XMLLevel::LevelMaxScore.clear();
-        TutorialSettings::TutorialLetterInWordLevel = 0;
-        TutorialSettings::TutorialWordLevel = 0;
         host = world.scene().createObject("GameplayController")->AddComponent<Host>();
         host->templete.ActiveTintColor = {0.2f, 0.4f, 0.6f, 1};
     }
@@ -69,6 +68,9 @@ protected:
 
     TestWorld world;
     Host* host = nullptr;
+    // The loader fills these in: each test starts from "not found yet" and leaves them as they were.
+    testing_support::ScopedValue<int> letterInWordLevel{TutorialSettings::TutorialLetterInWordLevel, 0};
+    testing_support::ScopedValue<int> wordLevel{TutorialSettings::TutorialWordLevel, 0};
 };
 
 void writeFile(const fs::path& path, const std::string& text) {

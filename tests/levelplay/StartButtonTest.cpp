@@ -1,6 +1,5 @@
 #include "letters/MealWorld.h"
 
-#include "content/GameplaySettings.h"
 #include "letters/UIScoreAnimationController.h"
 #include "levelplay/StartButton.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,8 +15,7 @@ namespace {
 struct StartWorld : MealWorld {
     float started = 0; // when the button's segment began
     explicit StartWorld(int index = 9, int hideCallout = 0) {
-        GameplaySettings::ShuterButtonShowTime_1 = GameplaySettings::ShuterButtonShowTime_2 =
-            GameplaySettings::ShuterButtonShowTime_3 = GameplaySettings::ShuterButtonShowTime_4 = 1.5f;
+        startButtonAtRealPace();
         Level l = level(MonsterInputType::Letter, {segment({"a"}, {stone("a", "1")})}, 20);
         l.hideCallout = hideCallout;
         play(std::move(l), index);
