@@ -33,7 +33,8 @@ class AudioSource;
 } // namespace platform
 
 // Runs one level from its loading to its end: the states of play, the segments with their stones and
-// monster, the countdown, the score and the stars.
+// monster, the countdown, the score and the stars. Its duties beyond the flow of a level live in companion
+// files of their own: Countdown (time, points, stars), Bonus (the treasure chest), Boosters and Drag.
 class GameplayController : public platform::Component, public PlayHost, public LevelLoadHost {
 public:
     using GameState = ::GameState;
