@@ -4,6 +4,7 @@
 #include "autoplay/AutoplayRunner.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/LevelSequence.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
@@ -14,7 +15,6 @@
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/backends/sdl/SndfileDecoder.h"
 #include "scene/GameScene.h"
-#include "shell/LevelSequence.h"
 #include "standins/UIController.h"
 
 #include <chrono>

@@ -7,7 +7,6 @@
 #include "content/Stone.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/CanvasPoint.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/StartButton.h"
 #include "platform/Camera.h"
@@ -23,6 +22,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtility.h"
+#include "shell/CanvasPoint.h"
+#include "shell/SceneNames.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +38,7 @@ namespace {
 // Booster tiles sit in holders of their own name (the spawner's rule); the child leaves them alone.
 bool isBooster(const LetterController& letter) {
     const platform::GameObject* holder = letter.gameObject()->parent();
-    return holder && holder->name == "Booster Stone";
+    return holder && holder->name == scene_names::kBoosterStone;
 }
 
 const std::string& valueOf(const LetterController& letter) {
@@ -362,13 +363,13 @@ std::vector<platform::Rect> ScriptedChild::keepOut(const Ref<LetterController>& 
 std::optional<Vec2> ScriptedChild::dropPoint() const {
     platform::Scene* scene = mGame.scene();
     if (!scene) return std::nullopt;
-    if (auto* figure = scene->Find("monster"))
-        if (auto* mouth = figure->FindChild("Mouth")) {
+    if (auto* figure = scene->Find(scene_names::kMonster))
+        if (auto* mouth = figure->FindChild(scene_names::kMouth)) {
             const Vec2 p = canvas_point::worldToCanvas(mouth->transform.position(), mGame.LettersPanel.get());
             if (releaseFeeds(p)) return p;
         }
     if (auto* hole = mGame.MonsterHoleButton.get()) return hole->transform().position().xy();
-    if (auto* body = scene->FindWithTag("Monster"))
+    if (auto* body = scene->FindWithTag(scene_names::kMonsterTag))
         return canvas_point::worldToCanvas(body->transform.position(), mGame.LettersPanel.get());
     return std::nullopt;
 }
@@ -381,6 +382,6 @@ bool ScriptedChild::releaseFeeds(Vec2 canvas) const {
     if (!cam) return false;
     const platform::Vec3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     for (auto* hit : platform::Physics2D::OverlapPointAll(world.xy()))
-        if (hit->gameObject()->tag == "Monster") return true;
+        if (hit->gameObject()->tag == scene_names::kMonsterTag) return true;
     return false;
 }

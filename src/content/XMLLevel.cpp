@@ -1,7 +1,7 @@
 #include "content/XMLLevel.h"
 
+#include "content/GameplaySettings.h"
 #include "content/MonsterTypeNames.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/WebRequest.h"

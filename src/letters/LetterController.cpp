@@ -1,9 +1,10 @@
 #include "letters/LetterController.h"
 
+#include "content/GameplaySettings.h"
+#include "content/Level.h"
 #include "content/Stone.h"
-#include "levelplay/CanvasPoint.h"
-#include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
+#include "letters/MonsterCalloutController.h"
+#include "letters/UIScoreAnimationController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -17,11 +18,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/DestroyAfter.h"
 #include "shell/AudioController.h"
-#include "letters/MonsterCalloutController.h"
+#include "shell/CanvasPoint.h"
+#include "shell/DestroyAfter.h"
+#include "shell/PlayHost.h"
+#include "shell/SceneNames.h"
 #include "standins/TutorialController.h"
-#include "levelplay/UIScoreAnimationController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -31,12 +33,17 @@ using platform::Vec3;
 using LS = LetterController::LetterState;
 
 namespace {
-GameplayController* game() {
-    return GameplayController::Instance.get();
-}
 bool paused() {
-    auto* g = game();
+    auto* g = PlayHost::current();
     return g && g->isPaused();
+}
+Level* currentLevel() {
+    auto* g = PlayHost::current();
+    return g ? g->CurrentLevel() : nullptr;
+}
+Vec2 launcherPoint() {
+    auto* g = PlayHost::current();
+    return g ? g->LauncherPoint : Vec2{};
 }
 Color times(Color c, Color m) {
     return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
@@ -75,7 +82,7 @@ void LetterController::Init(Stone& stone, Vec3 position, int spawnId_) {
     mStone = &stone;
     spawnId = spawnId_;
     if (auto* label = text.get()) label->text = stone.FixValue();
-    Level* level = game() ? game()->CurrentLevel() : nullptr;
+    Level* level = currentLevel();
     const Color hidden{1, 1, 1, 0};
     if (auto* img = MainImage.get())
         img->color = times(level ? level->StoneLetterMainColorDefault : Color::white(), hidden);
@@ -89,7 +96,7 @@ void LetterController::Init(Stone& stone, Vec3 position, int spawnId_) {
     mTargetScale = mInitScale = transform().localScale;
     mTargetPos = mInitPosition = position;
     if (stone.spawnIds().size() < 2) {
-        Vec2 launcher = game() ? game()->LauncherPoint : Vec2{};
+        Vec2 launcher = launcherPoint();
         transform().setPosition({launcher.x, launcher.y, 0});
     } else {
         transform().setPosition(position);
@@ -120,7 +127,7 @@ void LetterController::Showup() {
     if (mStone && mStone->spawnIds().size() > 1) {
         transform().setPosition(mTargetPos);
     } else {
-        Vec2 launcher = game() ? game()->LauncherPoint : Vec2{};
+        Vec2 launcher = launcherPoint();
         transform().setPosition({launcher.x, launcher.y, 0});
     }
     const float s = GameplaySettings::LetterLauncherPointStartScale;
@@ -155,9 +162,9 @@ void LetterController::startMovment() {
 }
 
 void LetterController::onMovementPopOut() {
-    if (!mStone || mStone->spawnIds().empty() || !game()) return;
-    if (GameObject* point =
-            game()->getLocationBySpawnId(mStone->spawnIds()[static_cast<size_t>(mCurrentSpawnId)]))
+    auto* g = PlayHost::current();
+    if (!mStone || mStone->spawnIds().empty() || !g) return;
+    if (GameObject* point = g->getLocationBySpawnId(mStone->spawnIds()[static_cast<size_t>(mCurrentSpawnId)]))
         mInitPosition = mTargetPos = point->transform.position();
     transform().setPosition(mTargetPos);
     isMovment = true;
@@ -194,7 +201,7 @@ void LetterController::Update() {
 
 void LetterController::moveAlongPath() {
     Vec3 pos = transform().position();
-    auto* g = game();
+    auto* g = PlayHost::current();
     float step = mCurrentSpeed * Time::deltaTime();
     pos = Vec3::moveTowards(pos, mTargetPos, g ? g->calcSpeed(step) : step);
     transform().setPosition(pos);
@@ -226,7 +233,7 @@ void LetterController::pullToMagnet() {
     mTargetPos = magnet->transform().position();
     transform().setPosition(Vec3::moveTowards(transform().position(), mTargetPos, Time::deltaTime() * 1000));
     if (Vec2::distance(transform().position().xy(), mTargetPos.xy()) >= 20) return;
-    auto* g = game();
+    auto* g = PlayHost::current();
     Level* level = g ? g->CurrentLevel() : nullptr;
     if (level && isLetterKind(level->monsterInputType)) {
         g->margeLetters(this, magnet);
@@ -238,7 +245,7 @@ void LetterController::pullToMagnet() {
 }
 
 void LetterController::fadeInColours(float t) {
-    Level* level = game() ? game()->CurrentLevel() : nullptr;
+    Level* level = currentLevel();
     if (!level) return;
     if (auto* img = MainImage.get())
         img->color = Color::lerp(img->color, level->StoneLetterMainColorDefault, t);
@@ -251,7 +258,7 @@ void LetterController::fadeInColours(float t) {
 }
 
 void LetterController::applyColours(bool selected) {
-    Level* level = game() ? game()->CurrentLevel() : nullptr;
+    Level* level = currentLevel();
     if (level) {
         if (auto* img = MainImage.get())
             img->color = selected ? level->StoneLetterMainColorSelected : level->StoneLetterMainColorDefault;
@@ -277,8 +284,8 @@ void LetterController::flyToMouth() {
 }
 
 Vec2 LetterController::getMonsterMouth() {
-    GameObject* figure = scene()->Find("monster");
-    GameObject* mouth = figure ? figure->FindChild("Mouth") : nullptr;
+    GameObject* figure = scene()->Find(scene_names::kMonster);
+    GameObject* mouth = figure ? figure->FindChild(scene_names::kMouth) : nullptr;
     if (!mouth) {
         auto* monster = EatingMonster.get();
         return monster ? monster->transform().position().xy() : Vec2{};
@@ -313,7 +320,7 @@ void LetterController::scaleStep() {
 // ---- selection ----
 
 void LetterController::Select() {
-    auto* g = game();
+    auto* g = PlayHost::current();
     if ((mState != LS::Idle && mState != LS::Warning) || !g || g->State() != GameState::SegmentIdle) return;
     mState = LS::Selected;
     applyColours(true);
@@ -328,7 +335,7 @@ void LetterController::UnSelect() {
         mState = LS::Idle;
         if (auto* clips = GetComponent<platform::LegacyAnimation>()) clips->Stop();
         applyColours(false);
-        if (auto* g = game()) g->OnPlayerInteraction(this);
+        if (auto* g = PlayHost::current()) g->OnPlayerInteraction(this);
         playSound(SoundUnselected, 0.7f);
     }
     if (mShownup) {
@@ -352,7 +359,7 @@ void LetterController::roolBackLetter() {
     isDragable = false;
     SetVisible(true);
     mMagnetLetter.reset();
-    Level* level = game() ? game()->CurrentLevel() : nullptr;
+    Level* level = currentLevel();
     if (level && isWordKind(level->monsterInputType)) {
         numSubLetters = 0;
         mTargetScale = mInitScale;
@@ -379,7 +386,7 @@ void LetterController::SetVisible(bool visible) {
 // ---- touch ----
 
 bool LetterController::canTouch() const {
-    auto* g = game();
+    auto* g = PlayHost::current();
     return g && g->IsInteractable && isActive && g->State() != GameState::CollectLetters;
 }
 
@@ -394,11 +401,11 @@ void LetterController::OnBeginDrag(platform::PointerEventData* data) {
     mLastPosition = transform().position();
     isDragable = true;
     followPointer(data);
-    game()->onBeginDragLetter(this);
+    PlayHost::current()->onBeginDragLetter(this);
 }
 
 void LetterController::OnDrag(platform::PointerEventData* data) {
-    auto* g = game();
+    auto* g = PlayHost::current();
     if (!isActive || !g || g->State() == GameState::CollectLetters || !isDragable) return;
     followPointer(data);
     g->onDragLetter(this);
@@ -408,7 +415,7 @@ void LetterController::OnEndDrag(platform::PointerEventData*) {
     if (!isActive) return;
     if (isDragable) {
         isDragable = false;
-        if (auto* g = game()) g->onEndDragLetter(this);
+        if (auto* g = PlayHost::current()) g->onEndDragLetter(this);
     }
     if (isBlinking) startBlink();
 }
@@ -425,7 +432,8 @@ void LetterController::followPointer(platform::PointerEventData* data) {
     Vec2 screen = data ? data->position : platform::Input::mousePosition();
     platform::Canvas* canvas = platform::Canvas::of(*gameObject());
     Vec2 local;
-    const platform::Camera* cam = game() ? game()->canvasCamera.get() : nullptr;
+    auto* g = PlayHost::current();
+    const platform::Camera* cam = g ? g->canvasCamera.get() : nullptr;
     if (canvas &&
         platform::RectUtility::ScreenPointToLocalPointInRectangle(canvas->transform(), screen, cam, local))
         transform().setPosition({local.x, local.y, 0});

@@ -1,13 +1,13 @@
 #include "letters/MonsterCalloutController.h"
 
+#include "content/GameplaySettings.h"
+#include "content/Level.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
 #include "content/VoiceClipPath.h"
+#include "letters/HoleButtonController.h"
 #include "letters/LetterController.h"
 #include "letters/NeededLettersAnimation.h"
-#include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
-#include "levelplay/HoleButtonController.h"
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,9 +21,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/Common.h"
-#include "shell/Timer.h"
 #include "shell/AudioController.h"
+#include "shell/Common.h"
+#include "shell/PlayHost.h"
+#include "shell/Timer.h"
 #include "standins/BoosterController.h"
 
 #include <algorithm>
@@ -31,12 +32,6 @@
 using platform::Color;
 using platform::GameObject;
 using LS = LetterController::LetterState;
-
-namespace {
-GameplayController* game() {
-    return GameplayController::Instance.get();
-}
-} // namespace
 
 TimerAction MonsterCalloutController::showupLetterAction() {
     return {this, "ShowupLetter", [this] { ShowupLetter(); }};
@@ -47,7 +42,7 @@ TimerAction MonsterCalloutController::startPlayAction() {
 }
 
 std::shared_ptr<Monster> MonsterCalloutController::monster() {
-    if (!_monster && game()) _monster = game()->CurrentMonster();
+    if (auto* g = PlayHost::current(); !_monster && g) _monster = g->CurrentMonster();
     return _monster;
 }
 
@@ -88,7 +83,7 @@ void MonsterCalloutController::Start() {
 
 void MonsterCalloutController::Init() {
     requiredLetterIndex = 0;
-    if (auto* g = game())
+    if (auto* g = PlayHost::current())
         if (Level* level = g->CurrentLevel()) mMonsterInputType = level->monsterInputType;
     if (auto* label = text.get())
         label->fontSize = (mMonsterInputType == MonsterInputType::LetterInWord ||
@@ -105,7 +100,7 @@ void MonsterCalloutController::Init() {
 }
 
 void MonsterCalloutController::subscribeHole() {
-    auto* g = game();
+    auto* g = PlayHost::current();
     auto* button = g ? g->MonsterHoleButton.get() : nullptr;
     holeButtonController = button ? button->GetComponent<HoleButtonController>() : nullptr;
     auto* hole = holeButtonController.get();
@@ -160,7 +155,7 @@ void MonsterCalloutController::HoleButtonController_onPointerClick() {
 
 // The thought bubble pops up; the request follows a second later.
 void MonsterCalloutController::ThoughtBubbleAnimation() {
-    if (auto* g = game()) g->SetState(GameState::ThoughtBubbleAnimation);
+    if (auto* g = PlayHost::current()) g->SetState(GameState::ThoughtBubbleAnimation);
     if (auto* anim = gameObject()->GetComponentInChildren<platform::LegacyAnimation>(true))
         anim->Play("ThoughtBubbleAnimation");
     if (auto* show = ShowPartical.get()) show->SetActive(true);
@@ -212,7 +207,7 @@ void MonsterCalloutController::PlayCalloutSound() {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
-    auto* g = game();
+    auto* g = PlayHost::current();
     Segment* segment = g ? g->CurrentSegment() : nullptr;
     if (!segment) return;
     // Built from level content, so it is looked up only inside the asset folder.
@@ -231,7 +226,7 @@ void MonsterCalloutController::onCalloutClicked() {
 
 void MonsterCalloutController::StartPlay() {
     SetMonsterState(MonsterState::Idle);
-    auto* g = game();
+    auto* g = PlayHost::current();
     if (!g) return;
     g->SetState(GameState::SegmentIdle);
     if (auto* timer = Timer::Instance.get()) {
@@ -241,7 +236,7 @@ void MonsterCalloutController::StartPlay() {
 }
 
 void MonsterCalloutController::ShowupLetter() {
-    auto* g = game();
+    auto* g = PlayHost::current();
     if (!g) return;
     for (auto* letter : g->AllLetters())
         if (!letter->IsShownup()) {
@@ -259,7 +254,7 @@ void MonsterCalloutController::hideCallout() {
 
 void MonsterCalloutController::hide2() {
     auto* bubble = bubbleImage.get();
-    auto* g = game();
+    auto* g = PlayHost::current();
     Level* level = g ? g->CurrentLevel() : nullptr;
     if (!bubble || !level) return;
     if (level->hideCallout == 0) {
@@ -276,7 +271,7 @@ void MonsterCalloutController::hide2() {
 
 void MonsterCalloutController::reshowCallout() {
     auto* bubble = bubbleImage.get();
-    auto* g = game();
+    auto* g = PlayHost::current();
     Level* level = g ? g->CurrentLevel() : nullptr;
     if (!bubble || !level || level->hideCallout <= 0 || bubble->gameObject()->activeSelf()) return;
     bubble->gameObject()->SetActive(true);
@@ -371,7 +366,7 @@ void MonsterCalloutController::SetMonsterState(MonsterState state) {
 }
 
 void MonsterCalloutController::CollectSelectedLetters() {
-    auto* g = game();
+    auto* g = PlayHost::current();
     if (!g) return;
     std::vector<LetterController*> picked;
     for (auto* letter : g->AllLetters())
@@ -392,7 +387,7 @@ void MonsterCalloutController::SortByTimeAndEnqueue(std::vector<LetterController
 
 void MonsterCalloutController::Update() {
     // One collected stone at a time flies to the mouth; the next leaves once this one is eaten.
-    auto* g = game();
+    auto* g = PlayHost::current();
     if (g && g->CurrentActive.get() == this && !g->IsPause && !g->IsPausePopup() &&
         g->State() == GameState::CollectLetters && !mSelectedLettersToCollectQueue.empty()) {
         LetterController* next = mSelectedLettersToCollectQueue.front().get();
@@ -424,7 +419,7 @@ bool MonsterCalloutController::IsGoodNextLetter(LetterController* letter, int in
 }
 
 bool MonsterCalloutController::IsGoodLetter(LetterController* letter, int letterIndex) {
-    auto* g = game();
+    auto* g = PlayHost::current();
     Segment* segment = g ? g->CurrentSegment() : nullptr;
     if (!segment || !letter || !letter->stone()) return false;
     const auto& required = segment->MonsterRequiredLetters;
@@ -436,7 +431,7 @@ bool MonsterCalloutController::IsGoodLetter(LetterController* letter, int letter
 
 void MonsterCalloutController::Eat(LetterController* letter) {
     auto* anim = animController.get();
-    auto* g = game();
+    auto* g = PlayHost::current();
     // Only an open mouth eats.
     if (!anim || anim->GetInteger("EatState") != 1 || !g || !letter) return;
     g->SetState(GameState::EatingLetter);
@@ -473,7 +468,7 @@ void MonsterCalloutController::Eat(LetterController* letter) {
 }
 
 void MonsterCalloutController::EatGoodLetter(LetterController* letter) {
-    auto* g = game();
+    auto* g = PlayHost::current();
     if (!g || !letter) return;
     if (isWordKind(mMonsterInputType)) {
         requiredLetterIndex += 1;
@@ -503,12 +498,12 @@ void MonsterCalloutController::EatBadLetter() {
 void MonsterCalloutController::SegmentLose() {
     if (auto* common = Common::Instance.get())
         common->AddNonPauseAction([] {
-            if (auto* g = GameplayController::Instance.get()) g->SegmentLose();
+            if (auto* g = PlayHost::current()) g->SegmentLose();
         });
 }
 
 void MonsterCalloutController::EatBooster(BoosterController* booster, LetterController* /*dragedLetter*/) {
-    auto* g = game();
+    auto* g = PlayHost::current();
     if (!booster || !g) return;
     // The other booster effects come with the boosters themselves.
     if (booster->booster && booster->booster->type == BoosterType::LoseSegment) g->SegmentLose();
@@ -525,7 +520,7 @@ void MonsterCalloutController::EatBadBooster(BoosterController*) {
 }
 
 void MonsterCalloutController::BadBooster() {
-    if (auto* g = game()) g->SetState(GameState::SegmentIdle);
+    if (auto* g = PlayHost::current()) g->SetState(GameState::SegmentIdle);
 }
 
 void MonsterCalloutController::OnEatDone() {

@@ -3,9 +3,9 @@
 #include "content/Segment.h"
 #include "content/TextShaper.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
+#include "shell/PlayHost.h"
 #include "shell/Timer.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ std::string NeededLettersAnimation::piece(const std::string& letter, int size, C
 void NeededLettersAnimation::SetSize(int size) {
     auto* label = mTarget.get();
     auto* callout = mController.get();
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     Segment* segment = game ? game->CurrentSegment() : nullptr;
     if (!label || !callout || !segment) return;
     std::string out;
@@ -128,7 +128,7 @@ void NeededLettersAnimation::SetSize(int size) {
 void NeededLettersAnimation::UnMarkFirstLetter() {
     auto* label = mTarget.get();
     auto* callout = mController.get();
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     Segment* segment = game ? game->CurrentSegment() : nullptr;
     if (!label || !callout || !segment || callout->mMonsterInputType != MonsterInputType::Word) return;
     label->text = joinedPieces(shapedWord(*segment, false), [&](int i) {

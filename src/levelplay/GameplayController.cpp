@@ -1,44 +1,38 @@
 #include "levelplay/GameplayController.h"
 
+#include "content/GameplaySettings.h"
+#include "content/TutorialSettings.h"
 #include "content/XMLTool.h"
 #include "letters/LetterController.h"
-#include "levelplay/CanvasPoint.h"
-#include "levelplay/GameplaySettings.h"
+#include "letters/MonsterCalloutController.h"
+#include "levelplay/Feedback.h"
 #include "levelplay/LetterSpawner.h"
-#include "levelplay/StoneWarnings.h"
+#include "levelplay/StartButton.h"
+#include "levelplay/UISegmentsDisplay.h"
+#include "minigames/MiniGameController.h"
+#include "monsters/Monster.h"
+#include "monsters/MonsterSpritesController.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
 #include "platform/Scene.h"
-#include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "shell/Common.h"
-#include "shell/Timer.h"
-#include "platform/audio/AudioSource.h"
+#include "progress/UserInfo.h"
 #include "shell/AudioController.h"
-#include "standins/BonusPuzzle.h"
-#include "standins/BoosterType.h"
-#include "levelplay/Feedback.h"
+#include "shell/CanvasPoint.h"
+#include "shell/Common.h"
+#include "shell/SceneNames.h"
+#include "shell/Timer.h"
 #include "standins/IceBoosterGaugeController.h"
-#include "minigames/MiniGameController.h"
-#include "monsters/Monster.h"
-#include "letters/MonsterCalloutController.h"
-#include "monsters/MonsterSpritesController.h"
-#include "levelplay/StartButton.h"
 #include "standins/TutorialController.h"
 #include "standins/UIController.h"
-#include "levelplay/UIScoreAnimationController.h"
-#include "levelplay/UISegmentsDisplay.h"
-#include "progress/UserInfo.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <string>
 
@@ -46,23 +40,6 @@ using platform::GameObject;
 using platform::Log;
 using platform::Random;
 using platform::Scene;
-
-// ---- position ----
-
-int GameplayController::GameplayPositionStruct::SucsessSegment() const {
-    int n = 0;
-    for (bool ok : SucsessSegments)
-        n += ok ? 1 : 0;
-    return n;
-}
-
-int GameplayController::GameplayPositionStruct::LevelStars() const {
-    int s = SucsessSegment();
-    if (s >= 5) return AllowMaxStars ? 3 : 2;
-    if (s >= 3) return 2;
-    if (s == 2) return 1;
-    return 0;
-}
 
 // ---- properties ----
 
@@ -118,7 +95,7 @@ std::shared_ptr<Monster> GameplayController::CurrentMonster() {
 
 void GameplayController::UpdateCurrentMonster() {
     Scene* s = scene();
-    GameObject* figure = s ? s->Find("monster") : nullptr;
+    GameObject* figure = s ? s->Find(scene_names::kMonster) : nullptr;
     if (!figure) return;
     if (auto* sprites = figure->GetComponent<MonsterSpritesController>(); sprites && sprites->monster)
         _currentMonster = sprites->monster;
@@ -134,18 +111,11 @@ TutorialController* GameplayController::Tutorial() {
     return _tutorialController.get();
 }
 
-void GameplayController::SetCurrentBooster(std::shared_ptr<Booster> booster) {
-    mGameplayPosition.SelectedBooster = std::move(booster);
-}
-
-TimerAction GameplayController::countdownAction() {
-    return {this, "Countdown", [this] { Countdown(); }};
-}
-
 // ---- lifecycle ----
 
 void GameplayController::Awake() {
     Instance = this;
+    makeCurrent(this, this);
     _levels.assign(static_cast<size_t>(std::max(NumOfLevels, 0)), nullptr);
 }
 
@@ -162,45 +132,13 @@ void GameplayController::OnDisable() {
 }
 
 void GameplayController::Update() {
-    const bool paused = IsPause || mIsPausePopup;
-    if (!paused && SegmentToLoad >= 0) {
+    if (!isPaused() && SegmentToLoad >= 0) {
         int index = SegmentToLoad;
         SegmentToLoad = -1;
         LoadSegment(index);
     }
     updateShownScore();
     handlePointerRelease();
-}
-
-// The shown score counts up by 10 a frame with a ticking sound, then settles on the exact score.
-void GameplayController::updateShownScore() {
-    auto* label = LevelScoreText.get();
-    if (!label) return;
-    int shown = 0;
-    try {
-        shown = std::stoi(label->text);
-    } catch (...) {
-        shown = 0;
-    }
-    auto* audio = AudioController::Instance.get();
-    if (shown < mGameplayPosition.LevelScore) {
-        shown += 10;
-        if (!SoundScoreCountSRC && audio) {
-            SoundScoreCountSRC = audio->PlaySound(SoundScoreCount, 0.15f, 1, false);
-            if (auto* src = SoundScoreCountSRC.get()) src->loop = true;
-        }
-    } else {
-        shown = mGameplayPosition.LevelScore;
-        if (auto* src = SoundScoreCountSRC.get()) {
-            src->loop = false;
-            if (!src->isPlaying()) {
-                src->Stop();
-                if (Scene* s = scene()) s->Destroy(src->gameObject());
-                SoundScoreCountSRC.reset();
-            }
-        }
-    }
-    label->text = std::to_string(shown);
 }
 
 // A ray from the main camera through the pointer: does it hit the monster?
@@ -210,12 +148,12 @@ bool GameplayController::pointerOverMonster() const {
     platform::Vec3 world =
         cam->ScreenToWorldPoint({platform::Input::mousePosition().x, platform::Input::mousePosition().y, 0});
     for (auto* hit : platform::Physics2D::OverlapPointAll(world.xy()))
-        if (hit->gameObject()->tag == "Monster") return true;
+        if (hit->gameObject()->tag == scene_names::kMonsterTag) return true;
     return false;
 }
 
 void GameplayController::handlePointerRelease() {
-    if (IsPause || mIsPausePopup || !IsInteractable || !platform::Input::GetMouseButtonUp(0)) return;
+    if (isPaused() || !IsInteractable || !platform::Input::GetMouseButtonUp(0)) return;
     Scene* s = scene();
     auto* monster = s ? s->FindObjectOfType<MonsterCalloutController>() : nullptr;
     if (monster && mState == GameState::SegmentIdle) {
@@ -236,7 +174,7 @@ void GameplayController::handlePointerRelease() {
 
 void GameplayController::SetState(GameState state) {
     mPreviousState = mState;
-    if (mIsPausePopup) return;
+    if (IsPausePopup()) return;
     if ((state == GameState::SegmentIdle || state == GameState::CollectLetters) && IsPause) return;
     mState = state;
 }
@@ -275,17 +213,6 @@ void GameplayController::LoadLevel(int levelIndex) {
         " - Profile: " + std::to_string(UserInfo::CurrentProfileId()));
 }
 
-void GameplayController::SetSegmentToShowTreasureChest() {
-    ShowTreasureChestInSegment = -1;
-    int index = mGameplayPosition.LevelIndex;
-    if (index == 0) return;
-    if (index != 1 && Random::value() > GameplaySettings::TreasureChest_ChanceToShow) return;
-    Level* level = CurrentLevel();
-    int count = level ? static_cast<int>(level->Segments.size()) : 0;
-    // A one-segment level gets index 1, which never comes.
-    ShowTreasureChestInSegment = count > 1 ? Random::Range(1, count) : 1;
-}
-
 void GameplayController::LoadFirstSegment() {
     LoadSegment(0);
 }
@@ -294,11 +221,8 @@ void GameplayController::LoadSegment(int segmentIndex) {
     if (segmentIndex == mGameplayPosition.SegmentIndex) return;
     mGameplayPosition.SegmentIndex = segmentIndex;
     mCountdownCounter = 0;
-    slowBoosterDuration = 0;
-    shildBoosterDuration = 0;
+    resetBoosters();
     if (auto* slider = timerSlider.get()) slider->setValue(100);
-    toDoMagnet = false;
-    isFreezeTimer = false;
     isSegmentComplete = false;
     isTimeup = false;
     updateSegmentTime();
@@ -307,27 +231,6 @@ void GameplayController::LoadSegment(int segmentIndex) {
         if (auto* left = flow->GamePanel->GetComponentInChildren<Feedback>(true))
             scene()->Destroy(left->gameObject());
     AddBonusPuzzle();
-}
-
-void GameplayController::AddBonusPuzzle() {
-    destroyBonusPuzzle();
-    if (ShowTreasureChestInSegment >= 0 && ShowTreasureChestInSegment == mGameplayPosition.SegmentIndex) {
-        GameObject* made = scene()->Instantiate(bonusPuzzlePrefabs, BonusGameHolder.get());
-        if (auto* puzzle = made ? made->GetComponent<BonusPuzzle>() : nullptr) {
-            bonusPuzzlePopup = puzzle;
-            puzzle->onComplete = [this] { LoadSegment(); };
-            IsPause = true;
-            return;
-        }
-        if (made) scene()->Destroy(made);
-    }
-    LoadSegment();
-}
-
-void GameplayController::destroyBonusPuzzle() {
-    if (auto* puzzle = bonusPuzzlePopup.get())
-        if (Scene* s = scene()) s->Destroy(puzzle->gameObject());
-    bonusPuzzlePopup.reset();
 }
 
 void GameplayController::LoadSegment() {
@@ -392,7 +295,8 @@ bool GameplayController::HasNextSegment() {
 
 void GameplayController::LevelEnd() {
     const int stars = mGameplayPosition.LevelStars();
-    if (auto* info = UserInfo::Instance.get()) info->SetLevelStarsIfNewRecord(mGameplayPosition.LevelIndex, stars);
+    if (auto* info = UserInfo::Instance.get())
+        info->SetLevelStarsIfNewRecord(mGameplayPosition.LevelIndex, stars);
     if (auto monster = CurrentMonster())
         monster->setLevelComplite(stars);
     else
@@ -455,7 +359,7 @@ void GameplayController::DestroyBackground() {
 
 void GameplayController::UpdateLauncherPoint() {
     GameObject* bg = LevelBackground.get();
-    GameObject* launcher = bg ? bg->FindChild("Launcher") : nullptr;
+    GameObject* launcher = bg ? bg->FindChild(scene_names::kLauncher) : nullptr;
     if (!launcher) {
         Log::error("Background has no Launcher");
         return;
@@ -513,8 +417,8 @@ void GameplayController::SpitsMeal() {
 }
 
 platform::Vec2 GameplayController::getMonsterHandPosition() {
-    GameObject* figure = scene()->Find("monster");
-    GameObject* hand = figure ? figure->FindChild("Hand") : nullptr;
+    GameObject* figure = scene()->Find(scene_names::kMonster);
+    GameObject* hand = figure ? figure->FindChild(scene_names::kHand) : nullptr;
     if (!hand) {
         auto* hole = MonsterHoleButton.get();
         return hole ? hole->transform().position().xy() : platform::Vec2{};
@@ -531,163 +435,6 @@ void GameplayController::PointAtNextButton() {
 void GameplayController::onStatusCheatClick() {
     // The monster status popup arrives with the screen flow.
     if (auto monster = CurrentMonster()) Log::info("Status cheat for " + monster->name);
-}
-
-// ---- countdown, scoring and the segment's outcome ----
-
-void GameplayController::updateSegmentTime() {
-    Segment* segment = CurrentSegment();
-    Level* level = CurrentLevel();
-    if (segment && segment->SegmentTime > 0)
-        segmentTime = segment->SegmentTime;
-    else if (level && level->SegmentTime > 0)
-        segmentTime = level->SegmentTime;
-    else
-        segmentTime = GameplaySettings::CountdownDefault;
-}
-
-void GameplayController::Countdown() {
-    if (IsPause || mIsPausePopup) return;
-    StoneWarnings::update(*this);
-    const float dt = platform::Time::deltaTime();
-    if (mCountdownCounter >= segmentTime) {
-        if (auto* timer = Timer::Instance.get()) timer->Remove(countdownAction());
-        mGameplayPosition.AllowMaxStars = false;
-        if (isSegmentComplete) {
-            SegmentWin();
-            Invoke("OnEatAnimationEnd", 1, [this] { OnEatAnimationEnd(); });
-        } else {
-            ShowSegmentLoseAnimation();
-            Invoke("OnEatAnimationEnd", 0.6f, [this] { OnEatAnimationEnd(); });
-        }
-        return;
-    }
-    if (segmentTime - mCountdownCounter <= GameplaySettings::ShowTimeupSeconds && !isTimeup) {
-        isTimeup = true;
-        if (auto* audio = AudioController::Instance.get()) audio->PlaySound(SoundTimeup, 1, 1, true);
-    }
-    if (!isFreezeTimer) {
-        mCountdownCounter += dt;
-        updateTimerSlider();
-    }
-    if (slowBoosterDuration > 0) slowBoosterDuration -= dt;
-    if (shildBoosterDuration > 0) shildBoosterDuration -= dt;
-}
-
-void GameplayController::updateTimerSlider() {
-    float p = mCountdownCounter / (segmentTime / 100);
-    if (auto* slider = timerSlider.get()) slider->setValue(p > 100 ? 0 : 100 - p);
-    if (auto* wheel = timerTicks1.get()) wheel->transform.localEulerAngles.z -= 1;
-    if (auto* wheel = timerTicks2.get()) wheel->transform.localEulerAngles.z -= 2;
-}
-
-bool GameplayController::NeedShowLetterWarning() {
-    for (auto* letter : AllLetters())
-        if (letter->State() == LetterController::LetterState::Warning) return false;
-    return true;
-}
-
-LetterController* GameplayController::FindLetterInGame(const std::string& letterText) {
-    for (auto* letter : AllLetters())
-        if (letter->displayedText() == letterText) return letter;
-    return nullptr;
-}
-
-bool GameplayController::CheckIfSegmentWin(LetterController* eatenLetter) {
-    if (auto* tutorial = scene()->FindObjectOfType<TutorialController>()) tutorial->EndTutorial();
-    const int index = mGameplayPosition.SegmentIndex;
-    if (index >= 0 && index < Level::kMaxSegments)
-        mGameplayPosition.SucsessSegments[static_cast<size_t>(index)] = true;
-    if (Segment* segment = CurrentSegment()) {
-        auto letters = AllLetters();
-        for (const auto& required : segment->MonsterRequiredLetters)
-            for (auto* letter : letters)
-                if (letter != eatenLetter && letter->stone() && letter->stone()->value == required)
-                    return false;
-    }
-    SegmentWin();
-    return true;
-}
-
-void GameplayController::SegmentWin() {
-    Invoke("PlayPositive", 0.5f, [this] { PlayPositive(); });
-    Level* level = CurrentLevel();
-    int points = level ? GameplaySettings::successScore(level->monsterInputType) : 0;
-    points += GameplaySettings::PuzzleLeftTimeScore * static_cast<int>(segmentTime - mCountdownCounter);
-    AddLevelScoreToFlush(points);
-    ShowSegmentWinAnimation();
-}
-
-void GameplayController::ShowSegmentWinAnimation() {
-    // The stones leave in a random order, one every 0.07 s.
-    std::vector<std::pair<float, LetterController*>> order;
-    for (auto* letter : AllLetters())
-        order.emplace_back(Random::value(), letter);
-    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (size_t r = 0; r < order.size(); ++r)
-        order[r].second->DisapearWon(static_cast<float>(r) * 0.07f);
-    SetState(GameState::SegmentWinAnimation);
-    if (_currentLevelScoreToFlush > 0) {
-        auto* bubble = ScoreAnimation.get();
-        if (!bubble) bubble = scene()->FindObjectOfType<UIScoreAnimationController>();
-        if (bubble) {
-            bubble->Play();
-            return;
-        }
-        // Without a score animation there is no burst: the points go in at once.
-        FlushLevelScore();
-    }
-    EndSegmentWinAnimation();
-}
-
-void GameplayController::EndSegmentWinAnimation() {
-    if (mState == GameState::SegmentWinAnimation) Invoke("EndSegment", 1, [this] { EndSegment(); });
-}
-
-void GameplayController::SegmentLose() {
-    ShowSegmentLoseAnimation();
-}
-
-void GameplayController::ShowSegmentLoseAnimation() {
-    for (auto* letter : AllLetters())
-        letter->DisapearLost(0);
-    SetState(GameState::SegmentLoseAnimation);
-    mGameplayPosition.AllowMaxStars = false;
-}
-
-void GameplayController::PlayPositive() {
-    auto* audio = AudioController::Instance.get();
-    if (audio) ShowPositive(audio->PlayFeedback("positive"));
-}
-
-void GameplayController::ShowPositive(const std::string& fileName) {
-    if (FeedbackGO.empty()) return;
-    auto* flow = UIController::Instance.get();
-    GameObject* made = scene()->Instantiate(FeedbackGO, flow ? flow->GamePanel.get() : nullptr);
-    if (!made) return;
-    made->transform.localScale = platform::Vec3::one();
-    if (auto* feedback = made->GetComponent<Feedback>()) feedback->init(fileName);
-}
-
-float GameplayController::levelFactor() const {
-    return GameplaySettings::LevelScoreFactor * static_cast<float>(mGameplayPosition.LevelIndex + 1);
-}
-
-int GameplayController::IncreaseLevelScore(int value, bool addFactor) {
-    float r = static_cast<float>(value);
-    if (addFactor) r = r + r * levelFactor();
-    mGameplayPosition.LevelScore += static_cast<int>(r);
-    return static_cast<int>(r);
-}
-
-void GameplayController::AddLevelScoreToFlush(int value) {
-    float v = static_cast<float>(value);
-    _currentLevelScoreToFlush += static_cast<float>(static_cast<int>(v * (1 + levelFactor())));
-}
-
-void GameplayController::FlushLevelScore() {
-    mGameplayPosition.LevelScore += static_cast<int>(_currentLevelScoreToFlush);
-    _currentLevelScoreToFlush = 0;
 }
 
 // ---- what the stones ask of level play ----
@@ -749,10 +496,6 @@ void GameplayController::createLetter(Stone& stone, GameObject& location) {
     LetterSpawner::createLetter(*this, stone, location);
 }
 
-void GameplayController::createBooster(BoosterType boosterType, Stone& stone, GameObject& location) {
-    LetterSpawner::createBooster(*this, boosterType, stone, location);
-}
-
 GameObject* GameplayController::getLocationBySpawnId(const std::vector<GameObject*>& locations, int spawnId) {
     return LetterSpawner::find(locations, spawnId);
 }
@@ -762,8 +505,4 @@ GameObject* GameplayController::getLocationBySpawnId(int spawnId) {
     for (auto& ref : LettersLocations)
         if (ref) all.push_back(ref.get());
     return LetterSpawner::find(all, spawnId);
-}
-
-float GameplayController::calcSpeed(float mainSpeed) const {
-    return slowBoosterDuration > 0 ? mainSpeed * 0.5f : mainSpeed;
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include "content/Level.h"
 #include "content/LevelLoadHost.h"
-#include "levelplay/GameState.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "shell/PlayHost.h"
 #include "shell/TimerAction.h"
 
 #include <array>
@@ -27,16 +27,15 @@ class Booster;
 enum class BoosterType : int;
 
 namespace platform {
-class Camera;
 class Label;
 class Slider;
-class Button;
 class AudioSource;
 } // namespace platform
 
 // Runs one level from its loading to its end: the states of play, the segments with their stones and
-// monster, the countdown, the score and the stars.
-class GameplayController : public platform::Component, public LevelLoadHost {
+// monster, the countdown, the score and the stars. Its duties beyond the flow of a level live in companion
+// files of their own: Countdown (time, points, stars), Bonus (the treasure chest), Boosters and Drag.
+class GameplayController : public platform::Component, public PlayHost, public LevelLoadHost {
 public:
     using GameState = ::GameState;
 
@@ -55,7 +54,6 @@ public:
 
     static inline platform::Ref<GameplayController> Instance;
 
-    platform::Ref<MonsterCalloutController> CurrentActive;
     platform::Ref<platform::GameObject> CheatButton;
     int NumOfLevels = 0;
     std::shared_ptr<Level> DefaultLevelTempletes;
@@ -70,14 +68,9 @@ public:
     platform::Ref<platform::Label> LevelScoreText;
     platform::Ref<UISegmentsDisplay> SegmentsDisplay;
     platform::Ref<UIScoreAnimationController> ScoreAnimation;
-    float ShowupBetweenLetterDelay = 0.3f;
-    bool IsPause = false;
-    bool IsInteractable = true;
-    platform::Ref<platform::Button> MonsterHoleButton;
     std::string FeedbackGO;
     platform::Ref<platform::GameObject> LevelBackground;
     platform::Ref<StartButton> startButton;
-    platform::Vec2 LauncherPoint{};
     platform::Ref<platform::GameObject> BonusGameHolder;
     std::string bonusPuzzlePrefabs;
     std::string SoundTimeup, SoundMargeLetters, SoundCancelDrag, SoundSpitsMeal, SoundScoreCount;
@@ -86,23 +79,18 @@ public:
     bool isTimeup = false;
     int ShowTreasureChestInSegment = -1;
     int SegmentToLoad = -1;
-    platform::Ref<platform::Camera> canvasCamera;
     platform::Ref<IceBoosterGaugeController> FreezeGauge;
     platform::Ref<platform::Slider> timerSlider;
     platform::Ref<platform::GameObject> timerTicks1, timerTicks2;
-    bool isSegmentComplete = false;
+    // What the boosters leave running in a segment.
     bool toDoMagnet = false;
     float slowBoosterDuration = 0;
     float shildBoosterDuration = 0;
     bool isFreezeTimer = false;
 
     // Properties.
-    GameState State() const { return mState; }
-    GameState PreviousState() const { return mPreviousState; }
-    bool IsPausePopup() const { return mIsPausePopup; }
-    // Either pause: a bonus puzzle or a popup that carries the pause marker is open.
-    bool isPaused() const { return IsPause || mIsPausePopup; }
-    void IsPausePopup(bool paused) { mIsPausePopup = paused; }
+    GameState State() const override { return mState; }
+    GameState PreviousState() const override { return mPreviousState; }
     float CountdownCounter() const { return mCountdownCounter; }
     void CountdownCounter(float seconds) { mCountdownCounter = seconds; }
     int CurrentLevelIndex() const { return mGameplayPosition.LevelIndex; }
@@ -115,8 +103,8 @@ public:
     int CurrentLevelStars() const { return mGameplayPosition.LevelStars(); }
     int SucsessSegment() const { return mGameplayPosition.SucsessSegment(); }
     const GameplayPositionStruct& position() const { return mGameplayPosition; }
-    Level* CurrentLevel();
-    Segment* CurrentSegment();
+    Level* CurrentLevel() override;
+    Segment* CurrentSegment() override;
     std::vector<std::shared_ptr<Level>>& getLevelList() override { return _levels; }
     const Level* getDefaultLevelTempletes() const override { return DefaultLevelTempletes.get(); }
     void onLevelsLoaded() override { mLevelsLoaded = true; }
@@ -128,16 +116,15 @@ public:
     // The level at that index, read on demand when its slot is still empty; none past the last level
     // or when its document was refused. The level list never grows here.
     Level* getLevel(int levelId);
-    std::shared_ptr<Monster> CurrentMonster();
+    std::shared_ptr<Monster> CurrentMonster() override;
     void UpdateCurrentMonster();
     void setCurrentMonster(std::shared_ptr<Monster> monster) { _currentMonster = std::move(monster); }
-    std::vector<LetterController*> AllLetters() const;
+    std::vector<LetterController*> AllLetters() const override;
     TutorialController* Tutorial();
     bool ReaplaceBackground_SelectMonster() const { return _reaplaceBackground_SelectMonster; }
     void ReaplaceBackground_SelectMonster(bool due) { _reaplaceBackground_SelectMonster = due; }
     const std::string& letterTemplate() const { return ltrPrefab; }
     float levelScoreToFlush() const { return _currentLevelScoreToFlush; }
-    void SetCurrentBooster(std::shared_ptr<Booster> booster);
 
     // Lifecycle.
     void Awake() override;
@@ -146,7 +133,7 @@ public:
     void Update() override;
 
     // State machine.
-    void SetState(GameState state);
+    void SetState(GameState state) override;
     void LoadLevel(int levelIndex);
     void LoadFirstSegment();
     void LoadSegment(int segmentIndex);
@@ -168,31 +155,31 @@ public:
     void SetMonsterHole(bool enabled);
 
     // Monster animation hooks.
-    void OnEatAnimationEnd();
-    void OnMealStartAnimationEnd();
-    void SpitsMeal();
+    void OnEatAnimationEnd() override;
+    void OnMealStartAnimationEnd() override;
+    void SpitsMeal() override;
     platform::Vec2 getMonsterHandPosition();
     void PointAtNextButton();
     void onStatusCheatClick();
 
-    // Spawning.
+    // Spawning (booster tiles are in GameplayControllerBoosters.cpp).
     void CreateLetters();
     void createLetter(Stone& stone, platform::GameObject& location);
-    void createBooster(BoosterType boosterType, Stone& stone, platform::GameObject& location);
     platform::GameObject* getLocationBySpawnId(const std::vector<platform::GameObject*>& locations,
                                                int spawnId);
-    platform::GameObject* getLocationBySpawnId(int spawnId);
-    float calcSpeed(float mainSpeed) const;
+    platform::GameObject* getLocationBySpawnId(int spawnId) override;
 
-    // Countdown, scoring and the segment's outcome.
+    // Countdown, scoring and the segment's outcome: GameplayControllerCountdown.cpp.
     void updateSegmentTime();
     void Countdown();
+    // The countdown's identity on the timer.
+    TimerAction countdownAction();
     void updateTimerSlider();
     bool NeedShowLetterWarning();
     LetterController* FindLetterInGame(const std::string& letterText);
-    bool CheckIfSegmentWin(LetterController* eatenLetter);
+    bool CheckIfSegmentWin(LetterController* eatenLetter) override;
     void SegmentWin();
-    void SegmentLose();
+    void SegmentLose() override;
     void ShowSegmentWinAnimation();
     void ShowSegmentLoseAnimation();
     void EndSegmentWinAnimation();
@@ -200,46 +187,50 @@ public:
     void PlayPositive();
     void ShowPositive(const std::string& fileName);
     int IncreaseLevelScore(int value, bool addFactor);
-    int AddLevelScoreToFlush() const { return static_cast<int>(_currentLevelScoreToFlush); }
-    void AddLevelScoreToFlush(int value);
-    void FlushLevelScore();
+    int AddLevelScoreToFlush() const override { return static_cast<int>(_currentLevelScoreToFlush); }
+    void AddLevelScoreToFlush(int value) override;
+    void FlushLevelScore() override;
+
+    // Boosters: GameplayControllerBoosters.cpp.
+    void SetCurrentBooster(std::shared_ptr<Booster> booster);
+    void createBooster(BoosterType boosterType, Stone& stone, platform::GameObject& location);
+    float calcSpeed(float mainSpeed) const override;
+    void doDragMagnet(LetterController* dragedLetter);
 
     // What a stone asks of level play when it is touched; what a drag across other stones means is in
     // GameplayControllerDrag.cpp.
-    void OnPlayerInteraction(LetterController* sender);
-    void onBeginDragLetter(LetterController*) {}
-    void onDragLetter(LetterController* dragedLetter);
-    void onEndDragLetter(LetterController*) {}
-    void doDragMagnet(LetterController* dragedLetter);
+    void OnPlayerInteraction(LetterController* sender) override;
+    void onBeginDragLetter(LetterController*) override {}
+    void onDragLetter(LetterController* dragedLetter) override;
+    void onEndDragLetter(LetterController*) override {}
     void cancelDrag(LetterController* letter);
-    void margeLetters(LetterController* fromLetter, LetterController* toLetter);
+    void margeLetters(LetterController* fromLetter, LetterController* toLetter) override;
     void CollectLettersToMonster(MonsterCalloutController* monster);
     void UnSelectAllLetters();
     void UnOverAllMonsters();
     bool SomeLettersSelected() const;
     void cancelDrag();
 
-    // The countdown's identity on the timer.
-    TimerAction countdownAction();
-
 private:
     bool mLevelsLoaded = false;
-    void SetSegmentToShowTreasureChest();
-    void AddBonusPuzzle();
-    void destroyBonusPuzzle();
-    void updateShownScore();
     bool pointerOverMonster() const;
     void handlePointerRelease();
-    void updateLetterWarnings();
-    void flagWarning(LetterController& letter);
-    float levelFactor() const;
     void sendSegmentEvent(const char* action);
     void StartTutorial();
     void showLevelEndPopup();
+    // GameplayControllerCountdown.cpp
+    void updateShownScore();
+    float levelFactor() const;
+    // The treasure chest and its bonus puzzle: GameplayControllerBonus.cpp.
+    void SetSegmentToShowTreasureChest();
+    void AddBonusPuzzle();
+    void destroyBonusPuzzle();
+    // GameplayControllerBoosters.cpp
+    void resetBoosters();
+    void updateBoosterTimes(float dt);
 
     GameState mState = GameState::None;
     GameState mPreviousState = GameState::None;
-    bool mIsPausePopup = false;
     float mCountdownCounter = 0;
     bool _reaplaceBackground_SelectMonster = true;
     GameplayPositionStruct mGameplayPosition;

@@ -2,10 +2,10 @@
 // boosters fire, and a wrong overlap cancels the whole drag.
 #include "levelplay/GameplayController.h"
 
+#include "content/GameplaySettings.h"
 #include "content/Stone.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -89,37 +89,6 @@ void GameplayController::onDragLetter(LetterController* dragedLetter) {
         }
         if (shielded) continue;
         cancelDrag();
-        return;
-    }
-}
-
-void GameplayController::doDragMagnet(LetterController* dragedLetter) {
-    if (!toDoMagnet) return;
-    toDoMagnet = false;
-    Level* level = CurrentLevel();
-    if (!level || !dragedLetter || !dragedLetter->stone()) return;
-    if (isLetterKind(level->monsterInputType)) {
-        for (LetterController* other : AllLetters())
-            if (other != dragedLetter && other->stone() &&
-                other->stone()->value == dragedLetter->stone()->value) {
-                other->magnetToLetter(dragedLetter);
-                return;
-            }
-        return;
-    }
-    auto* monster = CurrentActive.get();
-    if (!monster || !monster->IsGoodLetter(dragedLetter)) {
-        cancelDrag();
-        return;
-    }
-    for (LetterController* other : AllLetters()) {
-        if (other == dragedLetter || !other->stone()) continue;
-        if (!monster->IsGoodNextLetter(other, dragedLetter->numSubLetters + 1)) continue;
-        other->numSubLetters = 1;
-        other->magnetToLetter(dragedLetter);
-        dragedLetter->addCollectLetter(*other->stone());
-        if (dragedLetter->numSubLetters >= 1)
-            dragedLetter->addScorebubble(IncreaseLevelScore(GameplaySettings::LetterComboScore, true));
         return;
     }
 }

@@ -5,11 +5,12 @@
 #include "letters/LetterTouchController.h"
 #include "levelplay/GameplayController.h"
 #include "levelplay/LetterSpawn.h"
+#include "monsters/Monster.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "shell/SceneNames.h"
 #include "standins/BoosterController.h"
-#include "monsters/Monster.h"
 
 #include <algorithm>
 #include <cctype>
@@ -128,7 +129,7 @@ void LetterSpawner::CreateLetters(GameplayController& game) {
 
 void LetterSpawner::createLetter(GameplayController& game, Stone& stone, GameObject& location) {
     platform::Scene& scene = *game.scene();
-    GameObject* holder = scene.createObject("Letter Stone", game.LettersPanel.get());
+    GameObject* holder = scene.createObject(scene_names::kLetterStone, game.LettersPanel.get());
     holder->AddComponent<LetterTouchController>();
     const platform::Vec3 where = location.transform.position();
     holder->transform.setPosition(where);
@@ -149,7 +150,7 @@ void LetterSpawner::createBooster(GameplayController& game, BoosterType type, St
     auto asset = Booster::load(type);
     if (!asset) throw std::runtime_error("booster asset is missing");
     platform::Scene& scene = *game.scene();
-    GameObject* holder = scene.createObject("Booster Stone", game.LettersPanel.get());
+    GameObject* holder = scene.createObject(scene_names::kBoosterStone, game.LettersPanel.get());
     holder->AddComponent<LetterTouchController>();
     holder->transform.setPosition({});
     GameObject* tile = scene.Instantiate(game.BoosterPrefab, holder);

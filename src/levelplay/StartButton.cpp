@@ -1,9 +1,9 @@
 #include "levelplay/StartButton.h"
 
+#include "content/GameplaySettings.h"
 #include "letters/MonsterCalloutController.h"
+#include "letters/UIScoreAnimationController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
-#include "levelplay/UIScoreAnimationController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "shell/DestroyAfter.h"
+#include "shell/SceneNames.h"
 #include "shell/Timer.h"
 
 #include <algorithm>
@@ -18,10 +19,6 @@
 using platform::Color;
 
 namespace {
-GameplayController* game() {
-    return GameplayController::Instance.get();
-}
-
 constexpr Color kStepTints[] = {Color::rgb255(0x5c, 0xcf, 0x6a), Color::rgb255(0xff, 0xd2, 0x4d),
                                 Color::rgb255(0xff, 0x9f, 0x43), Color::rgb255(0xff, 0x6b, 0x6b)};
 } // namespace
@@ -101,7 +98,7 @@ void StartButton::Update() {
 }
 
 void StartButton::OnStepDone() {
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     if (g && g->isPaused()) return;
     switch (currentColor) {
     case StepColors::t1:
@@ -127,9 +124,9 @@ void StartButton::playAnimation() {
     if (auto* timer = Timer::Instance.get()) timer->Remove(stepDoneAction());
     setPressable(false);
     isActive = false;
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     // The monster's meal start; its "MealStart" event starts play.
-    platform::GameObject* figure = scene()->Find("monster");
+    platform::GameObject* figure = scene()->Find(scene_names::kMonster);
     if (auto* anim = figure ? figure->GetComponentInChildren<platform::Animator>() : nullptr) {
         anim->SetInteger("EatState", 0);
         anim->SetInteger("IdleState", 0);
@@ -146,7 +143,7 @@ void StartButton::playAnimation() {
 }
 
 void StartButton::startPlay() {
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     auto* monster = g ? g->CurrentActive.get() : nullptr;
     if (!monster) return;
     monster->StartPlay();
@@ -169,7 +166,7 @@ void StartButton::addRevinu() {
         bonus = GameplaySettings::ShuterButtonAddScore_4;
         break;
     }
-    auto* g = game();
+    auto* g = GameplayController::Instance.get();
     const int added = g ? g->IncreaseLevelScore(bonus, true) : 0;
     if (added > 0) addScorebubble(added);
 }

@@ -1,8 +1,8 @@
 #include "levelplay/StoneWarnings.h"
 
+#include "content/GameplaySettings.h"
 #include "letters/LetterController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
 
 using LS = LetterController::LetterState;
 

@@ -1,6 +1,6 @@
 #include "monsters/Monster.h"
 
-#include "levelplay/GameplaySettings.h"
+#include "content/GameplaySettings.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Xml.h"

@@ -1,17 +1,17 @@
 #include "monsters/MonsterAnimation.h"
 
-#include "levelplay/GameplayController.h"
+#include "shell/PlayHost.h"
 
 void MonsterAnimation::EndEat() {
-    if (auto* game = GameplayController::Instance.get()) game->OnEatAnimationEnd();
+    if (auto* game = PlayHost::current()) game->OnEatAnimationEnd();
 }
 
 void MonsterAnimation::MealStart() {
-    if (auto* game = GameplayController::Instance.get()) game->OnMealStartAnimationEnd();
+    if (auto* game = PlayHost::current()) game->OnMealStartAnimationEnd();
 }
 
 void MonsterAnimation::SpitsMeal() {
-    if (auto* game = GameplayController::Instance.get()) game->SpitsMeal();
+    if (auto* game = PlayHost::current()) game->SpitsMeal();
 }
 
 void MonsterAnimation::OnAnimationEvent(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "shell/SceneNames.h"
 
 namespace {
 // The main camera shows 10 world units of height; the pictures are 1280x800, so 80 pixels a unit.
@@ -26,7 +27,7 @@ void BackgroundTemplates::registerAll() {
                 picture->sprite = sprite;
                 picture->size = {1280 / kPixelsPerUnit, 800 / kPixelsPerUnit};
                 picture->sortingOrder = -10;
-                root.createChild("Launcher")->transform.localPosition = {0, kLauncherY, 0};
+                root.createChild(scene_names::kLauncher)->transform.localPosition = {0, kLauncherY, 0};
             });
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "shell/SceneNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ void buildCallout(GameObject& root) {
         if (auto* c = owner.get()) c->onCalloutClicked();
     });
 
-    auto* textObject = bubble->createChild("Text");
+    auto* textObject = bubble->createChild(scene_names::kCalloutText);
     textObject->transform.localPosition = {10, 25, 0};
     textObject->transform.size = {210, 120};
     auto* label = textObject->AddComponent<platform::Label>();
@@ -75,7 +76,7 @@ void buildCallout(GameObject& root) {
     label->fontSize = 120;
     callout->text = label;
 
-    auto* picture = bubble->createChild("Picture");
+    auto* picture = bubble->createChild(scene_names::kCalloutPicture);
     picture->transform.localPosition = {10, 25, 0};
     picture->transform.size = {130, 130};
     auto* ear = picture->AddComponent<platform::Image>();

@@ -2,11 +2,11 @@
 
 #include "content/ShippedLevels.h"
 #include "content/SpawnPoints.h"
+#include "letters/HoleButtonController.h"
+#include "letters/UIScoreAnimationController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/HoleButtonController.h"
 #include "levelplay/LetterSpawn.h"
 #include "levelplay/StartButton.h"
-#include "levelplay/UIScoreAnimationController.h"
 #include "levelplay/UISegmentsDisplay.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterPosition.h"
@@ -27,6 +27,7 @@
 #include "scene/StoneTemplates.h"
 #include "shell/AudioController.h"
 #include "shell/Common.h"
+#include "shell/SceneNames.h"
 #include "shell/Timer.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "standins/TutorialController.h"
@@ -129,7 +130,7 @@ void addMonsterFigure(platform::Scene& scene) {
     const std::string figure = larva ? larva->currentPlayGO() : std::string();
     if (figure.empty()) return;
     GameObject* monster = scene.Instantiate(figure);
-    monster->name = "monster";
+    monster->name = scene_names::kMonster;
     if (auto* position = monster->GetComponent<MonsterPosition>()) position->setGamePosition(false);
 }
 
@@ -158,7 +159,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     controllers->AddComponent<AudioController>();
     auto* flow = controllers->AddComponent<UIController>();
 
-    GameObject* canvas = scene.createObject("Canvas");
+    GameObject* canvas = scene.createObject(scene_names::kCanvas);
     canvas->AddComponent<platform::Canvas>();
     GameObject* panel = widget(*canvas, "GamePanel", {}, {1280, 800});
     flow->GamePanel = panel;
@@ -189,7 +190,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     addSpawnPoints(*playground, *game);
 
     game->LettersPanel = widget(*panel, "Panel - Letters", {}, {1280, 800});
-    GameObject* monsters = widget(*panel, "Panel - Monsters", kMonsterPosition, {300, 300});
+    GameObject* monsters = widget(*panel, scene_names::kMonstersPanel, kMonsterPosition, {300, 300});
     game->MonsterPanel = monsters;
     GameObject* hole = widget(*panel, "Button - MonsterHole", kMonsterPosition + Vec2{0, 40}, {220, 160});
     auto* holeImage = hole->AddComponent<platform::Image>();
@@ -199,7 +200,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     hole->AddComponent<HoleButtonController>();
     // The ray from the pointer at release finds the monster by this collider's tag.
     GameObject* body = scene.createObject("Monster Body");
-    body->tag = "Monster";
+    body->tag = scene_names::kMonsterTag;
     body->transform.localPosition = {kMonsterPosition.x / 80, kMonsterPosition.y / 80, 0};
     body->AddComponent<platform::BoxCollider2D>()->size = {3.5f, 3.5f};
 

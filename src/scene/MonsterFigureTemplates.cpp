@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "shell/SceneNames.h"
 
 #include <array>
 
@@ -54,7 +55,7 @@ void buildFigure(GameObject& root, const Look& look, int stage) {
     position->EndScreen = {0, -0.8f};
     position->NewMonsterScreen = {0, -0.6f};
     position->MiniGameScreen = {-3.8f, -2.0f};
-    root.tag = "Monster";
+    root.tag = scene_names::kMonsterTag;
     auto* hit = root.AddComponent<platform::BoxCollider2D>();
     hit->size = {MonsterFigureTemplates::kFigureSize * 0.7f, MonsterFigureTemplates::kFigureSize * 0.8f};
     hit->offset = {0, -0.3f};
@@ -72,7 +73,7 @@ void buildFigure(GameObject& root, const Look& look, int stage) {
     body->AddComponent<MonsterAnimation>();
 
     const Vec2 mouth = pixelsToFigure((*look.mouth)[static_cast<size_t>(stage - 1)]);
-    root.createChild("Mouth")->transform.localPosition = {mouth.x, mouth.y, 0};
+    root.createChild(scene_names::kMouth)->transform.localPosition = {mouth.x, mouth.y, 0};
 }
 } // namespace
 

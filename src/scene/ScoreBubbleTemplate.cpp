@@ -1,6 +1,6 @@
 #include "scene/ScoreBubbleTemplate.h"
 
-#include "levelplay/UIScoreAnimationController.h"
+#include "letters/UIScoreAnimationController.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"

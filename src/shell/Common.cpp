@@ -1,13 +1,13 @@
 #include "shell/Common.h"
 
-#include "levelplay/GameplayController.h"
+#include "shell/PlayHost.h"
 
 void Common::Awake() {
     Instance = this;
 }
 
 void Common::Update() {
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     if (!game || game->isPaused() || mNonPauseActions.empty()) return;
     auto action = std::move(mNonPauseActions.front());
     mNonPauseActions.pop_front();

@@ -1,7 +1,7 @@
 #include "shell/Timer.h"
 
-#include "levelplay/GameplayController.h"
 #include "platform/Time.h"
+#include "shell/PlayHost.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ void Timer::Awake() {
 void Timer::Update() {
     // The clock runs in paused frames too; a command due after a pause fires once and is restamped.
     mLastTimeNotPaused += platform::Time::deltaTime();
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     if (!game || game->isPaused()) return;
     for (size_t i = 0; i < mCommands.size(); ++i) {
         TimerCommand& c = mCommands[i];

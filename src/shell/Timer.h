@@ -1,7 +1,7 @@
 #pragma once
-#include "levelplay/GameState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "shell/GameState.h"
 #include "shell/TimerAction.h"
 
 #include <vector>

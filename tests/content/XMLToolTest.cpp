@@ -1,14 +1,15 @@
 #include "support/LevelServer.h"
+#include "support/ScopedValue.h"
 #include "support/ScratchDir.h"
 #include "support/TestHttpServer.h"
 #include "support/TestWorld.h"
 
 #include "content/ShippedLevels.h"
+#include "content/TutorialSettings.h"
 #include "content/XMLLevel.h"
 #include "content/XMLTool.h"
 #include "platform/Component.h"
 #include "platform/Resources.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -47,8 +48,6 @@ protected:
         XMLTool::resetLoadState();
         XMLTool::NetPath.clear();
         XMLLevel::LevelMaxScore.clear();
-        TutorialSettings::TutorialLetterInWordLevel = 0;
-        TutorialSettings::TutorialWordLevel = 0;
         host = world.scene().createObject("GameplayController")->AddComponent<Host>();
         host->templete.ActiveTintColor = {0.2f, 0.4f, 0.6f, 1};
     }
@@ -77,6 +76,9 @@ protected:
 
     TestWorld world;
     Host* host = nullptr;
+    // The loader fills these in: each test starts from "not found yet" and leaves them as they were.
+    testing_support::ScopedValue<int> letterInWordLevel{TutorialSettings::TutorialLetterInWordLevel, 0};
+    testing_support::ScopedValue<int> wordLevel{TutorialSettings::TutorialWordLevel, 0};
 };
 
 void writeFile(const fs::path& path, const std::string& text) {

@@ -1,8 +1,8 @@
 #include "levelplay/LevelPlayWorld.h"
 
+#include "content/GameplaySettings.h"
 #include "content/Stone.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -82,7 +82,8 @@ TEST(LetterControllerTest, PathStoneTravelsItsPointsInOrderAndLoopsOrStays) {
         } else {
             EXPECT_EQ(targets, (std::vector<int>{4, 9, 2}));
             // A stone counts as arrived within 5 units of a point and stops there.
-            EXPECT_LT(Vec2::distance(p.at("a"), GamePanelScene::spawnPoint(2)), 5.f) << "stays on its last point";
+            EXPECT_LT(Vec2::distance(p.at("a"), GamePanelScene::spawnPoint(2)), 5.f)
+                << "stays on its last point";
         }
     }
 }

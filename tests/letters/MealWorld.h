@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "scene/GamePanelScene.h"
+#include "shell/SceneNames.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ struct MealWorld : LevelPlayWorld {
     }
     MonsterCalloutController* callout() { return game().CurrentActive.get(); }
     platform::Animator* figure() {
-        auto* monster = world.scene().Find("monster");
+        auto* monster = world.scene().Find(scene_names::kMonster);
         return monster ? monster->GetComponentInChildren<platform::Animator>() : nullptr;
     }
     std::vector<LetterController*> lettersWith(const std::string& value) {

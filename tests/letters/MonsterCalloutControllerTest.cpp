@@ -1,10 +1,10 @@
 #include "letters/MealWorld.h"
 
+#include "content/GameplaySettings.h"
 #include "content/RTL.h"
 #include "content/TextShaper.h"
 #include "content/XMLLetters.h"
 #include "letters/NeededLettersAnimation.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "letters/MealWorld.h"
 
-#include "levelplay/GameplaySettings.h"
+#include "content/GameplaySettings.h"
 #include "shell/AudioController.h"
 
 #include <cmath>

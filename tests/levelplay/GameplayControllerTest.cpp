@@ -1,6 +1,6 @@
 #include "levelplay/LevelPlayWorld.h"
 
-#include "levelplay/GameplaySettings.h"
+#include "content/GameplaySettings.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -203,6 +203,16 @@ TEST(GameplayControllerTest, PausingPopupsAndTheBonusPuzzleHoldStateChanges) {
     }
     game.SetState(GameState::LoadSegment);
     EXPECT_EQ(game.State(), GameState::LoadSegment);
+}
+
+// The stones and timers reach level play through its host; a destroyed controller is no host at all.
+TEST(GameplayControllerTest, IsThePlayHostUntilItIsDestroyed) {
+    LevelPlayWorld w;
+    ASSERT_EQ(PlayHost::current(), static_cast<PlayHost*>(&w.game()));
+    w.world.scene().Destroy(w.game().gameObject());
+    w.world.step();
+    EXPECT_EQ(PlayHost::current(), nullptr);
+    w.world.step(); // the timer and the action queue go on without a host
 }
 
 TEST(GameplayControllerTest, BonusPuzzleNeverOnTheFirstLevelAlwaysOnTheSecondButNotInItsFirstSegment) {

@@ -1,16 +1,18 @@
 #pragma once
 #include "support/ProgressWorld.h"
+#include "support/ScopedValue.h"
 
+#include "content/GameplaySettings.h"
 #include "content/Level.h"
 #include "letters/LetterController.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/GameplaySettings.h"
 #include "platform/AnalyticsClient.h"
 #include "progress/UserInfo.h"
 #include "scene/GamePanelScene.h"
 #include "shell/AudioController.h"
 #include "standins/UIController.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,19 +21,17 @@
 class LevelPlayWorld {
 public:
     explicit LevelPlayWorld(uint64_t seed = 1) : world(seed) {
-        // The start button runs through its steps quickly here; its own tests restore the real times.
-        GameplaySettings::ShuterButtonShowTime_1 = GameplaySettings::ShuterButtonShowTime_2 =
-            GameplaySettings::ShuterButtonShowTime_3 = GameplaySettings::ShuterButtonShowTime_4 = kQuickStep;
         platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
         parts = GamePanelScene::build(world.scene());
         game().LoadLevelsOnStart = false;
     }
 
-    ~LevelPlayWorld() {
-        GameplaySettings::ShuterButtonShowTime_1 = GameplaySettings::ShuterButtonShowTime_2 =
-            GameplaySettings::ShuterButtonShowTime_3 = GameplaySettings::ShuterButtonShowTime_4 = 1.5f;
-    }
     static constexpr float kQuickStep = 0.05f;
+    // The start button's own tests run it at its real pace.
+    void startButtonAtRealPace() {
+        for (auto& step : quickStartButton)
+            step.restore();
+    }
 
     GameplayController& game() { return *parts.game; }
 
@@ -83,4 +83,11 @@ public:
 
     testing_support::ProgressWorld world;
     GamePanelScene::Parts parts;
+    // The start button runs through its steps quickly here.
+    std::array<testing_support::ScopedValue<float>, 4> quickStartButton{{
+        {GameplaySettings::ShuterButtonShowTime_1, kQuickStep},
+        {GameplaySettings::ShuterButtonShowTime_2, kQuickStep},
+        {GameplaySettings::ShuterButtonShowTime_3, kQuickStep},
+        {GameplaySettings::ShuterButtonShowTime_4, kQuickStep},
+    }};
 };

@@ -1,8 +1,7 @@
 #include "letters/MealWorld.h"
 
-#include "levelplay/GameplaySettings.h"
+#include "letters/UIScoreAnimationController.h"
 #include "levelplay/StartButton.h"
-#include "levelplay/UIScoreAnimationController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -16,8 +15,7 @@ namespace {
 struct StartWorld : MealWorld {
     float started = 0; // when the button's segment began
     explicit StartWorld(int index = 9, int hideCallout = 0) {
-        GameplaySettings::ShuterButtonShowTime_1 = GameplaySettings::ShuterButtonShowTime_2 =
-            GameplaySettings::ShuterButtonShowTime_3 = GameplaySettings::ShuterButtonShowTime_4 = 1.5f;
+        startButtonAtRealPace();
         Level l = level(MonsterInputType::Letter, {segment({"a"}, {stone("a", "1")})}, 20);
         l.hideCallout = hideCallout;
         play(std::move(l), index);

@@ -1,6 +1,6 @@
 #include "letters/MealWorld.h"
 
-#include "levelplay/HoleButtonController.h"
+#include "letters/HoleButtonController.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The states of level play. Lives apart from the controller so the timer can mask on it without the
-// controller's whole header.
+// The states of level play. Lives beside the timer, which masks on it, so neither the timer nor the
+// stones reach up into level play for it.
 enum class GameState : int32_t {
     None = 0,
     LoadLevel = 1,

@@ -1,6 +1,5 @@
-#include "levelplay/UIScoreAnimationController.h"
+#include "letters/UIScoreAnimationController.h"
 
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/AudioController.h"
+#include "shell/PlayHost.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ void UIScoreAnimationController::playClip(int shown) {
 
 void UIScoreAnimationController::Play() {
     isSegmentAnimation = true;
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     playClip(game ? game->AddLevelScoreToFlush() : 0);
 }
 
@@ -30,7 +30,7 @@ void UIScoreAnimationController::Play(int sum) {
 void UIScoreAnimationController::ShowBgEffect() {
     if (auto* particles = Particles.get()) particles->Play();
     // A bubble's burst also flushes whatever is pending at that moment.
-    if (auto* game = GameplayController::Instance.get()) game->FlushLevelScore();
+    if (auto* game = PlayHost::current()) game->FlushLevelScore();
     if (auto* audio = AudioController::Instance.get()) audio->PlaySound(SoundSwish, 0.5f, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "letters/MealWorld.h"
 
-#include "levelplay/UIScoreAnimationController.h"
+#include "letters/UIScoreAnimationController.h"
 #include "platform/ui/Label.h"
 #include "scene/ScoreBubbleTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "shell/LevelSequence.h"
+#include "levelplay/LevelSequence.h"
 
 #include "content/RTL.h"
 #include "levelplay/GameplayController.h"

@@ -1,4 +1,4 @@
-#include "levelplay/CanvasPoint.h"
+#include "shell/CanvasPoint.h"
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"

@@ -1,12 +1,12 @@
-#include "levelplay/HoleButtonController.h"
+#include "letters/HoleButtonController.h"
 
-#include "levelplay/GameplayController.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "shell/PlayHost.h"
 
 namespace {
 bool interactable() {
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     return game && game->IsInteractable;
 }
 } // namespace

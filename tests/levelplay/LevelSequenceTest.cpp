@@ -3,10 +3,10 @@
 #include "content/RTL.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/LevelSequence.h"
 #include "platform/KeyValueStore.h"
 #include "progress/UserInfo.h"
 #include "scene/GameScene.h"
-#include "shell/LevelSequence.h"
 
 #include <gtest/gtest.h>
 

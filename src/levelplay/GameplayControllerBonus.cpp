@@ -1,0 +1,45 @@
+// The treasure chest: which segment of a level opens with a bonus puzzle, and the pause it holds until the
+// puzzle is done.
+#include "levelplay/GameplayController.h"
+
+#include "content/GameplaySettings.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "standins/BonusPuzzle.h"
+
+using platform::GameObject;
+using platform::Random;
+using platform::Scene;
+
+void GameplayController::SetSegmentToShowTreasureChest() {
+    ShowTreasureChestInSegment = -1;
+    int index = mGameplayPosition.LevelIndex;
+    if (index == 0) return;
+    if (index != 1 && Random::value() > GameplaySettings::TreasureChest_ChanceToShow) return;
+    Level* level = CurrentLevel();
+    int count = level ? static_cast<int>(level->Segments.size()) : 0;
+    // A one-segment level gets index 1, which never comes.
+    ShowTreasureChestInSegment = count > 1 ? Random::Range(1, count) : 1;
+}
+
+void GameplayController::AddBonusPuzzle() {
+    destroyBonusPuzzle();
+    if (ShowTreasureChestInSegment >= 0 && ShowTreasureChestInSegment == mGameplayPosition.SegmentIndex) {
+        GameObject* made = scene()->Instantiate(bonusPuzzlePrefabs, BonusGameHolder.get());
+        if (auto* puzzle = made ? made->GetComponent<BonusPuzzle>() : nullptr) {
+            bonusPuzzlePopup = puzzle;
+            puzzle->onComplete = [this] { LoadSegment(); };
+            IsPause = true;
+            return;
+        }
+        if (made) scene()->Destroy(made);
+    }
+    LoadSegment();
+}
+
+void GameplayController::destroyBonusPuzzle() {
+    if (auto* puzzle = bonusPuzzlePopup.get())
+        if (Scene* s = scene()) s->Destroy(puzzle->gameObject());
+    bonusPuzzlePopup.reset();
+}
