@@ -24,6 +24,7 @@
 #include "shell/AudioController.h"
 #include "shell/Common.h"
 #include "shell/PlayHost.h"
+#include "shell/SceneNames.h"
 #include "shell/Timer.h"
 #include "standins/BoosterController.h"
 
@@ -54,7 +55,7 @@ platform::CanvasGroup* MonsterCalloutController::getCanvasGroup() {
 }
 
 void MonsterCalloutController::findAnimator() {
-    if (auto* figure = scene()->Find("monster"))
+    if (auto* figure = scene()->Find(scene_names::kMonster))
         animController = figure->GetComponentInChildren<platform::Animator>();
 }
 
@@ -90,7 +91,7 @@ void MonsterCalloutController::Init() {
                            mMonsterInputType == MonsterInputType::Word)
                               ? FontSizeWord
                               : FontSizeLetter;
-    if (auto* panel = scene()->Find("Panel - Monsters")) {
+    if (auto* panel = scene()->Find(scene_names::kMonstersPanel)) {
         gameObject()->SetParent(panel, false);
         transform().localPosition = {0, 0, 0};
     }
@@ -170,8 +171,8 @@ void MonsterCalloutController::EndThoughtBubbleAnimation() {
 void MonsterCalloutController::showPictureInsteadOfText() {
     for (auto& child : gameObject()->children())
         for (auto& grandchild : child->children()) {
-            if (grandchild->name == "Picture") grandchild->SetActive(true);
-            if (grandchild->name == "Text") grandchild->SetActive(false);
+            if (grandchild->name == scene_names::kCalloutPicture) grandchild->SetActive(true);
+            if (grandchild->name == scene_names::kCalloutText) grandchild->SetActive(false);
         }
 }
 
