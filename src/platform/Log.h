@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The platform log. Every line goes to standard error (unless muted) and is kept in memory so that
-// tests can read what the game said.
+// The platform log. Every line goes to standard error (unless muted) and is kept in memory, with the
+// current engine, so that tests can read what the game said.
 class Log {
 public:
     enum class Level { Info, Warning, Error };

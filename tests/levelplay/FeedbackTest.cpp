@@ -1,6 +1,7 @@
 #include "levelplay/Feedback.h"
 
 #include "platform/Resources.h"
+#include "support/TestTemplates.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,10 @@ platform::GameObject* makeFeedback(testing_support::TestWorld& world) {
 TEST(Feedback, ShowsThePictureOfThePraiseForTwoSeconds) {
     testing_support::TestWorld world;
     Feedback::feedbacks_d.reset();
-    platform::Resources::registerTemplate("Test/Feedback/positive_2", [](auto&) {});
-    platform::Resources::registerTemplate("Test/Feedback/positive_5", [](auto&) {});
-    platform::Resources::registerTemplate("Other/positive_2",
-                                          [](platform::GameObject& o) { o.tag = "other"; });
+    testing_support::TestTemplates templates;
+    templates.add("Test/Feedback/positive_2", [](auto&) {});
+    templates.add("Test/Feedback/positive_5", [](auto&) {});
+    templates.add("Other/positive_2", [](platform::GameObject& o) { o.tag = "other"; });
 
     auto* fb = makeFeedback(world);
     EXPECT_EQ(fb->transform.localScale, (platform::Vec3{0, 0, 0}));
@@ -37,6 +38,5 @@ TEST(Feedback, ShowsThePictureOfThePraiseForTwoSeconds) {
     makeFeedback(world)->GetComponent<Feedback>()->init("positive_9");
     world.step();
     EXPECT_FALSE(world.scene().Find("Feedback"));
-    platform::Resources::clearTemplates();
     Feedback::feedbacks_d.reset();
 }

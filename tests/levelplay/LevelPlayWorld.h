@@ -22,7 +22,6 @@ public:
         // The start button runs through its steps quickly here; its own tests restore the real times.
         GameplaySettings::ShuterButtonShowTime_1 = GameplaySettings::ShuterButtonShowTime_2 =
             GameplaySettings::ShuterButtonShowTime_3 = GameplaySettings::ShuterButtonShowTime_4 = kQuickStep;
-        platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
         parts = GamePanelScene::build(world.scene());
         game().LoadLevelsOnStart = false;
     }
