@@ -6,10 +6,10 @@
 #include "platform/EngineSystems.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
-#include "platform/backends/sdl/SndfileDecoder.h"
 #include "scene/GameScene.h"
 #include "shell/LevelSequence.h"
 
@@ -75,7 +75,7 @@ int runWithSdl(const GameOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::AudioClip::setDecoder(platform::sdl::decodeWithSndfile);
+    platform::AudioClip::setDecoder(platform::decodeWithSndfile);
     XMLTool::configureNetPath(argc, argv);
 
     std::string error;

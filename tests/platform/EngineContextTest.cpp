@@ -12,7 +12,7 @@
 #include "platform/Time.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/backends/headless/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/backends/headless/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 
 #include <memory>

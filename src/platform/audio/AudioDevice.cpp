@@ -1,7 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/EngineContext.h"
-#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/backends/headless/HeadlessAudioDevice.h"
 
 namespace platform {
 
