@@ -36,7 +36,7 @@ struct TweenList;
 // whenever an engine starts, so nothing done before an engine is seen by it or after it.
 //
 // What stays process-wide is configuration, not state: registered templates, the asset folder, the sound
-// decoder, the data folder override and whether the log echoes to the terminal.
+// decoder, the data folder override, whether the log echoes to the terminal and the numbering of voices.
 class EngineContext {
 public:
     // The context the facades use now.
