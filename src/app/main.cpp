@@ -10,10 +10,10 @@
 #include "platform/EngineSystems.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
-#include "platform/backends/sdl/SndfileDecoder.h"
 #include "scene/GameScene.h"
 #include "standins/UIController.h"
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         platform::setDataFolderOverride(ec ? o.dataDir : absolute.string());
     }
     GameLog log(o.verbose);
-    platform::AudioClip::setDecoder(platform::sdl::decodeWithSndfile);
+    platform::AudioClip::setDecoder(platform::decodeWithSndfile);
     configureLevelServer(argc, argv);
     if (autoplay) return runAutoplay(*autoplay, std::cout);
     return o.headless ? runHeadless(o) : runWithSdl(o);

@@ -6,14 +6,10 @@
 #include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
-#include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
 #include "platform/Time.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "scene/GameScene.h"
 
@@ -41,28 +37,20 @@ AutoplayRunner::AutoplayRunner(AutoplayOptions options)
     : mOptions(options), mWorld(std::make_unique<World>()) {
     mSeed = options.seed ? *options.seed
                          : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    platform::Time::reset();
-    platform::Input::reset();
-    platform::Random::seed(mSeed);
-    // A demonstration leaves the children's progress and the analytics file as they were.
-    platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(":memory:"));
-    platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
-    platform::AudioDevice::setCurrent(std::make_unique<platform::HeadlessAudioDevice>());
-    // Monster assets carry the progress they were loaded with.
-    platform::Resources::clearCache();
+    // The engine comes first: what is set below belongs to it and goes with it.
     auto backend = std::make_unique<platform::HeadlessBackend>();
     mWorld->screen = backend.get();
     mWorld->engine = std::make_unique<platform::Engine>(std::move(backend));
     platform::installSystems(*mWorld->engine);
+    platform::Random::seed(mSeed);
+    // A demonstration leaves the children's progress and the analytics file as they were.
+    platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(":memory:"));
+    platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
 }
 
 AutoplayRunner::~AutoplayRunner() {
     mWorld->child.reset();
-    if (mWorld->engine) mWorld->engine->scene().clear();
     mWorld->engine.reset();
-    platform::Resources::clearCache();
-    platform::AudioDevice::setCurrent(nullptr);
-    platform::KeyValueStore::setInstance(nullptr);
 }
 
 GameplayController& AutoplayRunner::game() {

@@ -1,6 +1,7 @@
 #include "platform/AnalyticsClient.h"
 
 #include "platform/DataFolder.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 #include <cerrno>
@@ -12,8 +13,7 @@ namespace platform {
 
 namespace {
 std::unique_ptr<AnalyticsClient>& instanceSlot() {
-    static std::unique_ptr<AnalyticsClient> client;
-    return client;
+    return EngineContext::current().analytics;
 }
 
 // UTC with milliseconds, e.g. "2024-05-01T08:30:00.250Z".

@@ -36,7 +36,7 @@ public:
 
     // "analytics.jsonl" in the user's data folder (created if needed).
     static std::string defaultPath();
-    // The one client the game reports to; writes to defaultPath() on first use unless one was set.
+    // The one client the current engine reports to; writes to defaultPath() on first use unless one was set.
     static AnalyticsClient& instance();
     static void setInstance(std::unique_ptr<AnalyticsClient> client);
 

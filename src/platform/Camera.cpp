@@ -1,5 +1,6 @@
 #include "platform/Camera.h"
 
+#include "platform/EngineContext.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ui/Canvas.h"
@@ -8,9 +9,13 @@
 
 namespace platform {
 
+const std::vector<Camera*>& Camera::allCameras() {
+    return EngineContext::current().cameras;
+}
+
 Camera* Camera::main() {
     Camera* fallback = nullptr;
-    for (Camera* c : sCameras) {
+    for (Camera* c : allCameras()) {
         if (c->gameObject()->tag == "MainCamera") return c;
         if (!fallback && !c->matchCanvas) fallback = c;
     }
@@ -18,11 +23,12 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnable() {
-    if (std::find(sCameras.begin(), sCameras.end(), this) == sCameras.end()) sCameras.push_back(this);
+    auto& cameras = EngineContext::current().cameras;
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(sCameras, this);
+    std::erase(EngineContext::current().cameras, this);
 }
 
 float Camera::halfHeight() const {

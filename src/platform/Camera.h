@@ -20,7 +20,8 @@ public:
 
     // The camera tagged "MainCamera", else the first enabled world camera; null when there is none.
     static Camera* main();
-    static const std::vector<Camera*>& allCameras() { return sCameras; }
+    // The enabled cameras of the current engine.
+    static const std::vector<Camera*>& allCameras();
 
     // Half the view height in world units (the canvas' half height for a canvas camera).
     float halfHeight() const;
@@ -35,9 +36,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    static inline std::vector<Camera*> sCameras;
 };
 
 } // namespace platform

@@ -20,17 +20,17 @@ std::string homeFolder() {
     return ".";
 }
 
-std::string baseFolder() {
-    if (!gOverride.empty()) return gOverride;
+} // namespace
+
+std::string userDataFolder() {
     // A relative XDG_DATA_HOME is invalid and must be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return std::string(xdg) + "/alifba";
     return homeFolder() + "/.local/share/alifba";
 }
-} // namespace
 
 std::string dataFolder() {
-    std::string folder = baseFolder();
+    std::string folder = gOverride.empty() ? userDataFolder() : gOverride;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log::error("Cannot create the data folder '" + folder + "': " + ec.message());

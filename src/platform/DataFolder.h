@@ -8,6 +8,10 @@ namespace platform {
 // The folder is created when it does not exist yet.
 std::string dataFolder();
 
+// The user's own folder, $XDG_DATA_HOME/alifba or ~/.local/share/alifba, whatever the override; nothing
+// is created. Tests check against it that they never write there.
+std::string userDataFolder();
+
 // --data-dir and the tests point the data folder elsewhere; an empty path removes the override.
 // The override is used as the folder itself, without "/alifba" appended.
 void setDataFolderOverride(std::string path);

@@ -7,14 +7,16 @@
 namespace platform {
 
 Engine::Engine(std::unique_ptr<Backend> backend)
-    : mBackend(std::move(backend)), mScene(std::make_unique<Scene>()) {
-    sInstance = this;
+    : mContext(std::make_unique<EngineContext>(*this)), mBackend(std::move(backend)),
+      mScene(std::make_unique<Scene>()) {
     Input::setScreenSize(mBackend->screenSize());
 }
 
 Engine::~Engine() {
+    // The scene's components say goodbye to this engine's lists, sounds and store, not another's.
+    EngineContext::Scope scope(*mContext);
     mScene.reset();
-    if (sInstance == this) sInstance = nullptr;
+    mSystems.clear();
 }
 
 void Engine::addSystem(std::function<void()> system) {
@@ -22,6 +24,7 @@ void Engine::addSystem(std::function<void()> system) {
 }
 
 void Engine::step(float delta) {
+    EngineContext::Scope scope(*mContext);
     if (delta > kMaxDelta) delta = kMaxDelta;
     Time::beginFrame(delta);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Backend.h"
+#include "platform/EngineContext.h"
 #include "platform/EventSystem.h"
 #include "platform/Scene.h"
 
@@ -18,6 +19,8 @@ namespace platform {
 //   6. routines that are due
 //   7. end-of-frame destruction
 //   8. render
+// The engine owns all engine state through its context (see EngineContext): a new engine starts with
+// fresh time, input, chance, log, caches, sound, store and analytics, and destroying it frees them.
 class Engine {
 public:
     explicit Engine(std::unique_ptr<Backend> backend);
@@ -25,7 +28,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* instance() { return sInstance; }
+    // The current engine (see EngineContext), null when none lives.
+    static Engine* instance() { return EngineContext::current().engine; }
 
     Scene& scene() { return *mScene; }
     Backend& backend() { return *mBackend; }
@@ -42,7 +46,8 @@ public:
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
 private:
-    static inline Engine* sInstance = nullptr;
+    // First, so that it is made before everything else and goes last.
+    std::unique_ptr<EngineContext> mContext;
     std::unique_ptr<Backend> mBackend;
     std::unique_ptr<Scene> mScene;
     EventSystem mEvents;

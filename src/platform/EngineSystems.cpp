@@ -12,7 +12,6 @@
 namespace platform {
 
 void installSystems(Engine& engine) {
-    Tween::clear();
     // Tweens first, so that a clip sampled afterwards wins over a tween on the same property, as an
     // animated object's own pose should.
     engine.addSystem([] { Tween::update(Time::deltaTime()); });

@@ -1,44 +1,84 @@
 #include "platform/Input.h"
 
+#include "platform/EngineContext.h"
+
 namespace platform {
 
+namespace {
+Input::State& state() {
+    return EngineContext::current().input;
+}
+} // namespace
+
+Vec2 Input::mousePosition() {
+    return state().position;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && state().held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && state().wentDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && state().wentUp;
+}
+bool Input::backKeyDown() {
+    return state().back;
+}
+bool Input::multiTouchEnabled() {
+    return state().multiTouch;
+}
+void Input::setMultiTouchEnabled(bool on) {
+    state().multiTouch = on;
+}
+bool Input::quitRequested() {
+    return state().quit;
+}
+Vec2 Input::screenSize() {
+    return state().screen;
+}
+void Input::setScreenSize(Vec2 size) {
+    state().screen = size;
+}
+
 void Input::reset() {
-    sPosition = {};
-    sHeld = sWentDown = sWentUp = sBack = sQuit = false;
-    sMultiTouch = false;
-    sPrimaryId = -1;
+    // The screen size is the backend's, not the player's: it stays.
+    State& s = state();
+    s = State{.screen = s.screen};
 }
 
 void Input::beginFrame() {
-    sWentDown = sWentUp = sBack = false;
+    State& s = state();
+    s.wentDown = s.wentUp = s.back = false;
 }
 
 bool Input::apply(const InputEvent& e) {
+    State& s = state();
     switch (e.type) {
     case InputEvent::Type::BackKey:
-        sBack = true;
+        s.back = true;
         return true;
     case InputEvent::Type::Quit:
-        sQuit = true;
+        s.quit = true;
         return true;
     case InputEvent::Type::PointerDown:
         // With multi-touch off only the first finger down is the pointer; others are ignored until it lifts.
-        if (sHeld && e.pointerId != sPrimaryId) return sMultiTouch;
-        sPrimaryId = e.pointerId;
-        sHeld = true;
-        sWentDown = true;
-        sPosition = e.position;
+        if (s.held && e.pointerId != s.primaryId) return s.multiTouch;
+        s.primaryId = e.pointerId;
+        s.held = true;
+        s.wentDown = true;
+        s.position = e.position;
         return true;
     case InputEvent::Type::PointerMove:
-        if (sHeld && e.pointerId != sPrimaryId) return sMultiTouch;
-        sPosition = e.position;
+        if (s.held && e.pointerId != s.primaryId) return s.multiTouch;
+        s.position = e.position;
         return true;
     case InputEvent::Type::PointerUp:
-        if (e.pointerId != sPrimaryId) return sMultiTouch && sHeld;
-        sPosition = e.position;
-        sHeld = false;
-        sWentUp = true;
-        sPrimaryId = -1;
+        if (e.pointerId != s.primaryId) return s.multiTouch && s.held;
+        s.position = e.position;
+        s.held = false;
+        s.wentUp = true;
+        s.primaryId = -1;
         return true;
     }
     return false;

@@ -14,21 +14,21 @@ struct InputEvent {
     int pointerId = 0; // 0 is the mouse or the first finger
 };
 
-// The primary pointer and the back key, as the frame saw them. The engine applies the frame's events in
-// the input phase; game code reads the result.
+// The primary pointer and the back key, as the current engine's frame saw them. The engine applies the
+// frame's events in the input phase; game code reads the result.
 class Input {
 public:
-    static Vec2 mousePosition() { return sPosition; }
-    static bool GetMouseButton(int button = 0) { return button == 0 && sHeld; }
-    static bool GetMouseButtonDown(int button = 0) { return button == 0 && sWentDown; }
-    static bool GetMouseButtonUp(int button = 0) { return button == 0 && sWentUp; }
-    static bool backKeyDown() { return sBack; }
-    static bool multiTouchEnabled() { return sMultiTouch; }
-    static void setMultiTouchEnabled(bool on) { sMultiTouch = on; }
-    static bool quitRequested() { return sQuit; }
+    static Vec2 mousePosition();
+    static bool GetMouseButton(int button = 0);
+    static bool GetMouseButtonDown(int button = 0);
+    static bool GetMouseButtonUp(int button = 0);
+    static bool backKeyDown();
+    static bool multiTouchEnabled();
+    static void setMultiTouchEnabled(bool on);
+    static bool quitRequested();
 
-    static Vec2 screenSize() { return sScreen; }
-    static void setScreenSize(Vec2 size) { sScreen = size; }
+    static Vec2 screenSize();
+    static void setScreenSize(Vec2 size);
 
     // Engine side.
     static void reset();
@@ -36,11 +36,13 @@ public:
     // Applies one event; returns false when it belongs to a secondary finger that is ignored.
     static bool apply(const InputEvent& e);
 
-private:
-    static inline Vec2 sPosition{}, sScreen{1280, 800};
-    static inline bool sHeld = false, sWentDown = false, sWentUp = false, sBack = false;
-    static inline bool sMultiTouch = false, sQuit = false;
-    static inline int sPrimaryId = -1;
+    // What an engine keeps of input (see EngineContext).
+    struct State {
+        Vec2 position{}, screen{1280, 800};
+        bool held = false, wentDown = false, wentUp = false, back = false;
+        bool multiTouch = false, quit = false;
+        int primaryId = -1;
+    };
 };
 
 } // namespace platform

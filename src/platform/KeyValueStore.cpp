@@ -1,6 +1,7 @@
 #include "platform/KeyValueStore.h"
 
 #include "platform/DataFolder.h"
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -38,8 +39,7 @@ int stepWithRetry(sqlite3_stmt* stmt) {
 }
 
 std::unique_ptr<KeyValueStore>& instanceSlot() {
-    static std::unique_ptr<KeyValueStore> store;
-    return store;
+    return EngineContext::current().store;
 }
 } // namespace
 

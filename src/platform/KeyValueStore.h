@@ -33,7 +33,7 @@ public:
     // "progress.sqlite" in the user's data folder (created if needed).
     static std::string defaultPath();
 
-    // The one store the game uses; opened at defaultPath() on first use unless one was set.
+    // The one store the current engine uses; opened at defaultPath() on first use unless one was set.
     static KeyValueStore& instance();
     static void setInstance(std::unique_ptr<KeyValueStore> store);
 

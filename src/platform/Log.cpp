@@ -1,13 +1,14 @@
 #include "platform/Log.h"
 
+#include "platform/EngineContext.h"
+
 #include <cstdio>
 
 namespace platform {
 
 namespace {
 std::vector<Log::Line>& store() {
-    static std::vector<Log::Line> lines;
-    return lines;
+    return EngineContext::current().logLines;
 }
 bool gEcho = true;
 Log::Sink gSink;

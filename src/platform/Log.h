@@ -7,7 +7,7 @@
 namespace platform {
 
 // The platform log. Every line goes to standard error (unless muted), to the sink when one is set, and
-// is kept in memory so that tests can read what the game said.
+// is kept in memory, with the current engine, so that tests can read what the game said.
 class Log {
 public:
     enum class Level { Info, Warning, Error };

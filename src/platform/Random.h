@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// The one source of chance in the game. Seeded from the clock at start; tests seed it to pin every draw.
+// The one source of chance in the game, one per engine. Seeded from the clock when the engine starts;
+// tests seed it to pin every draw.
 class Random {
 public:
     static void seed(uint64_t s);
@@ -18,9 +19,15 @@ public:
     // game's chance was pinned with seed(), in which case it is drawn from it so a run replays exactly.
     static uint64_t freshSeed();
 
+    // What an engine keeps of chance (see EngineContext).
+    struct State {
+        State();
+        std::mt19937_64 engine;
+        bool pinned = false;
+    };
+
 private:
-    static std::mt19937_64& engine();
-    static inline bool sPinned = false;
+    static State& state();
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 
 #include <fstream>
@@ -32,6 +33,8 @@ std::string printable(std::string_view path) {
 
 void Resources::setRoot(std::filesystem::path root) {
     rootPath() = std::move(root);
+    // What was read from the old folder does not belong to the new one.
+    clearCache();
 }
 const std::filesystem::path& Resources::root() {
     return rootPath();
@@ -105,8 +108,7 @@ std::unique_ptr<GameObject> Resources::buildTemplate(const std::string& path) {
 }
 
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Resources::assetCache() {
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
-    return cache;
+    return EngineContext::current().assets;
 }
 
 void Resources::clearCache() {
@@ -114,6 +116,9 @@ void Resources::clearCache() {
 }
 void Resources::clearTemplates() {
     templates().clear();
+}
+void Resources::unregisterTemplate(const std::string& path) {
+    templates().erase(path);
 }
 
 } // namespace platform

@@ -15,7 +15,8 @@ namespace platform {
 
 // Packaged resources by path relative to the asset folder ("Gameplay/Levels/level0", "Sounds/Voice/...").
 // Paths come from content and level documents may come from a server, so a path that would leave the
-// asset folder is refused with a log line and never opened.
+// asset folder is refused with a log line and never opened. The asset folder and the templates are the
+// same for the whole run; the cache of loaded assets belongs to the current engine.
 class Resources {
 public:
     static void setRoot(std::filesystem::path root);
@@ -51,8 +52,10 @@ public:
         if (asset) cache[key] = asset;
         return asset;
     }
+    // Empties the current engine's cache; setting another asset folder does so too.
     static void clearCache();
     static void clearTemplates();
+    static void unregisterTemplate(const std::string& path);
 
 private:
     static void refuse(std::string_view path);

@@ -1,5 +1,6 @@
 #include "platform/Scene.h"
 
+#include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -28,14 +29,19 @@ struct Scene::RoutineEntry {
     bool stopped = false;
 };
 
+Scene* Scene::current() {
+    return EngineContext::current().scene;
+}
+
 Scene::Scene() : mRoot(GameObject::create("")) {
     mRoot->mScene = this;
-    sCurrent = this;
+    EngineContext::current().scene = this;
 }
 
 Scene::~Scene() {
     clear();
-    if (sCurrent == this) sCurrent = nullptr;
+    auto& context = EngineContext::current();
+    if (context.scene == this) context.scene = nullptr;
 }
 
 GameObject* Scene::createObject(std::string name, GameObject* parent) {

@@ -19,8 +19,8 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The live scene, for game code that finds objects by name.
-    static Scene* current() { return sCurrent; }
+    // The current engine's scene, for game code that finds objects by name.
+    static Scene* current();
 
     // Top-level objects hang under this invisible root.
     GameObject& root() { return *mRoot; }
@@ -78,7 +78,6 @@ private:
     void runPass(void (Component::*callback)());
     void destroyNow(GameObject& object);
 
-    static inline Scene* sCurrent = nullptr;
     std::unique_ptr<GameObject> mRoot;
     std::vector<Component*> mPass;
     std::vector<Ref<GameObject>> mPendingObjects;

@@ -1,11 +1,44 @@
 #include "platform/Time.h"
 
+#include "platform/EngineContext.h"
+
 #include <chrono>
 
 namespace platform {
 
 namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
+
+Time::State& state() {
+    return EngineContext::current().time;
+}
+} // namespace
+
+float Time::deltaTime() {
+    const State& s = state();
+    return s.inFixed ? s.fixedDelta : s.delta;
+}
+float Time::unscaledDeltaTime() {
+    return state().unscaledDelta;
+}
+float Time::time() {
+    const State& s = state();
+    return s.inFixed ? s.fixedTime : s.time;
+}
+float Time::unscaledTime() {
+    return state().unscaledTime;
+}
+float Time::fixedDeltaTime() {
+    return state().fixedDelta;
+}
+int64_t Time::frameCount() {
+    return state().frame;
+}
+float Time::timeScale() {
+    return state().scale;
+}
+void Time::setTimeScale(float s) {
+    state().scale = s < 0 ? 0 : s;
 }
 
 double Time::realtimeSinceStartup() {
@@ -13,28 +46,27 @@ double Time::realtimeSinceStartup() {
 }
 
 void Time::reset() {
-    sDelta = sUnscaledDelta = sTime = sUnscaledTime = sFixedTime = 0;
-    sScale = 1;
-    sFrame = 0;
-    sInFixed = false;
+    state() = State{};
 }
 
 void Time::beginFrame(float unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
-    sUnscaledDelta = unscaledDelta;
-    sDelta = unscaledDelta * sScale;
-    sUnscaledTime += unscaledDelta;
-    sTime += sDelta;
-    ++sFrame;
+    State& s = state();
+    s.unscaledDelta = unscaledDelta;
+    s.delta = unscaledDelta * s.scale;
+    s.unscaledTime += unscaledDelta;
+    s.time += s.delta;
+    ++s.frame;
 }
 
 void Time::beginFixedStep() {
-    sInFixed = true;
-    sFixedTime += sFixedDelta;
+    State& s = state();
+    s.inFixed = true;
+    s.fixedTime += s.fixedDelta;
 }
 
 void Time::endFixedStep() {
-    sInFixed = false;
+    state().inFixed = false;
 }
 
 } // namespace platform

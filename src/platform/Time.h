@@ -3,19 +3,20 @@
 
 namespace platform {
 
-// Frame time and game time. The engine advances it once per frame; game code only reads it.
+// Frame time and game time of the current engine. The engine advances it once per frame; game code
+// only reads it.
 class Time {
 public:
     // Seconds of game time this frame took (the fixed step inside a fixed-step callback).
-    static float deltaTime() { return sInFixed ? sFixedDelta : sDelta; }
-    static float unscaledDeltaTime() { return sUnscaledDelta; }
-    // Seconds of game time since the application started.
-    static float time() { return sInFixed ? sFixedTime : sTime; }
-    static float unscaledTime() { return sUnscaledTime; }
-    static float fixedDeltaTime() { return sFixedDelta; }
-    static int64_t frameCount() { return sFrame; }
-    static float timeScale() { return sScale; }
-    static void setTimeScale(float s) { sScale = s < 0 ? 0 : s; }
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    // Seconds of game time since the engine started.
+    static float time();
+    static float unscaledTime();
+    static float fixedDeltaTime();
+    static int64_t frameCount();
+    static float timeScale();
+    static void setTimeScale(float s);
     // Wall clock, for diagnostics such as "Loaded Time: ".
     static double realtimeSinceStartup();
 
@@ -25,11 +26,13 @@ public:
     static void beginFixedStep();
     static void endFixedStep();
 
-private:
-    static inline float sDelta = 0, sUnscaledDelta = 0, sTime = 0, sUnscaledTime = 0;
-    static inline float sFixedDelta = 0.02f, sFixedTime = 0, sScale = 1;
-    static inline int64_t sFrame = 0;
-    static inline bool sInFixed = false;
+    // What an engine keeps of time (see EngineContext).
+    struct State {
+        float delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0;
+        float fixedDelta = 0.02f, fixedTime = 0, scale = 1;
+        int64_t frame = 0;
+        bool inFixed = false;
+    };
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/WebRequest.h"
 
+#include "platform/EngineContext.h"
+
 #include <algorithm>
 #include <curl/curl.h>
 #include <vector>
@@ -8,8 +10,7 @@ namespace platform {
 
 namespace {
 std::vector<std::weak_ptr<WebRequest>>& liveRequests() {
-    static std::vector<std::weak_ptr<WebRequest>> requests;
-    return requests;
+    return EngineContext::current().webRequests;
 }
 
 void initCurlOnce() {

@@ -16,7 +16,8 @@ public:
 
     static std::shared_ptr<WebRequest> get(std::string url, double timeoutSeconds = 10,
                                            size_t maxBytes = kDefaultMaxBytes);
-    // Advances every request that is still alive and not done; the frame loop calls it once a frame.
+    // Advances every request of the current engine that is still alive and not done; the frame loop calls
+    // it once a frame.
     static void pollAll();
     // Blocks until the request is done. For tools and tests only, never for the game's frame loop.
     static void waitFor(const std::shared_ptr<WebRequest>& request);

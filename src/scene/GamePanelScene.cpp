@@ -137,16 +137,13 @@ void addMonsterFigure(platform::Scene& scene) {
 } // namespace
 
 GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
-    static bool registered = false;
-    if (!registered) {
-        BackgroundTemplates::registerAll();
-        StoneTemplates::registerAll();
-        CalloutTemplates::registerAll();
-        MonsterFigureTemplates::registerAll();
-        ScoreBubbleTemplate::registerAll();
-        FeedbackTemplates::registerAll();
-        registered = true;
-    }
+    // Registering again only replaces the same factories, and a scene always finds its templates.
+    BackgroundTemplates::registerAll();
+    StoneTemplates::registerAll();
+    CalloutTemplates::registerAll();
+    MonsterFigureTemplates::registerAll();
+    ScoreBubbleTemplate::registerAll();
+    FeedbackTemplates::registerAll();
     Parts parts;
 
     GameObject* cameraObject = scene.createObject("Main Camera");

@@ -4,6 +4,7 @@
 #include "platform/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "support/TestTemplates.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
@@ -22,10 +23,10 @@ platform::GameObject* makeFeedback(testing_support::TestWorld& world) {
 TEST(Feedback, ShowsThePictureOfThePraiseForTwoSeconds) {
     testing_support::TestWorld world;
     Feedback::feedbacks_d.reset();
-    platform::Resources::registerTemplate("Test/Feedback/positive_2", [](auto&) {});
-    platform::Resources::registerTemplate("Test/Feedback/positive_5", [](auto&) {});
-    platform::Resources::registerTemplate("Other/positive_2",
-                                          [](platform::GameObject& o) { o.tag = "other"; });
+    testing_support::TestTemplates templates;
+    templates.add("Test/Feedback/positive_2", [](auto&) {});
+    templates.add("Test/Feedback/positive_5", [](auto&) {});
+    templates.add("Other/positive_2", [](platform::GameObject& o) { o.tag = "other"; });
 
     auto* fb = makeFeedback(world);
     EXPECT_EQ(fb->transform.localScale, (platform::Vec3{0, 0, 0}));
@@ -42,7 +43,6 @@ TEST(Feedback, ShowsThePictureOfThePraiseForTwoSeconds) {
     makeFeedback(world)->GetComponent<Feedback>()->init("positive_9");
     world.step();
     EXPECT_FALSE(world.scene().Find("Feedback"));
-    platform::Resources::clearTemplates();
     Feedback::feedbacks_d.reset();
 }
 

@@ -1,4 +1,5 @@
 #include "levelplay/LevelPlayWorld.h"
+#include "support/TestTemplates.h"
 
 #include "content/GameplaySettings.h"
 #include "monsters/Monster.h"
@@ -233,8 +234,8 @@ TEST(GameplayControllerTest, BonusPuzzleNeverOnTheFirstLevelAlwaysOnTheSecondBut
 }
 
 TEST(GameplayControllerTest, BonusPuzzleHoldsTheSegmentUntilItIsDone) {
-    platform::Resources::registerTemplate("Test/BonusPuzzle",
-                                          [](GameObject& root) { root.AddComponent<BonusPuzzle>(); });
+    testing_support::TestTemplates templates;
+    templates.add("Test/BonusPuzzle", [](GameObject& root) { root.AddComponent<BonusPuzzle>(); });
     LevelPlayWorld w;
     Level level;
     level.Segments.push_back(LevelPlayWorld::segment({"a"}, {}));

@@ -21,7 +21,6 @@
 class LevelPlayWorld {
 public:
     explicit LevelPlayWorld(uint64_t seed = 1) : world(seed) {
-        platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
         parts = GamePanelScene::build(world.scene());
         game().LoadLevelsOnStart = false;
     }

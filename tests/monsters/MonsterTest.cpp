@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "progress/UserInfo.h"
 #include "support/ProgressWorld.h"
+#include "support/TestTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,9 @@ TEST(Monster, AddingPointsFillsAndCompletesGaugeLevels) {
 
 TEST(Monster, GrowsThroughStagesAndIsReadyAtTheThirdLevel) {
     ProgressWorld world;
+    testing_support::TestTemplates templates;
     for (int stage = 1; stage <= 4; ++stage)
-        platform::Resources::registerTemplate(Monster::figurePath("TestFire", stage), [](auto&) {});
+        templates.add(Monster::figurePath("TestFire", stage), [](auto&) {});
     Monster m = readyable();
     EXPECT_EQ(m.firstPlayGO(), "Gameplay/MonstersGO/Monster_TestFire_1");
     std::vector<std::string> stages{m.currentPlayGO()};
@@ -82,7 +84,6 @@ TEST(Monster, GrowsThroughStagesAndIsReadyAtTheThirdLevel) {
     // A missing figure yields none.
     forced.AssetId = "Nobody";
     EXPECT_EQ(forced.currentPlayGO(), "");
-    platform::Resources::clearTemplates();
 }
 
 TEST(Monster, ProgressIsStoredPerProfileAndReadBack) {

@@ -56,7 +56,6 @@ std::vector<std::string> filesIn(const std::string& dir) {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::clear(); }
     ScratchDir dir;
     std::string path = dir.file("progress.sqlite");
 };

@@ -17,12 +17,9 @@ struct TempAssets {
         std::ofstream(dir / "Gameplay/Levels/level0.xml") << "<XMLLevel/>";
         std::ofstream(dir.parent_path() / "secret.txt") << "outside";
         Resources::setRoot(dir);
-        Resources::clearCache();
-        Log::clear();
     }
     ~TempAssets() {
         Resources::setRoot(saved);
-        Resources::clearCache();
         std::filesystem::remove_all(dir);
     }
 };
@@ -80,4 +77,9 @@ TEST(Resources, TextByPathWithOrWithoutExtensionAndOneSharedAssetPerPath) {
     EXPECT_EQ(a.get(), b.get());
     EXPECT_EQ(CountedAsset::loads, 1);
     EXPECT_FALSE(Resources::load<CountedAsset>("Gameplay/Levels/level9"));
+
+    // Another asset folder has other files behind the same paths.
+    std::ofstream(assets.dir / "Gameplay/Levels/level0.xml") << "<XMLLevel id='2'/>";
+    Resources::setRoot(assets.dir);
+    EXPECT_EQ(Resources::load<CountedAsset>("Gameplay/Levels/level0")->text, "<XMLLevel id='2'/>");
 }

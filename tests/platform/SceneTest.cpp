@@ -1,3 +1,4 @@
+#include "support/TestTemplates.h"
 #include "support/TestWorld.h"
 
 #include "platform/Resources.h"
@@ -79,7 +80,8 @@ TEST(Scene, ComponentsOfATypeInChildren) {
 
 TEST(Scene, InstantiatesTemplatesAndClonesLiveObjectsWithTheirComponents) {
     TestWorld world;
-    Resources::registerTemplate("Gameplay/Test/Stone", [](GameObject& root) {
+    testing_support::TestTemplates templates;
+    templates.add("Gameplay/Test/Stone", [](GameObject& root) {
         auto* label = root.AddComponent<Label>();
         label->text = "ب";
         label->icon = root.createChild("Icon");
@@ -104,5 +106,4 @@ TEST(Scene, InstantiatesTemplatesAndClonesLiveObjectsWithTheirComponents) {
 
     EXPECT_EQ(world.scene().Instantiate("Gameplay/Test/Missing", parent), nullptr);
     EXPECT_TRUE(world.logged("Template is missing - 'Gameplay/Test/Missing'"));
-    Resources::clearTemplates();
 }

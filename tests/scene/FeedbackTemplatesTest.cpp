@@ -31,5 +31,4 @@ TEST(FeedbackTemplates, EveryPraiseTheChildCanHearHasItsPictureWithItsWord) {
         ASSERT_NE(word, nullptr) << praise;
         EXPECT_FALSE(word->text.empty()) << praise;
     }
-    platform::Resources::clearTemplates();
 }

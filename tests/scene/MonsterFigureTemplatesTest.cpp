@@ -37,7 +37,6 @@ struct Figure {
         events = body->AddComponent<EventLog>();
         world.step();
     }
-    ~Figure() { platform::Resources::clearTemplates(); }
     std::set<std::string> shown() const {
         std::set<std::string> parts;
         for (auto& p : body->children())

@@ -9,13 +9,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/backends/headless/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
-#include "platform/backends/sdl/SndfileDecoder.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -25,28 +24,22 @@ namespace testing_support {
 class TestWorld {
 public:
     explicit TestWorld(uint64_t seed = 1) {
-        platform::Time::reset();
-        platform::Input::reset();
-        platform::Log::clear();
+        auto backend = std::make_unique<platform::HeadlessBackend>();
+        mBackend = backend.get();
+        // A new engine starts clean: time, input, log, caches and sounds of its own.
+        mEngine = std::make_unique<platform::Engine>(std::move(backend));
+        platform::installSystems(*mEngine);
         platform::Random::seed(seed);
-        // Each world gets an empty store of its own and analytics kept in memory.
+        // Progress outlives an engine, as it does the game; so each world opens an empty store of its
+        // own, in the test's own data folder.
         static int worlds = 0;
         platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(
             platform::dataFolder() + "/world-" + std::to_string(++worlds) + ".sqlite"));
-        platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
-        auto backend = std::make_unique<platform::HeadlessBackend>();
-        mBackend = backend.get();
-        mEngine = std::make_unique<platform::Engine>(std::move(backend));
-        // A silent sound card per world, so each test hears only its own sounds.
         auto audio = std::make_unique<platform::HeadlessAudioDevice>();
         mAudio = audio.get();
         platform::AudioDevice::setCurrent(std::move(audio));
-        platform::AudioClip::setDecoder(platform::sdl::decodeWithSndfile);
-        platform::installSystems(*mEngine);
-    }
-    ~TestWorld() {
-        mEngine.reset();
-        platform::AudioDevice::setCurrent(nullptr);
+        // Analytics kept in memory only: tests read them there.
+        platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
     }
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/anim/ParticleSystem.h"
 
 #include "platform/ActiveList.h"
+#include "platform/EngineContext.h"
 #include "platform/GameObject.h"
 
 #include <algorithm>
@@ -8,13 +9,9 @@
 
 namespace platform {
 
-namespace {
-uint32_t gSeedCounter = 0x5eed;
-}
-
 float ParticleSystem::draw(Range r) {
     if (!mSeeded) {
-        mRandom.seed(randomSeed ? randomSeed : ++gSeedCounter);
+        mRandom.seed(randomSeed ? randomSeed : ++EngineContext::current().nextParticleSeed);
         mSeeded = true;
     }
     float u = std::uniform_real_distribution<float>(0.f, 1.f)(mRandom);

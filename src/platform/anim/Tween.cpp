@@ -1,9 +1,11 @@
 #include "platform/anim/Tween.h"
 
+#include "platform/EngineContext.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/anim/TweenFade.h"
+#include "platform/anim/TweenList.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,31 +15,16 @@ namespace platform {
 
 namespace {
 
-// One running tween. `begin` reads the start value once the delay is over; `apply` sets the value at
-// an eased progress (which Back and Elastic take beyond 0..1).
-struct Entry {
-    uint64_t id = 0;
-    Ref<GameObject> target;
-    bool hasTarget = false;
-    float duration = 0;
-    float elapsed = 0;
-    bool begun = false;
-    bool dead = false;
-    TweenOptions options;
-    std::function<void()> begin;
-    std::function<void(float)> apply;
-};
+using Entry = TweenList::Entry;
 
 std::vector<std::unique_ptr<Entry>>& entries() {
-    static std::vector<std::unique_ptr<Entry>> list;
-    return list;
+    return EngineContext::current().tweens->entries;
 }
-uint64_t gNextId = 1;
 
 TweenId add(GameObject* target, float duration, TweenOptions options, std::function<void()> begin,
             std::function<void(float)> apply) {
     auto e = std::make_unique<Entry>();
-    e->id = gNextId++;
+    e->id = EngineContext::current().tweens->nextId++;
     e->target = Ref<GameObject>(target);
     e->hasTarget = target != nullptr;
     e->duration = duration;

@@ -45,7 +45,7 @@ public:
     static bool isRunning(TweenId id);
     static size_t count();
 
-    // The animation system's step; `clear` drops every tween (a new engine starts empty).
+    // The animation system's step; `clear` drops every tween of the current engine.
     static void update(float seconds);
     static void clear();
 };

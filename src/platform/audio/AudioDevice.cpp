@@ -1,24 +1,18 @@
 #include "platform/audio/AudioDevice.h"
 
-#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/EngineContext.h"
+#include "platform/backends/headless/HeadlessAudioDevice.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<AudioDevice>& slot() {
-    static std::unique_ptr<AudioDevice> device;
-    return device;
-}
-} // namespace
-
 AudioDevice& AudioDevice::current() {
-    auto& d = slot();
+    auto& d = EngineContext::current().audio;
     if (!d) d = std::make_unique<HeadlessAudioDevice>();
     return *d;
 }
 
 void AudioDevice::setCurrent(std::unique_ptr<AudioDevice> device) {
-    slot() = std::move(device);
+    EngineContext::current().audio = std::move(device);
 }
 
 AudioDevice::Voice AudioDevice::nextVoice() {

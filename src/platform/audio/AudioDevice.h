@@ -33,7 +33,7 @@ public:
     // Once per frame with the frame's game time.
     virtual void update(float seconds) = 0;
 
-    // The device in use; a silent one until the game or a test installs another.
+    // The current engine's device; a silent one until the game or a test installs another.
     static AudioDevice& current();
     static void setCurrent(std::unique_ptr<AudioDevice> device);
 

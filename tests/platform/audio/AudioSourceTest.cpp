@@ -25,14 +25,9 @@ struct AudioFixture : ::testing::Test {
 struct TempAssets {
     ScratchDir dir;
     std::filesystem::path saved = Resources::root();
-    TempAssets() {
-        Resources::setRoot(dir.path());
-        Resources::clearCache();
-    }
-    ~TempAssets() {
-        Resources::setRoot(saved);
-        Resources::clearCache();
-    }
+    // Setting the folder empties the cache of what was read from the other one.
+    TempAssets() { Resources::setRoot(dir.path()); }
+    ~TempAssets() { Resources::setRoot(saved); }
 };
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 
 #include "platform/Log.h"
-#include "platform/backends/sdl/SndfileDecoder.h"
+#include "platform/audio/SndfileDecoder.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

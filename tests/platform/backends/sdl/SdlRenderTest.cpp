@@ -29,9 +29,6 @@ namespace {
 class Picture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::reset();
-        Input::reset();
-        Log::clear();
         oldRoot = Resources::root();
         Resources::setRoot(assets.path());
         std::ofstream(assets.file("square.svg"))

@@ -1,8 +1,8 @@
-#include "platform/backends/sdl/SndfileDecoder.h"
+#include "platform/audio/SndfileDecoder.h"
 
 #include <sndfile.h>
 
-namespace platform::sdl {
+namespace platform {
 
 bool decodeWithSndfile(const std::filesystem::path& file, AudioClip& into, std::string& error) {
     SF_INFO info{};
@@ -31,4 +31,4 @@ bool decodeWithSndfile(const std::filesystem::path& file, AudioClip& into, std::
     return true;
 }
 
-} // namespace platform::sdl
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/audio/HeadlessAudioDevice.h"
+#include "platform/backends/headless/HeadlessAudioDevice.h"
 
 #include <cmath>
 
