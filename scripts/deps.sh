@@ -11,6 +11,7 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   fonts-noto-core
   xvfb xdotool xauth
+  clang-format
   # The shaper's joining is checked against an independent one over the words of a dictionary.
   libfribidi-bin hunspell-ar
 )

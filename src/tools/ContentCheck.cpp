@@ -4,11 +4,11 @@
 #include "content/ShippedLevels.h"
 #include "content/SpawnPoints.h"
 #include "content/VoiceClipPath.h"
+#include "content/XMLLetters.h"
 #include "content/XMLLevel.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
-#include "content/XMLLetters.h"
 
 #include <algorithm>
 #include <array>
@@ -183,8 +183,8 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
         problem(where + ": spawnIds \"" + *segment.SpawnIds + "\" must list spawn ids " + spawnRange());
 
     size_t withoutSpawn = 0;
-    std::map<std::string, int> sure; // stones that always show, by value
-    std::vector<int> stopsAt;             // the last spawn point of each stone
+    std::map<std::string, int> sure;        // stones that always show, by value
+    std::vector<int> stopsAt;               // the last spawn point of each stone
     std::vector<std::vector<int>> standsOn; // every spawn point of each stone
     for (size_t s = 0; s < segment.Stones.size(); ++s) {
         const Stone& stone = segment.Stones[s];
@@ -207,7 +207,8 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
     for (size_t s = 0; s < stopsAt.size(); ++s) {
         if (standsOn[s].size() < 2) continue;
         for (size_t o = 0; o < standsOn.size(); ++o)
-            if (o != s && std::find(standsOn[o].begin(), standsOn[o].end(), stopsAt[s]) != standsOn[o].end()) {
+            if (o != s &&
+                std::find(standsOn[o].begin(), standsOn[o].end(), stopsAt[s]) != standsOn[o].end()) {
                 problem(where + ", stone " + std::to_string(s + 1) + ": its path ends on spawn point " +
                         std::to_string(stopsAt[s]) + ", where stone " + std::to_string(o + 1) + " stands");
                 break;

@@ -105,8 +105,8 @@ TEST(ContentToolTest, CheckCatchesUnwinnableSegments) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Gameplay/Levels/level0.xml: segment 1: asks for ا"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Gameplay/letters.xml: letter 8 needs all four forms"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Gameplay/Levels/level1.xml: segment 1, stone 2: its path ends on spawn point " + firstId +
-                         ", where stone 1 stands"),
+    EXPECT_NE(r.out.find("Gameplay/Levels/level1.xml: segment 1, stone 2: its path ends on spawn point " +
+                         firstId + ", where stone 1 stands"),
               std::string::npos)
         << r.out;
 }
