@@ -15,20 +15,43 @@ bool isSuperException(char16_t c) {
     return std::find(RTL::superExceptions.begin(), RTL::superExceptions.end(), c) !=
            RTL::superExceptions.end();
 }
-bool isLetter(char16_t c) {
-    return RTL::letters && RTL::letters->count(c) != 0;
-}
-// The joining stroke joins both sides; a letter of the table joins back unless it joins neither side,
-// and forward unless it stops there. Anything else (a space, a digit, a mark of punctuation) breaks
-// the join on both sides.
-bool joinsBack(char16_t c) {
-    return c == RTL::connector || (isLetter(c) && !isSuperException(c));
-}
-bool joinsForward(char16_t c) {
-    return c == RTL::connector || (isLetter(c) && !isException(c) && !isSuperException(c));
+// How one character takes part in joining: the table's row when it is a letter of the table, and the
+// sides it joins. The joining stroke joins both sides; a letter joins back unless it joins neither side,
+// and forward unless it stops there. Anything else (a space, a digit, a mark of punctuation) breaks the
+// join on both sides.
+struct Joining {
+    const RTLLetter* row = nullptr;
+    bool back = false;
+    bool forward = false;
+};
+Joining joiningOf(char16_t c) {
+    if (!RTL::letters) return {};
+    const auto it = RTL::letters->find(c);
+    const RTLLetter* row = it == RTL::letters->end() ? nullptr : &it->second;
+    if (c == RTL::connector) return {row, true, true};
+    if (!row) return {};
+    const bool super = isSuperException(c);
+    return {row, !super, !super && !isException(c)};
 }
 bool isDiacritic(char16_t c) {
     return RTL::punctuation.find(c) != std::u16string_view::npos;
+}
+
+// Diacritics sit on their letter and never stand in the way of a join. `at(k)` gives the Joining of
+// text[k], looked up on the spot or taken from a table made once for the whole text.
+template <class At> bool joinsPrevious(std::u16string_view text, std::size_t i, At&& at) {
+    if (!at(i).back) return false;
+    std::size_t before = i;
+    while (before > 0 && isDiacritic(text[before - 1]))
+        --before;
+    return before > 0 && at(before - 1).forward;
+}
+template <class At> bool joinsNext(std::u16string_view text, std::size_t i, At&& at) {
+    if (!at(i).forward) return false;
+    std::size_t after = i + 1;
+    while (after < text.size() && isDiacritic(text[after]))
+        ++after;
+    return after < text.size() && at(after).back;
 }
 
 // The first UTF-16 code unit of a UTF-8 form string, without building the whole UTF-16 string.
@@ -44,15 +67,43 @@ std::string hexOf(char16_t c) {
     return platform::text::hexCodePoints(std::u16string_view(&c, 1));
 }
 
+// The shaped form of str[i]: the table's form for the sides it joins, or the character as it is.
+template <class At> char16_t shapedAt(std::u16string_view str, std::size_t i, At&& at) {
+    const char16_t c = str[i];
+    if (!RTL::letters) {
+        platform::Log::error("Error: no letter table is loaded to shape " + hexOf(c));
+        return c;
+    }
+    const RTLLetter* row = at(i).row;
+    if (!row) return c;
+    const bool prev = joinsPrevious(str, i, at);
+    const bool next = joinsNext(str, i, at);
+    const std::string* form = prev && next ? &row->m : prev ? &row->l : next ? &row->f : nullptr;
+    if (!form) return c;
+    if (auto unit = firstUnit(*form)) return *unit;
+    platform::Log::error("Error: the letter table gives an empty form for " + hexOf(c));
+    return c;
+}
+
+// Each character's Joining, looked up once for the whole text.
+std::vector<Joining> joiningTable(std::u16string_view s) {
+    std::vector<Joining> table(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i)
+        table[i] = joiningOf(s[i]);
+    return table;
+}
+
 } // namespace
 
 std::u16string RTL::Fix(std::u16string_view text) {
     const std::u16string s = replaceLamAlef(text);
+    const std::vector<Joining> joining = joiningTable(s);
+    const auto at = [&](std::size_t k) -> const Joining& { return joining[k]; };
     std::u16string out;
     out.reserve(s.size());
     // Every test looks at the unshaped neighbours in s, never at what was already shaped.
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const char16_t shaped = replaceChar(s, i);
+        const char16_t shaped = shapedAt(s, i, at);
         if (shaped != connector) out.push_back(shaped);
     }
     return out;
@@ -70,9 +121,11 @@ std::vector<std::u16string> RTL::FixPieces(const std::vector<std::u16string>& pi
         owner.insert(owner.end(), pieces[p].size(), p);
     }
     replaceTracked(s, &owner);
+    const std::vector<Joining> joining = joiningTable(s);
+    const auto at = [&](std::size_t k) -> const Joining& { return joining[k]; };
     std::vector<std::u16string> out(pieces.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const char16_t shaped = replaceChar(s, i);
+        const char16_t shaped = shapedAt(s, i, at);
         if (shaped != connector) out[owner[i]].push_back(shaped);
     }
     return out;
@@ -138,46 +191,15 @@ void RTL::replaceTracked(std::u16string& s, std::vector<std::size_t>* owner) {
 }
 
 char16_t RTL::replaceChar(std::u16string_view str, std::size_t charIndex) {
-    const char16_t c = str[charIndex];
-    if (!letters) {
-        platform::Log::error("Error: no letter table is loaded to shape " + hexOf(c));
-        return c;
-    }
-    const auto it = letters->find(c);
-    if (it == letters->end()) return c;
-
-    const bool prev = ConnectToPrevious(str, charIndex);
-    const bool next = ConnectToNext(str, charIndex);
-    const std::string* form = nullptr;
-    if (prev && next)
-        form = &it->second.m;
-    else if (prev)
-        form = &it->second.l;
-    else if (next)
-        form = &it->second.f;
-    else
-        return c;
-
-    if (auto unit = firstUnit(*form)) return *unit;
-    platform::Log::error("Error: the letter table gives an empty form for " + hexOf(c));
-    return c;
+    return shapedAt(str, charIndex, [&](std::size_t k) { return joiningOf(str[k]); });
 }
 
 bool RTL::ConnectToPrevious(std::u16string_view text, std::size_t i) {
-    if (!joinsBack(text[i])) return false;
-    // Diacritics sit on their letter and never stand in the way of a join.
-    std::size_t before = i;
-    while (before > 0 && isDiacritic(text[before - 1]))
-        --before;
-    return before > 0 && joinsForward(text[before - 1]);
+    return joinsPrevious(text, i, [&](std::size_t k) { return joiningOf(text[k]); });
 }
 
 bool RTL::ConnectToNext(std::u16string_view text, std::size_t i) {
-    if (!joinsForward(text[i])) return false;
-    std::size_t after = i + 1;
-    while (after < text.size() && isDiacritic(text[after]))
-        ++after;
-    return after < text.size() && joinsBack(text[after]);
+    return joinsNext(text, i, [&](std::size_t k) { return joiningOf(text[k]); });
 }
 
 void RTL::Reset() {
