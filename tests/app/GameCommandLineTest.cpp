@@ -5,16 +5,8 @@
 #include <vector>
 
 using app_test::GameRun;
+using app_test::occurrences;
 using app_test::runGame;
-
-namespace {
-size_t occurrences(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at)
-        ++n;
-    return n;
-}
-} // namespace
 
 // The whole program: a headless autoplay prints one line per level and ends well; bad options are
 // refused with the usage.

@@ -9,6 +9,7 @@
 #include <string>
 
 using app_test::GameRun;
+using app_test::occurrences;
 using app_test::runGame;
 using app_test::slurp;
 namespace fs = std::filesystem;
@@ -19,13 +20,6 @@ namespace {
 int storedLastLevel(const ScratchDir& data) {
     platform::KeyValueStore store(data.file("progress.sqlite"));
     return store.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, -1), -1);
-}
-
-size_t occurrences(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at)
-        ++n;
-    return n;
 }
 
 } // namespace

@@ -22,6 +22,14 @@ inline std::string slurp(const std::string& path) {
     return s.str();
 }
 
+// How often `what` stands in `text`.
+inline size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; ++at)
+        ++n;
+    return n;
+}
+
 // Runs the game binary with `args` (and `env` before it, "NAME=value ..."), standard output and error
 // apart. A run that has not ended after two minutes is stopped, so a hang fails the test instead of
 // holding it.
