@@ -4,6 +4,7 @@
 #include "monsters/Monster.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
+#include "standins/UIController.h"
 
 #include <algorithm>
 #include <array>
@@ -34,10 +35,22 @@ constexpr std::array<std::string_view, 15> kKeyNames = {"LevelScore",
 KeyValueStore& store() {
     return KeyValueStore::instance();
 }
+
+constexpr const char* kMusicKey = "MusicEnable";
+constexpr const char* kSoundKey = "SoundEnable";
+constexpr const char* kLastProfileKey = "LastProfileId";
+
+// A switch is on only for exactly 1; anything else stored reads as off.
+bool readSwitch(const char* key) {
+    return store().GetInt(key, 1) == 1;
+}
 } // namespace
 
 void UserInfo::Awake() {
     Instance = this;
+    isMusic = readSwitch(kMusicKey);
+    isSound = readSwitch(kSoundKey);
+    isInited = true;
 }
 
 void UserInfo::Start() {
@@ -62,6 +75,37 @@ std::string UserInfo::getPrefsKey(Keys key, const std::string& val) {
     std::string text = getPrefsKey(key);
     if (!val.empty()) text += "_" + val;
     return text;
+}
+
+bool UserInfo::IsMusicEnable() {
+    if (!isInited) isMusic = readSwitch(kMusicKey);
+    return isMusic;
+}
+
+bool UserInfo::IsSoundEnable() {
+    if (!isInited) isSound = readSwitch(kSoundKey);
+    return isSound;
+}
+
+// The cache is set first: if the store cannot be written the switch still holds for this run.
+void UserInfo::SetMusic(bool enable) {
+    isMusic = enable;
+    store().SetInt(kMusicKey, enable ? 1 : 0);
+}
+
+void UserInfo::SetSound(bool enable) {
+    isSound = enable;
+    store().SetInt(kSoundKey, enable ? 1 : 0);
+}
+
+int UserInfo::GetLastProfileId() {
+    if (lastProfileId == -1) lastProfileId = store().GetInt(kLastProfileKey, -1);
+    return lastProfileId;
+}
+
+void UserInfo::SetLastProfileId(int profileId) {
+    lastProfileId = profileId;
+    store().SetInt(kLastProfileKey, profileId);
 }
 
 void UserInfo::SetLevelStarsIfNewRecord(int levelIndex, int stars) {
@@ -89,6 +133,35 @@ void UserInfo::SetLastLetterGroup(int letterGroup) {
 
 int UserInfo::GetLastLetterGroup() {
     return store().GetInt(getPrefsKey(Keys::LetterGroup), 1);
+}
+
+void UserInfo::SetHighestOpenLevel(int levelIndex) {
+    if (GetHighestOpenLevel() < levelIndex) store().SetInt(getPrefsKey(Keys::LevelOpenIndex), levelIndex);
+}
+
+int UserInfo::GetHighestOpenLevel() {
+    return GetHighestOpenLevel(-1);
+}
+
+int UserInfo::GetHighestOpenLevel(int profileId) {
+    return store().GetInt(getPrefsKey(Keys::LevelOpenIndex, profileId), 0);
+}
+
+void UserInfo::SetLastMonsterIndex(int monsterIndex) {
+    store().SetInt(getPrefsKey(Keys::LastMonsterIndex), monsterIndex);
+}
+
+int UserInfo::GetLastMonsterIndex() {
+    return store().GetInt(getPrefsKey(Keys::LastMonsterIndex), 0);
+}
+
+void UserInfo::SetLastPettingZoneTutorial(int monsterIndex) {
+    store().SetInt(getPrefsKey(Keys::LastPettingZoneTutorial), monsterIndex);
+}
+
+int UserInfo::GetLastPettingZoneTutorial() {
+    // -1: no petting lesson completed yet.
+    return store().GetInt(getPrefsKey(Keys::LastPettingZoneTutorial), -1);
 }
 
 std::string UserInfo::monsterKey(Keys key, const Monster& monster) {
@@ -184,6 +257,11 @@ std::vector<std::shared_ptr<Monster>> UserInfo::CollectedFriends() {
 }
 
 void UserInfo::AddFirstFriendsToCollection() {
+    // Developer option: every type counts as collected, NONE too (the collection skips that one).
+    if (UIController::DEBUG_ADD_ALL_MONSTERS)
+        for (int t = 0; t < kMonsterTypeCount; ++t)
+            store().SetString(getPrefsKey(Keys::Monster, std::to_string(t)),
+                              monsterTypeName(static_cast<MonsterType>(t)));
     for (const auto& start : StartMonsters) {
         if (!start) continue;
         // A copy, so the shared asset keeps no stale readiness; it carries the asset's name.
@@ -192,6 +270,10 @@ void UserInfo::AddFirstFriendsToCollection() {
         AddFriendToCollection(copy);
         SetMonsterStatus(copy);
     }
+}
+
+void UserInfo::Save() {
+    store().Save();
 }
 
 int64_t UserInfo::todayTicks() {

@@ -37,6 +37,12 @@ public:
 
     // The monsters every profile owns from the start; set by the scene.
     std::vector<std::shared_ptr<Monster>> StartMonsters;
+    // The device-wide switches are read once and then served from here.
+    bool isInited = false;
+    bool isMusic = true;
+    bool isSound = true;
+    // -1: not read yet.
+    int lastProfileId = -1;
 
     // The profile whose progress is read and written; -1 while no profile was ever chosen. Held here
     // until the profiles screen owns it.
@@ -51,6 +57,14 @@ public:
     static std::string getPrefsKey(Keys key);
     static std::string getPrefsKey(Keys key, const std::string& val);
 
+    // Device-wide: the music and sound switches and the profile chosen last.
+    bool IsMusicEnable();
+    bool IsSoundEnable();
+    void SetMusic(bool enable);
+    void SetSound(bool enable);
+    int GetLastProfileId();
+    void SetLastProfileId(int profileId);
+
     // Levels, for the current profile.
     void SetLevelStarsIfNewRecord(int levelIndex, int stars);
     int GetLevelStars(int levelIndex);
@@ -58,6 +72,13 @@ public:
     int GetLastPlayingLevel();
     void SetLastLetterGroup(int letterGroup);
     int GetLastLetterGroup();
+    void SetHighestOpenLevel(int levelIndex);
+    int GetHighestOpenLevel();
+    int GetHighestOpenLevel(int profileId);
+    void SetLastMonsterIndex(int monsterIndex);
+    int GetLastMonsterIndex();
+    void SetLastPettingZoneTutorial(int monsterIndex);
+    int GetLastPettingZoneTutorial();
 
     // Monster progress, for the current profile, keyed by the monster's type.
     int SetMonsterLevelFaled(const Monster& monster);
@@ -80,6 +101,9 @@ public:
     std::vector<std::shared_ptr<Monster>> CollectedFriends();
     int CollectionLength() { return static_cast<int>(CollectedFriends().size()); }
     void AddFirstFriendsToCollection();
+
+    // Every write is committed when it returns; this also folds the journal into the store's file.
+    void Save();
 
     // Ticks (100 ns since 0001-01-01) of the start of today's local date, as last-use dates are kept.
     static int64_t todayTicks();

@@ -12,6 +12,8 @@ public:
     static inline bool DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = false;
     // With the flag above: levels come from the development level server.
     static inline bool DEBUG_USU_ONLINE_XMLS = false;
+    // Every monster counts as collected for every profile.
+    static inline bool DEBUG_ADD_ALL_MONSTERS = false;
     void Awake() override { Instance = this; }
 
     platform::Ref<platform::GameObject> GamePanel;

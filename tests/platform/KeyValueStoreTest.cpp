@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -158,6 +159,42 @@ TEST_F(KeyValueStoreTest, FallsBackToMemoryWhenTheFileCannotBeOpened) {
     EXPECT_TRUE(Log::contains("Cannot open the store"));
     EXPECT_TRUE(store.SetInt("a", 4));
     EXPECT_EQ(store.GetInt("a"), 4);
+}
+
+// A full disk, made by a file size limit in a child process: the write that does not fit fails with
+// a log line, the store goes on, and what was stored before stays as it was.
+TEST_F(KeyValueStoreTest, AWriteThatDoesNotFitIsLoggedAndDamagesNothing) {
+    {
+        KeyValueStore store(path);
+        ASSERT_TRUE(store.SetInt("stars", 3));
+        ASSERT_TRUE(store.SetString("name", "Larva"));
+        store.Save();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        const rlimit limit{256 * 1024, 256 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+        KeyValueStore store(path);
+        if (!store.isPersistent()) _exit(11);
+        if (store.SetString("big", std::string(1024 * 1024, 'x'))) _exit(12);
+        if (!Log::contains("Cannot write key 'big'")) _exit(13);
+        // The game goes on: reads still work and a small write still fits.
+        if (store.GetInt("stars") != 3 || store.HasKey("big")) _exit(14);
+        if (!store.SetInt("stars", 2)) _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 open, 12 big write, 13 log, 14 read, 15 small write";
+
+    EXPECT_EQ(integrityCheck(path), "ok");
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.HasKey("big"));
+    EXPECT_EQ(store.GetInt("stars"), 2);
+    EXPECT_EQ(store.GetString("name"), "Larva");
 }
 
 // How a store file can be broken: not a database at all, or a database with a page overwritten.

@@ -3,6 +3,7 @@
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
+#include "standins/UIController.h"
 #include "support/ProgressWorld.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,97 @@ TEST(UserInfo, LevelRecordsKeepTheBest) {
     EXPECT_EQ(info.GetLastLetterGroup(), 4);
     info.SetLastPlayingLevel(7);
     EXPECT_EQ(info.GetLastPlayingLevel(), 7);
+}
+
+TEST(UserInfo, SwitchesAreReadOnceAndOnlyExactlyOneIsOn) {
+    struct Case {
+        const char* name;
+        bool stored;
+        int value;
+        bool on;
+    } cases[] = {
+        {"absent", false, 0, true}, {"1", true, 1, true}, {"0", true, 0, false}, {"2", true, 2, false}};
+    for (const auto& c : cases) {
+        ProgressWorld world;
+        if (c.stored) {
+            world.store().SetInt("MusicEnable", c.value);
+            world.store().SetInt("SoundEnable", c.value);
+        }
+        // A keeper made now reads the switches as a new run would.
+        auto* info = world.scene().createObject("run")->AddComponent<UserInfo>();
+        EXPECT_EQ(info->IsMusicEnable(), c.on) << c.name;
+        EXPECT_EQ(info->IsSoundEnable(), c.on) << c.name;
+        world.store().SetInt("MusicEnable", c.on ? 0 : 1);
+        EXPECT_EQ(info->IsMusicEnable(), c.on) << c.name << ": served from the cache";
+    }
+    ProgressWorld world;
+    auto& info = *world.userInfo;
+    info.SetMusic(false);
+    info.SetSound(true);
+    EXPECT_FALSE(info.IsMusicEnable());
+    EXPECT_EQ(world.store().GetInt("MusicEnable", -5), 0);
+    EXPECT_EQ(world.store().GetInt("SoundEnable", -5), 1);
+}
+
+TEST(UserInfo, LastProfileIsDeviceWideAndCached) {
+    ProgressWorld world;
+    auto& info = *world.userInfo;
+    EXPECT_EQ(info.GetLastProfileId(), -1) << "no profile chosen yet";
+    world.store().SetInt("LastProfileId", 2);
+    EXPECT_EQ(info.GetLastProfileId(), 2) << "-1 is never cached";
+    world.store().SetInt("LastProfileId", 3);
+    EXPECT_EQ(info.GetLastProfileId(), 2);
+    info.SetLastProfileId(1);
+    EXPECT_EQ(info.GetLastProfileId(), 1);
+    EXPECT_EQ(world.store().GetInt("LastProfileId"), 1);
+}
+
+TEST(UserInfo, OpenLevelAndBarPositionsPerProfile) {
+    ProgressWorld world;
+    auto& info = *world.userInfo;
+    // No profile chosen yet: progress goes to profile -1, apart from every real one.
+    EXPECT_EQ(info.GetHighestOpenLevel(), 0);
+    info.SetHighestOpenLevel(7);
+    info.SetHighestOpenLevel(5);
+    EXPECT_EQ(world.store().GetInt("U_-1_LevelOpenIndex"), 7) << "a lower level never closes one";
+    EXPECT_EQ(info.GetHighestOpenLevel(0), 0);
+    EXPECT_EQ(info.GetLastPettingZoneTutorial(), -1);
+
+    UserInfo::SetCurrentProfileId(2);
+    info.SetHighestOpenLevel(3);
+    EXPECT_EQ(info.GetHighestOpenLevel(), 3);
+    EXPECT_EQ(info.GetHighestOpenLevel(-1), 3) << "negative: the current profile";
+    UserInfo::SetCurrentProfileId(0);
+    EXPECT_EQ(info.GetHighestOpenLevel(2), 3);
+    EXPECT_EQ(info.GetHighestOpenLevel(), 0);
+
+    UserInfo::SetCurrentProfileId(2);
+    EXPECT_EQ(info.GetLastMonsterIndex(), 0);
+    info.SetLastMonsterIndex(4);
+    info.SetLastPettingZoneTutorial(1);
+    EXPECT_EQ(world.store().GetInt("U_2_", -5), 4);
+    EXPECT_EQ(info.GetLastMonsterIndex(), 4);
+    EXPECT_EQ(info.GetLastPettingZoneTutorial(), 1);
+    UserInfo::SetCurrentProfileId(1);
+    EXPECT_EQ(info.GetLastMonsterIndex(), 0);
+    EXPECT_EQ(info.GetLastPettingZoneTutorial(), -1);
+}
+
+TEST(UserInfo, DeveloperOptionCollectsEveryMonster) {
+    ProgressWorld world;
+    struct Flag {
+        Flag() { UIController::DEBUG_ADD_ALL_MONSTERS = true; }
+        ~Flag() { UIController::DEBUG_ADD_ALL_MONSTERS = false; }
+    } flag;
+    UserInfo::SetCurrentProfileId(1);
+    world.store().SetString("U_1_Monster_1", "something else");
+    world.userInfo->AddFirstFriendsToCollection();
+    EXPECT_EQ(world.store().GetString("U_1_Monster_0"), "NONE");
+    EXPECT_EQ(world.store().GetString("U_1_Monster_1"), "Magnet");
+    EXPECT_EQ(world.store().GetString("U_1_Monster_6"), "Knight");
+    std::vector<MonsterType> types;
+    for (auto& m : world.userInfo->CollectedFriends())
+        types.push_back(m->MonsterType);
+    EXPECT_EQ(types.size(), static_cast<size_t>(kMonsterTypeCount - 1));
+    EXPECT_EQ(types.front(), MonsterType::Magnet) << "NONE is skipped";
 }
