@@ -12,7 +12,6 @@
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterSpritesController.h"
-#include "platform/AnalyticsClient.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "progress/UserInfo.h"
+#include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/CanvasPoint.h"
 #include "shell/Common.h"
@@ -208,9 +208,9 @@ void GameplayController::LoadLevel(int levelIndex) {
     const auto& family = level->StoneType == 2 ? LetterPrefab_2 : LetterPrefab_1;
     ltrPrefab =
         family.empty() ? std::string() : family[static_cast<size_t>(Random::Range(0, int(family.size())))];
-    platform::AnalyticsClient::instance().setScreen(
-        "Level " + std::to_string(levelIndex + 1) +
-        " - Profile: " + std::to_string(UserInfo::CurrentProfileId()));
+    if (auto* analitics = Analitics::Instance.get())
+        analitics->treckScreen("Level " + std::to_string(levelIndex + 1) +
+                               " - Profile: " + std::to_string(UserInfo::CurrentProfileId()));
 }
 
 void GameplayController::LoadFirstSegment() {
@@ -259,23 +259,24 @@ void GameplayController::StartTutorial() {
 void GameplayController::StartSegment() {
     IsPause = false;
     if (auto* button = startButton.get()) button->StartLevel();
-    sendSegmentEvent("SegmentStart");
+    sendSegmentEvent(AnaliticsAction::SegmentStart);
 }
 
-void GameplayController::sendSegmentEvent(const char* action) {
+void GameplayController::sendSegmentEvent(AnaliticsAction action) {
     Level* level = CurrentLevel();
     Segment* segment = CurrentSegment();
-    if (!level || !segment) return;
-    platform::AnalyticsClient::instance().logEvent(
-        "GamePlay",
-        {{"action", std::string(action) + "_Level_" + std::to_string(mGameplayPosition.LevelIndex + 1)},
-         {"label", "Puzzle " + segment->valueForAnalitics(level->monsterInputType)},
-         {"value", std::int64_t{0}}});
+    auto* analitics = Analitics::Instance.get();
+    if (!level || !segment || !analitics) return;
+    analitics->treckEvent(AnaliticsCategory::GamePlay,
+                          std::string(Analitics::name(action)) + "_Level_" +
+                              std::to_string(mGameplayPosition.LevelIndex + 1),
+                          "Puzzle " + segment->valueForAnalitics(level->monsterInputType), 0);
 }
 
 void GameplayController::EndSegment() {
     CancelInvoke("EndSegment");
-    sendSegmentEvent(mState == GameState::SegmentWinAnimation ? "SegmentSuccess" : "SegmentFail");
+    sendSegmentEvent(mState == GameState::SegmentWinAnimation ? AnaliticsAction::SegmentSuccess
+                                                              : AnaliticsAction::SegmentFail);
     SetState(GameState::EndSegment);
     if (auto* display = SegmentsDisplay.get()) display->Fill(mGameplayPosition.SegmentIndex);
     DestroyLetters();

@@ -25,6 +25,7 @@ class IceBoosterGaugeController;
 class TutorialController;
 class Booster;
 enum class BoosterType : int;
+enum class AnaliticsAction;
 
 namespace platform {
 class Label;
@@ -215,7 +216,7 @@ private:
     bool mLevelsLoaded = false;
     bool pointerOverMonster() const;
     void handlePointerRelease();
-    void sendSegmentEvent(const char* action);
+    void sendSegmentEvent(AnaliticsAction action);
     void StartTutorial();
     void showLevelEndPopup();
     // GameplayControllerCountdown.cpp

@@ -3,10 +3,13 @@
 #include "platform/DataFolder.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
+#include "platform/LogFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utf8proc.h>
 
 namespace platform {
@@ -30,7 +33,8 @@ std::string isoTime(std::chrono::system_clock::time_point t) {
 }
 } // namespace
 
-AnalyticsClient::AnalyticsClient(std::string filePath) : path_(std::move(filePath)) {}
+AnalyticsClient::AnalyticsClient(std::string filePath, size_t maxFileBytes)
+    : path_(std::move(filePath)), maxFileBytes_(maxFileBytes) {}
 
 AnalyticsClient::~AnalyticsClient() {
     if (file_) std::fclose(file_);
@@ -60,17 +64,35 @@ void AnalyticsClient::logEvent(std::string name, std::vector<Param> params) {
 }
 
 void AnalyticsClient::record(Event event) {
-    if (!path_.empty() && !fileFailed_) {
-        if (!file_) file_ = std::fopen(path_.c_str(), "a");
-        const std::string line = toJsonLine(event) + "\n";
-        if (!file_ || std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-            std::fflush(file_) != 0) {
-            // Reports are not worth interrupting play for: keep them in memory from now on.
-            Log::warning("Cannot write analytics to '" + path_ + "': " + std::strerror(errno));
-            fileFailed_ = true;
-        }
-    }
+    if (!path_.empty() && !fileFailed_) writeLine(toJsonLine(event) + "\n");
     events_.push_back(std::move(event));
+}
+
+bool AnalyticsClient::openFile(const char* mode) {
+    file_ = std::fopen(path_.c_str(), mode);
+    if (!file_) return false;
+    std::error_code ec;
+    const auto existing = std::filesystem::file_size(path_, ec);
+    fileBytes_ = ec ? 0 : static_cast<size_t>(existing);
+    return true;
+}
+
+void AnalyticsClient::writeLine(const std::string& line) {
+    bool ok = file_ || openFile("a");
+    if (ok && fileBytes_ > 0 && fileBytes_ + line.size() > maxFileBytes_) {
+        std::fclose(file_);
+        file_ = nullptr;
+        // Without the move the old reports are dropped rather than letting the file grow.
+        LogFile::moveToOlder(path_);
+        ok = openFile("w");
+    }
+    if (!ok || std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
+        // Reports are not worth interrupting play for: keep them in memory from now on.
+        Log::warning("Cannot write analytics to '" + path_ + "': " + std::strerror(errno));
+        fileFailed_ = true;
+        return;
+    }
+    fileBytes_ += line.size();
 }
 
 std::string AnalyticsClient::jsonString(const std::string& text) {

@@ -28,8 +28,12 @@ public:
         std::vector<Param> params; // in the order they were given
     };
 
+    // The file is kept small: a line that would take it past this first moves it to filePath + ".1"
+    // (replacing the older one), so years of play keep at most about twice this on the device.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
+
     // `filePath` empty: memory only.
-    explicit AnalyticsClient(std::string filePath);
+    explicit AnalyticsClient(std::string filePath, size_t maxFileBytes = kMaxFileBytes);
     ~AnalyticsClient();
     AnalyticsClient(const AnalyticsClient&) = delete;
     AnalyticsClient& operator=(const AnalyticsClient&) = delete;
@@ -54,9 +58,13 @@ public:
 
 private:
     void record(Event event);
+    bool openFile(const char* mode);
+    void writeLine(const std::string& line);
 
     std::string path_;
     std::FILE* file_ = nullptr;
+    size_t maxFileBytes_;
+    size_t fileBytes_ = 0;
     bool fileFailed_ = false;
     std::string screen_;
     std::vector<Event> events_;

@@ -53,11 +53,16 @@ bool LogFile::open(const char* mode) {
     return true;
 }
 
+bool LogFile::moveToOlder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".1", ec);
+    return !ec;
+}
+
 void LogFile::rotate() {
     std::fclose(file_);
     file_ = nullptr;
-    std::error_code ec;
-    std::filesystem::rename(path_, path_ + ".1", ec);
+    moveToOlder(path_);
     // Without the rename the old lines are dropped rather than letting the file grow.
     if (!open("w")) giveUp();
 }

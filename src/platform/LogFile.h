@@ -23,6 +23,10 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
+    // Moves the file at `path` to `path` + ".1", replacing the older one; the analytics file rolls over
+    // the same way. False when it could not be moved.
+    static bool moveToOlder(const std::string& path);
+
     bool isOpen() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
     // One line: local time, the level for warnings and errors, the text.

@@ -25,6 +25,7 @@
 #include "scene/MonsterFigureTemplates.h"
 #include "scene/ScoreBubbleTemplate.h"
 #include "scene/StoneTemplates.h"
+#include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/Common.h"
 #include "shell/SceneNames.h"
@@ -154,6 +155,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     parts.timer = controllers->AddComponent<Timer>();
     parts.common = controllers->AddComponent<Common>();
     controllers->AddComponent<AudioController>();
+    controllers->AddComponent<Analitics>();
     auto* flow = controllers->AddComponent<UIController>();
 
     GameObject* canvas = scene.createObject(scene_names::kCanvas);

@@ -4,6 +4,7 @@
 #include "support/MiniJson.h"
 #include "support/ScratchDir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -116,4 +117,51 @@ TEST(AnalyticsClient, UnwritableFileKeepsReportingToMemory) {
     client.logEvent("Sel");
     EXPECT_EQ(client.events().size(), 2u);
     EXPECT_EQ(platform::Log::count("Cannot write analytics"), 1u);
+}
+
+TEST(AnalyticsClient, FileRollsOverToOneOlderFileWhenFull) {
+    EXPECT_EQ(AnalyticsClient::kMaxFileBytes, 1024u * 1024u);
+    ScratchDir dir;
+    const std::string path = dir.file("analytics.jsonl");
+    const auto lines = [](const std::string& file) {
+        std::vector<std::string> out;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            EXPECT_TRUE(parseJson(line)) << line;
+            out.push_back(line);
+        }
+        return out;
+    };
+    constexpr size_t kMax = 400;
+    std::string firstLine;
+    {
+        AnalyticsClient client(path, kMax);
+        for (int i = 0; i < 4; ++i)
+            client.setScreen("Level " + std::to_string(i));
+        firstLine = lines(path).at(0);
+    }
+    const size_t perLine = firstLine.size() + 1;
+    ASSERT_LT(perLine * 4, kMax);
+    {
+        // A later run counts what the file already holds.
+        AnalyticsClient client(path, kMax);
+        for (int i = 4; i < 20; ++i) {
+            client.setScreen("Level " + std::to_string(i));
+            EXPECT_LE(std::filesystem::file_size(path), kMax);
+        }
+        EXPECT_EQ(client.events().size(), 16u) << "memory keeps every report";
+    }
+    const auto older = lines(path + ".1");
+    const auto newer = lines(path);
+    ASSERT_FALSE(older.empty());
+    ASSERT_FALSE(newer.empty());
+    EXPECT_NE(older.front(), firstLine) << "the older file was replaced, not kept for ever";
+    EXPECT_NE(newer.back().find("Level 19"), std::string::npos);
+    // The last report of the older file comes just before the first of the newer one.
+    const auto levelOf = [](const std::string& line) {
+        const size_t at = line.find("\"Level ") + 7;
+        return std::stoi(line.substr(at));
+    };
+    EXPECT_EQ(levelOf(older.back()) + 1, levelOf(newer.front()));
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
 }
