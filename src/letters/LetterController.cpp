@@ -381,6 +381,8 @@ void LetterController::SetVisible(bool visible) {
     if (auto* label = text.get()) label->setEnabled(visible);
     if (auto* img = MainImage.get()) img->setEnabled(visible);
     if (auto* img = OutlineImage.get()) img->setEnabled(visible);
+    for (auto& part : Decorations)
+        if (GameObject* o = part.get()) o->SetActive(visible);
 }
 
 // ---- touch ----

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Stone;
 class MonsterCalloutController;
@@ -46,6 +47,8 @@ public:
     platform::Ref<platform::GameObject> ParticlesMergeAccept;
     platform::Ref<platform::GameObject> ParticlesMergeReject;
     platform::Ref<platform::Image> Star;
+    // The rest of the stone's look (its shadow, its shine): shown and hidden with the face.
+    std::vector<platform::Ref<platform::GameObject>> Decorations;
     float IdleShakeSpeed = 0, IdleShakeRadius = 0, IdleShakeRate = 0;
     std::string SoundAppear, SoundSelected, SoundUnselected;
     platform::Color FontColorDefault = platform::Color::white();

@@ -4,10 +4,10 @@
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
+#include "platform/TimeStamp.h"
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <utf8proc.h>
@@ -17,19 +17,6 @@ namespace platform {
 namespace {
 std::unique_ptr<AnalyticsClient>& instanceSlot() {
     return EngineContext::current().analytics;
-}
-
-// UTC with milliseconds, e.g. "2024-05-01T08:30:00.250Z".
-std::string isoTime(std::chrono::system_clock::time_point t) {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(t.time_since_epoch()).count();
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[40];
-    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms % 1000));
-    return text;
 }
 } // namespace
 
@@ -146,7 +133,7 @@ std::string AnalyticsClient::jsonString(const std::string& text) {
 }
 
 std::string AnalyticsClient::toJsonLine(const Event& event) {
-    std::string line = "{\"time\":" + jsonString(isoTime(event.time)) +
+    std::string line = "{\"time\":" + jsonString(timeStamp(event.time, TimeZone::Utc)) +
                        ",\"screen\":" + jsonString(event.screen) + ",\"event\":" + jsonString(event.name) +
                        ",\"params\":{";
     for (size_t i = 0; i < event.params.size(); ++i) {

@@ -1,28 +1,16 @@
 #include "platform/LogFile.h"
 
+#include "platform/TimeStamp.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 namespace platform {
 
 namespace {
-
-// Local time with milliseconds, e.g. "2024-05-01 08:30:00.250".
-std::string localTime() {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[40];
-    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(ms % 1000));
-    return text;
-}
 
 // The text cut to `limit` bytes without splitting a UTF-8 sequence.
 std::string_view cut(std::string_view text, size_t limit, bool& wasCut) {
@@ -79,7 +67,7 @@ void LogFile::write(Log::Level level, std::string_view text) {
     if (!file_) return;
     bool wasCut = false;
     const std::string_view kept = cut(text, kMaxLineBytes, wasCut);
-    std::string line = localTime();
+    std::string line = timeStamp(std::chrono::system_clock::now(), TimeZone::Local);
     line += level == Log::Level::Info ? " " : level == Log::Level::Warning ? " warning: " : " error: ";
     line += kept;
     line += wasCut ? " [cut]\n" : "\n";

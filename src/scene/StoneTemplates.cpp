@@ -9,7 +9,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "scene/StoneDecoration.h"
 #include "standins/BoosterController.h"
 
 using platform::Color;
@@ -101,17 +100,13 @@ template <class Controller> void buildStone(GameObject& root, const Look& look) 
     letter->SoundSelected = "Sounds/Effects/StoneSelected";
     letter->SoundUnselected = "Sounds/Effects/StoneUnselected";
 
-    // A stone starts hidden, whole: the letter shows its face, outline and text when its turn comes, but a
-    // stone made in this frame is drawn once before the letter first hides them.
+    // A stone starts hidden, whole: the letter shows it when its turn comes, but a stone made in this frame
+    // would be drawn once before the letter first hides it.
     for (platform::Graphic* part : std::initializer_list<platform::Graphic*>{main, outline, label})
         part->setEnabled(false);
-    // The shadow and the shine follow the face. Added after the letter, so that they follow what the letter
-    // did to its face in the same frame.
-    auto* decoration = root.AddComponent<StoneDecoration>();
-    decoration->face = main;
     for (platform::Image* part : {shadow, star}) {
         part->gameObject()->SetActive(false);
-        decoration->layers.emplace_back(part->gameObject());
+        letter->Decorations.emplace_back(part->gameObject());
     }
 }
 
