@@ -2,33 +2,136 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "progress/UserInfo.h"
 #include "shell/DestroyAfter.h"
+
+#include <algorithm>
+
+void AudioController::Awake() {
+    Instance = this;
+}
 
 void AudioController::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
 }
 
+bool AudioController::musicOn() {
+    auto* info = UserInfo::Instance.get();
+    return !info || info->IsMusicEnable();
+}
+
+bool AudioController::soundOn() {
+    auto* info = UserInfo::Instance.get();
+    return !info || info->IsSoundEnable();
+}
+
+void AudioController::Update() {
+    const float dt = platform::Time::deltaTime();
+    if (!musicOn()) {
+        mMusicLevel = 0;
+    } else if (musicFadeDirection == -1) {
+        if (mMusicLevel > 0) mMusicLevel -= dt / 1.5f;
+        if (mMusicLevel <= 0) {
+            mMusicLevel = 0;
+            PlayMusic(NextMusic);
+        }
+    } else if (musicFadeDirection == 1) {
+        if (mMusicLevel < musicVolume) mMusicLevel = std::min(musicVolume, mMusicLevel + 0.5f * dt);
+        if (mMusicLevel >= musicVolume) musicFadeDirection = 0;
+    }
+    mDuck = platform::moveTowards(mDuck, voicePlaying() ? kDuckedLevel : 1.f, kDuckSpeed * dt);
+    if (auto* source = MusicSource.get()) source->volume = mMusicLevel * mDuck;
+}
+
+bool AudioController::voicePlaying() {
+    std::erase_if(mVoices, [](const auto& v) { return !v || !v->isPlaying(); });
+    return !mVoices.empty();
+}
+
+void AudioController::PlayMusic(Clip clip) {
+    auto* source = MusicSource.get();
+    if (!clip) {
+        musicFadeDirection = 0;
+        if (source) source->Pause();
+        return;
+    }
+    Music = clip;
+    musicFadeDirection = 1;
+    if (!source) return;
+    source->Stop();
+    source->clip = std::move(clip);
+    source->loop = true;
+    source->music = true;
+    source->Play();
+}
+
+void AudioController::StopMusic() {
+    if (auto* source = MusicSource.get()) source->Stop();
+}
+
+void AudioController::ChangeMusic(Clip NewMusic, bool RestartMusic, float volume) {
+    musicVolume = volume;
+    auto* source = MusicSource.get();
+    if (NewMusic == Music) {
+        if (!RestartMusic) {
+            if (source) source->UnPause();
+            musicFadeDirection = 1;
+        } else {
+            mMusicLevel = musicVolume;
+            PlayMusic(Music);
+        }
+    } else if (musicOn()) {
+        NextMusic = std::move(NewMusic);
+        musicFadeDirection = -1;
+    } else {
+        mMusicLevel = musicVolume;
+        PlayMusic(std::move(NewMusic));
+    }
+}
+
+void AudioController::UpdateVolume() {
+    mMusicLevel = musicOn() ? 1.f : 0.f;
+    if (auto* music = MusicSource.get()) music->volume = mMusicLevel * mDuck;
+    const float sound = soundOn() ? 1.f : 0.f;
+    for (auto* source : scene()->FindObjectsOfType<platform::AudioSource>(true))
+        if (source != MusicSource.get()) source->volume = sound;
+}
+
+AudioController::Clip AudioController::LoadAudioClipFrom(const std::string& path) {
+    if (path.empty() || mMissing.count(path)) return {};
+    if (auto clip = platform::AudioClip::load(path)) return clip;
+    mMissing.insert(path);
+    platform::Log::warning("Sound is missing - '" + path + "'");
+    return {};
+}
+
+void AudioController::LoadAndPlayAudioClip(const std::string& path) {
+    if (auto clip = LoadAudioClipFrom(path)) PlaySound(clip);
+}
+
 platform::Ref<platform::AudioSource> AudioController::PlaySound(const std::string& clipPath, float volume,
                                                                 float pitch, bool allowDestroy) {
-    if (clipPath.empty() || mMissing.count(clipPath)) return {};
-    auto clip = platform::AudioClip::load(clipPath);
-    if (!clip) {
-        mMissing.insert(clipPath);
-        return {};
-    }
-    ++mPlayed[clipPath];
-    const std::string name = clipPath.substr(clipPath.rfind('/') + 1);
-    auto* holder = scene()->createObject("Sound: " + name, gameObject());
+    return PlaySound(LoadAudioClipFrom(clipPath), volume, pitch, allowDestroy);
+}
+
+platform::Ref<platform::AudioSource> AudioController::PlaySound(Clip clip, float volume, float pitch,
+                                                                bool allowDestroy) {
+    if (!clip) return {};
+    ++mPlayed[clip->path];
+    auto* holder = scene()->createObject("Sound: " + clip->name, gameObject());
     auto* source = holder->AddComponent<platform::AudioSource>();
     source->clip = clip;
-    source->volume = volume;
+    source->volume = soundOn() ? volume : 0.f;
     source->pitch = pitch;
     source->Play();
     if (allowDestroy) holder->AddComponent<DestroyAfter>()->After = clip->length();
+    if (clip->path.starts_with(kVoiceFolder)) mVoices.emplace_back(source);
     return source;
 }
 
