@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         platform::setDataFolderOverride(ec ? o.dataDir : absolute.string());
     }
     GameLog log(o.verbose);
-    platform::AudioClip::setDecoder(platform::decodeWithSndfile);
+    platform::installSndfile();
     configureLevelServer(argc, argv);
     if (autoplay) return runAutoplay(*autoplay, std::cout);
     return o.headless ? runHeadless(o) : runWithSdl(o);

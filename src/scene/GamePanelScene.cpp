@@ -13,6 +13,8 @@
 #include "platform/Camera.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -23,11 +25,13 @@
 #include "scene/CalloutTemplates.h"
 #include "scene/FeedbackTemplates.h"
 #include "scene/MonsterFigureTemplates.h"
+#include "scene/MusicTracks.h"
 #include "scene/ScoreBubbleTemplate.h"
 #include "scene/StoneTemplates.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/Common.h"
+#include "shell/PanelMusicController.h"
 #include "shell/SceneNames.h"
 #include "shell/Timer.h"
 #include "standins/IceBoosterGaugeController.h"
@@ -154,7 +158,10 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     GameObject* controllers = scene.createObject("Controllers");
     parts.timer = controllers->AddComponent<Timer>();
     parts.common = controllers->AddComponent<Common>();
-    controllers->AddComponent<AudioController>();
+    auto* audio = controllers->AddComponent<AudioController>();
+    audio->MusicSource = scene.createObject("Music", controllers)->AddComponent<platform::AudioSource>();
+    audio->MusicSource->music = true;
+    audio->Music = platform::AudioClip::loadStream(music_tracks::kMenu);
     controllers->AddComponent<Analitics>();
     auto* flow = controllers->AddComponent<UIController>();
 
@@ -162,6 +169,12 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     canvas->AddComponent<platform::Canvas>();
     GameObject* panel = widget(*canvas, "GamePanel", {}, {1280, 800});
     flow->GamePanel = panel;
+    // The panel asks for its tune when it is switched on, so the tunes are set while it is off.
+    panel->SetActive(false);
+    auto* panelMusic = panel->AddComponent<PanelMusicController>();
+    panelMusic->music = platform::AudioClip::loadStream(music_tracks::kLevel1);
+    panelMusic->moreMusic = {platform::AudioClip::loadStream(music_tracks::kLevel2)};
+    panel->SetActive(true);
     GameObject* playground = widget(*panel, "Playground", {}, {1280, 800});
 
     // The controller is made inactive so that its fields are in place when it wakes.

@@ -3,7 +3,7 @@
 #include "content/BoosterNames.h"
 #include "content/ShippedLevels.h"
 #include "content/SpawnPoints.h"
-#include "content/VoiceClipPath.h"
+#include "content/VoiceCheck.h"
 #include "content/XMLLetters.h"
 #include "content/XMLLevel.h"
 #include "platform/Resources.h"
@@ -96,10 +96,8 @@ std::vector<std::string> ContentCheck::missingVoices() {
     std::vector<std::string> paths;
     std::set<std::string> seen;
     forEachLevel([&](const std::string&, const XMLLevel& doc) {
-        for (const auto& segment : doc.Segments) {
-            std::string path = VoiceClipPath::forSegment(doc.monsterInputType, segment);
-            if (!path.empty() && !voiceExists(path) && seen.insert(path).second) paths.push_back(path);
-        }
+        for (auto& missing : VoiceCheck::missingIn(doc.monsterInputType, doc.Segments))
+            if (seen.insert(missing.path).second) paths.push_back(std::move(missing.path));
     });
     return paths;
 }
@@ -168,13 +166,11 @@ void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
         std::find(kCollectable.begin(), kCollectable.end(), *doc.CollectableMonster) == kCollectable.end())
         problem(file + ": CollectableMonster \"" + *doc.CollectableMonster +
                 "\" is none of Magnet, Fire, Hypnosis, Ice, Larva, Knight");
-    for (size_t i = 0; i < doc.Segments.size(); ++i) {
-        const std::string where = file + ": segment " + std::to_string(i + 1);
-        checkSegment(where, doc.monsterInputType, doc.Segments[i]);
-        std::string voice = VoiceClipPath::forSegment(doc.monsterInputType, doc.Segments[i]);
-        if (!voice.empty() && !voiceExists(voice))
-            mMissingVoices.push_back(where + ": voice clip missing: " + voice);
-    }
+    auto where = [&](size_t i) { return file + ": segment " + std::to_string(i + 1); };
+    for (size_t i = 0; i < doc.Segments.size(); ++i)
+        checkSegment(where(i), doc.monsterInputType, doc.Segments[i]);
+    for (const auto& missing : VoiceCheck::missingIn(doc.monsterInputType, doc.Segments))
+        mMissingVoices.push_back(where(missing.segment) + ": voice clip missing: " + missing.path);
 }
 
 void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment) {
@@ -256,8 +252,4 @@ void ContentCheck::checkText(const std::string& where, const std::string& text) 
             return;
         }
     }
-}
-
-bool ContentCheck::voiceExists(const std::string& path) const {
-    return platform::Resources::locate(path, {".ogg", ".wav"}).has_value();
 }

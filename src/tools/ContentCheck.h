@@ -28,7 +28,6 @@ private:
     void checkLevel(const std::string& file, const XMLLevel& doc);
     void checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment);
     void checkText(const std::string& where, const std::string& text);
-    bool voiceExists(const std::string& path) const;
     void problem(std::string line) { mProblems.push_back(std::move(line)); }
 
     std::filesystem::path mAssets;

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // The game's log is kept in memory for the tests to read; ALIFBA_TEST_LOG=1 echoes it too.
     platform::Log::setEcho(std::getenv("ALIFBA_TEST_LOG") != nullptr);
     // Sound files are read as the game reads them, whatever runs first.
-    platform::AudioClip::setDecoder(platform::decodeWithSndfile);
+    platform::installSndfile();
     ::testing::InitGoogleTest(&argc, argv);
 
     // Nothing a test does may touch the real player's progress.

@@ -10,10 +10,54 @@ AudioClip::Decoder& decoder() {
     static AudioClip::Decoder d;
     return d;
 }
+AudioClip::Decoder& prober() {
+    static AudioClip::Decoder d;
+    return d;
+}
+
+void nameAfter(AudioClip& clip, std::string_view path) {
+    clip.path = std::string(path);
+    size_t slash = clip.path.rfind('/');
+    clip.name = slash == std::string::npos ? clip.path : clip.path.substr(slash + 1);
+}
+
+// Streamed clips are cached apart from decoded ones: the same file may be both.
+struct StreamedClip {
+    std::shared_ptr<AudioClip> clip;
+    static std::shared_ptr<StreamedClip> loadAsset(std::string_view path) {
+        if (!prober()) {
+            auto whole = AudioClip::loadAsset(path);
+            return whole ? std::make_shared<StreamedClip>(StreamedClip{whole}) : nullptr;
+        }
+        auto file = Resources::locate(path, {".ogg", ".wav"});
+        if (!file) {
+            Log::warning("AudioClip: no sound file at '" + std::string(path) + "' (.ogg or .wav)");
+            return nullptr;
+        }
+        auto clip = std::make_shared<AudioClip>();
+        std::string error;
+        if (!prober()(*file, *clip, error)) {
+            Log::error("AudioClip: cannot read '" + file->string() + "': " + error);
+            return nullptr;
+        }
+        clip->streamFile = *file;
+        nameAfter(*clip, path);
+        return std::make_shared<StreamedClip>(StreamedClip{clip});
+    }
+};
 } // namespace
 
 void AudioClip::setDecoder(Decoder d) {
     decoder() = std::move(d);
+}
+
+void AudioClip::setProber(Decoder p) {
+    prober() = std::move(p);
+}
+
+std::shared_ptr<AudioClip> AudioClip::loadStream(std::string_view path) {
+    auto streamed = Resources::load<StreamedClip>(path);
+    return streamed ? streamed->clip : nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view path) {
@@ -36,9 +80,7 @@ std::shared_ptr<AudioClip> AudioClip::loadAsset(std::string_view path) {
         Log::error("AudioClip: cannot read '" + file->string() + "': " + error);
         return nullptr;
     }
-    clip->path = std::string(path);
-    size_t slash = clip->path.rfind('/');
-    clip->name = slash == std::string::npos ? clip->path : clip->path.substr(slash + 1);
+    nameAfter(*clip, path);
     return clip;
 }
 

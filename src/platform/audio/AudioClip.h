@@ -26,6 +26,12 @@ public:
                                                   int channels, int sampleRate);
     // The backend that can read files installs its decoder; without one no file can be loaded.
     static void setDecoder(Decoder decoder);
+    // Reads only a file's layout and length (channels, rate, frames) into `into`, for streaming.
+    static void setProber(Decoder prober);
+
+    // A long clip (music) that the device reads from its file a little at a time while it plays, so that
+    // loading it costs nothing up front. Without a prober it is decoded whole like any clip.
+    static std::shared_ptr<AudioClip> loadStream(std::string_view path);
 
     std::string name; // the last part of the path, as the game names its sound objects
     std::string path;
@@ -33,7 +39,15 @@ public:
     int sampleRate = 44100;
     std::vector<int16_t> samples;
 
-    size_t frames() const { return channels > 0 ? samples.size() / size_t(channels) : 0; }
+    // Set on a streamed clip: the file it is read from and its length; its samples stay empty.
+    std::filesystem::path streamFile;
+    size_t streamFrames = 0;
+    bool streamed() const { return !streamFile.empty(); }
+
+    size_t frames() const {
+        if (streamed()) return streamFrames;
+        return channels > 0 ? samples.size() / size_t(channels) : 0;
+    }
     float length() const { return sampleRate > 0 ? float(frames()) / float(sampleRate) : 0.f; }
 
     // Whatever the audio device keeps for this clip (its buffer), released with the clip.

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/SndfileDecoder.h"
+#include "platform/backends/sdl/OpenAlStream.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -50,7 +51,7 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open(int poolSize) {
 }
 
 bool OpenAlAudioDevice::install() {
-    AudioClip::setDecoder(decodeWithSndfile);
+    installSndfile();
     auto device = open();
     if (!device) return false;
     AudioDevice::setCurrent(std::move(device));
@@ -62,6 +63,7 @@ OpenAlAudioDevice::OpenAlAudioDevice(void* device, void* context) : mDevice(devi
 OpenAlAudioDevice::~OpenAlAudioDevice() {
     auto* context = static_cast<ALCcontext*>(mContext);
     alcMakeContextCurrent(context);
+    mVoices.clear(); // streams give their buffers back while the context is current
     for (ALuint s : mPool) {
         alSourceStop(s);
         alSourcei(s, AL_BUFFER, 0);
@@ -102,6 +104,7 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
 }
 
 void OpenAlAudioDevice::release(std::map<Voice, VoiceState>::iterator it) {
+    it->second.stream.reset();
     alSourceStop(it->second.source);
     alSourcei(it->second.source, AL_BUFFER, 0);
     mVoices.erase(it);
@@ -133,18 +136,26 @@ unsigned OpenAlAudioDevice::takeSource(bool music) {
 }
 
 AudioDevice::Voice OpenAlAudioDevice::play(std::shared_ptr<const AudioClip> clip, const Params& params) {
-    if (!clip || clip->samples.empty()) return 0;
-    ALuint buffer = bufferFor(*clip);
-    if (!buffer) return 0;
+    if (!clip || (clip->samples.empty() && !clip->streamed())) return 0;
+    ALuint buffer = clip->streamed() ? 0 : bufferFor(*clip);
+    if (!buffer && !clip->streamed()) return 0;
     ALuint s = takeSource(params.music);
     if (!s) return 0;
     alSourcei(s, AL_BUFFER, ALint(buffer));
     alSourcef(s, AL_GAIN, params.volume);
     alSourcef(s, AL_PITCH, params.pitch);
-    alSourcei(s, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    std::shared_ptr<OpenAlStream> stream;
+    if (clip->streamed()) {
+        // A queue of buffers loops by reading the file again, not by the source's looping.
+        alSourcei(s, AL_LOOPING, AL_FALSE);
+        stream = OpenAlStream::open(*clip, s, params.loop);
+        if (!stream || stream->ended()) return 0;
+    } else {
+        alSourcei(s, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    }
     alSourcePlay(s);
     Voice v = nextVoice();
-    mVoices[v] = VoiceState{s, std::move(clip), params.music, params.loop, ++mOrder};
+    mVoices[v] = VoiceState{s, std::move(clip), params.music, params.loop, ++mOrder, std::move(stream)};
     return v;
 }
 
@@ -169,13 +180,17 @@ void OpenAlAudioDevice::setPitch(Voice voice, float pitch) {
 void OpenAlAudioDevice::setLoop(Voice voice, bool loop) {
     if (auto it = mVoices.find(voice); it != mVoices.end()) {
         it->second.loop = loop;
-        alSourcei(it->second.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        if (it->second.stream)
+            it->second.stream->setLoop(loop);
+        else
+            alSourcei(it->second.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     }
 }
 
 bool OpenAlAudioDevice::isPlaying(Voice voice) const {
     const VoiceState* v = find(voice);
     if (!v) return false;
+    if (v->stream) return !v->stream->ended();
     ALint state = AL_STOPPED;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || state == AL_PAUSED;
@@ -184,6 +199,7 @@ bool OpenAlAudioDevice::isPlaying(Voice voice) const {
 float OpenAlAudioDevice::position(Voice voice) const {
     const VoiceState* v = find(voice);
     if (!v) return 0;
+    if (v->stream) return v->stream->position();
     ALfloat seconds = 0;
     alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -193,7 +209,10 @@ void OpenAlAudioDevice::update(float) {
     // Sources whose sound has ended go back to the pool.
     for (auto it = mVoices.begin(); it != mVoices.end();) {
         ALint state = AL_STOPPED;
-        alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+        if (it->second.stream)
+            state = it->second.stream->pump() ? AL_PLAYING : AL_STOPPED;
+        else
+            alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) {
             auto done = it++;
             release(done);

@@ -7,9 +7,11 @@
 
 namespace platform::sdl {
 
+class OpenAlStream;
+
 // The sound card through OpenAL Soft: a pool of sources for effects and voices, and one source kept for
-// the music. Pitch is the source's playback rate, so a monster at pitch 1.5 really speaks higher and
-// faster. Every sound plays flat (no placement in space).
+// the music. Long clips (music) are streamed from their files. Pitch is the source's playback rate, so a
+// monster at pitch 1.5 really speaks higher and faster. Every sound plays flat (no placement in space).
 class OpenAlAudioDevice : public AudioDevice {
 public:
     // Null (and a log line) when there is no device to open.
@@ -41,6 +43,7 @@ private:
         bool music;
         bool loop;
         uint64_t order;
+        std::shared_ptr<OpenAlStream> stream; // a streamed clip (music) reads its file as it plays
     };
     struct BufferHandle;
 
