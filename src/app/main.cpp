@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         std::fputs(gameUsage(), stdout);
         return 0;
     }
-    const auto autoplay = parseAutoplayOptions(argc, argv, &error);
+    auto autoplay = parseAutoplayOptions(argc, argv, &error);
     if (!autoplay && !error.empty()) return refuse(error);
 
     if (!o.dataDir.empty()) {
@@ -118,6 +118,9 @@ int main(int argc, char** argv) {
     GameLog log(o.verbose);
     platform::installSndfile();
     configureLevelServer(argc, argv);
-    if (autoplay) return runAutoplay(*autoplay, std::cout);
+    if (autoplay) {
+        autoplay->storeProgress = !o.dataDir.empty();
+        return runAutoplay(*autoplay, std::cout);
+    }
     return o.headless ? runHeadless(o) : runWithSdl(o);
 }

@@ -15,6 +15,9 @@ struct AutoplayOptions {
     std::optional<uint64_t> seed;
     // Game seconds after which a level that has not ended is given up.
     float levelTimeLimit = 600;
+    // With the game's --data-dir: progress and analytics are stored in the data folder exactly as a
+    // child's play stores them. Without it a run leaves no trace.
+    bool storeProgress = false;
 };
 
 // The autoplay options among the game's arguments; other arguments are left to the game. None when

@@ -43,9 +43,12 @@ AutoplayRunner::AutoplayRunner(AutoplayOptions options)
     mWorld->engine = std::make_unique<platform::Engine>(std::move(backend));
     platform::installSystems(*mWorld->engine);
     platform::Random::seed(mSeed);
-    // A demonstration leaves the children's progress and the analytics file as they were.
-    platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(":memory:"));
-    platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(""));
+    // A demonstration leaves the children's progress and the analytics file as they were, unless it was
+    // given a data folder of its own to store into.
+    platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(
+        options.storeProgress ? platform::KeyValueStore::defaultPath() : ":memory:"));
+    platform::AnalyticsClient::setInstance(std::make_unique<platform::AnalyticsClient>(
+        options.storeProgress ? platform::AnalyticsClient::defaultPath() : ""));
 }
 
 AutoplayRunner::~AutoplayRunner() {

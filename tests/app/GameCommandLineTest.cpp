@@ -1,5 +1,9 @@
 #include "app/GameProcess.h"
 
+#include "platform/KeyValueStore.h"
+#include "progress/UserInfo.h"
+
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,6 +22,13 @@ TEST(GameCommandLine, HeadlessAutoplayPrintsALinePerLevel) {
     EXPECT_EQ(r.out.rfind("level=1 stars=3 score=", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\nlevel=2 stars=3 score="), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("segments=5/5\n"), std::string::npos) << r.out;
+    {
+        // Given a data folder, the run stores its progress there as a child's play would.
+        platform::KeyValueStore stored(data.file("progress.sqlite"));
+        EXPECT_EQ(stored.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LevelStars, "1"), 0), 3);
+        EXPECT_EQ(stored.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel), 0), 1);
+        EXPECT_TRUE(std::filesystem::exists(data.file("analytics.jsonl")));
+    }
 
     EXPECT_EQ(runGame("--level -1" + dataDir).status, 2);
     EXPECT_EQ(runGame("--mistakes 0.5" + dataDir).status, 2) << "mistakes without an autoplay make no sense";
