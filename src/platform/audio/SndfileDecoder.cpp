@@ -1,5 +1,7 @@
 #include "platform/audio/SndfileDecoder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sndfile.h>
 
 namespace platform {
@@ -31,6 +33,23 @@ bool probeWithSndfile(const std::filesystem::path& file, AudioClip& into, std::s
     return true;
 }
 
+long readClipped(void* sndfile, int16_t* out, long frames, int channels) {
+    auto* f = static_cast<SNDFILE*>(sndfile);
+    constexpr long kChunk = 4096;
+    float buffer[kChunk * 2];
+    long done = 0;
+    while (done < frames) {
+        const long want = std::min(kChunk, frames - done);
+        const sf_count_t got = sf_readf_float(f, buffer, want);
+        if (got < 0) return done > 0 ? done : -1;
+        for (long i = 0; i < long(got) * channels; ++i)
+            out[done * channels + i] = int16_t(std::lround(std::clamp(buffer[i], -1.f, 1.f) * 32767.f));
+        done += long(got);
+        if (got < want) break;
+    }
+    return done;
+}
+
 void installSndfile() {
     AudioClip::setDecoder(decodeWithSndfile);
     AudioClip::setProber(probeWithSndfile);
@@ -40,12 +59,10 @@ bool decodeWithSndfile(const std::filesystem::path& file, AudioClip& into, std::
     SF_INFO info{};
     SNDFILE* f = openChecked(file, info, error);
     if (!f) return false;
-    // Vorbis decodes to floats; ask for clipping rather than wrap-around when they overshoot.
-    sf_command(f, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     into.channels = info.channels;
     into.sampleRate = info.samplerate;
     into.samples.resize(size_t(info.frames) * size_t(info.channels));
-    sf_count_t got = sf_readf_short(f, into.samples.data(), info.frames);
+    sf_count_t got = readClipped(f, into.samples.data(), long(info.frames), info.channels);
     sf_close(f);
     if (got < 0) {
         error = "decoding failed";

@@ -5,9 +5,14 @@
 #include "platform/Resources.h"
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sndfile.h>
+#include <vector>
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -137,4 +142,41 @@ TEST_F(AudioFixture, MissingUnreadableOrUnsafeClipsGiveNullAndOneLine) {
     src->Play();
     EXPECT_FALSE(src->isPlaying());
     EXPECT_TRUE(world.soundsPlayed().empty());
+}
+
+// A clip is heard at the level it was made: a quiet tune stays quiet (the mix of music under voices
+// depends on it), a streamed clip has the length of the file, and what overshoots full scale is clipped.
+TEST_F(AudioFixture, ClipsKeepTheirLevelAndOvershootIsClipped) {
+    TempAssets assets;
+    auto writeFloat = [&](const std::string& name, float amplitude) {
+        SF_INFO info{};
+        info.samplerate = 8000;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* f = sf_open(assets.dir.file(name + ".wav").c_str(), SFM_WRITE, &info);
+        std::vector<float> pcm(8000);
+        for (size_t i = 0; i < pcm.size(); ++i)
+            pcm[i] = amplitude * float(std::sin(double(i) * 0.3));
+        sf_writef_float(f, pcm.data(), sf_count_t(pcm.size()));
+        sf_close(f);
+    };
+    auto peak = [](const AudioClip& clip) {
+        int m = 0;
+        for (int16_t s : clip.samples)
+            m = std::max(m, std::abs(int(s)));
+        return m;
+    };
+    writeFloat("quiet", 0.25f);
+    writeFloat("loud", 1.5f);
+    auto quiet = AudioClip::load("quiet");
+    ASSERT_TRUE(quiet);
+    EXPECT_NEAR(peak(*quiet), 8192, 100) << "not raised to full scale";
+    auto loud = AudioClip::load("loud");
+    ASSERT_TRUE(loud);
+    EXPECT_EQ(peak(*loud), 32767) << "clipped, not wrapped around";
+    auto streamed = AudioClip::loadStream("quiet");
+    ASSERT_TRUE(streamed);
+    EXPECT_TRUE(streamed->streamed());
+    EXPECT_TRUE(streamed->samples.empty());
+    EXPECT_FLOAT_EQ(streamed->length(), 1.0f);
 }

@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/OpenAlStream.h"
 
 #include "platform/Log.h"
+#include "platform/audio/SndfileDecoder.h"
 
 #include <AL/al.h>
 #include <sndfile.h>
@@ -16,7 +17,6 @@ std::unique_ptr<OpenAlStream> OpenAlStream::open(const AudioClip& clip, unsigned
         Log::error("Audio: cannot stream '" + clip.path + "'");
         return nullptr;
     }
-    sf_command(f, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     std::unique_ptr<OpenAlStream> s(new OpenAlStream());
     s->mFile = f;
     s->mSource = source;
@@ -45,7 +45,7 @@ bool OpenAlStream::queue(unsigned buffer) {
     sf_count_t got = 0;
     bool rewound = false;
     while (got < kChunkFrames) {
-        sf_count_t n = sf_readf_short(f, pcm.data() + got * mChannels, kChunkFrames - got);
+        sf_count_t n = readClipped(f, pcm.data() + got * mChannels, kChunkFrames - long(got), mChannels);
         if (n > 0) {
             got += n;
             rewound = false;
