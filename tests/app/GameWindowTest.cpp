@@ -1,3 +1,5 @@
+#include "app/GameProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -105,9 +107,12 @@ TEST(GameWindow, AClickOnTheStartButtonReachesTheGame) {
         << slurp(dir + "/xvfb.log");
 
     const std::string data = dir + "/data";
+    // A machine without sound: the sound library finds no output to open.
+    setenv("ALSOFT_DRIVERS", "none", 1);
     pid_t game = spawn({ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "3600", "--level", "0",
                         "--trace-input", "--data-dir", data},
                        display, dir + "/game.log");
+    unsetenv("ALSOFT_DRIVERS");
     std::string window;
     bool shown = waitFor(
         [&] {
@@ -125,10 +130,13 @@ TEST(GameWindow, AClickOnTheStartButtonReachesTheGame) {
                                     return slurp(data + "/alifba.log").find(taken) != std::string::npos;
                                 },
                                 30s);
-    std::string log = slurp(dir + "/game.log") + slurp(data + "/alifba.log");
+    std::string log = slurp(data + "/alifba.log");
     stop(game);
     stop(xvfb);
     fs::remove_all(dir);
     ASSERT_TRUE(shown) << "the game window never appeared\n" << log;
     EXPECT_TRUE(clicked) << log;
+    EXPECT_EQ(app_test::occurrences(log, "no sound device could be opened"), 1u)
+        << "one line says the game is silent, and it plays on\n"
+        << log;
 }

@@ -43,6 +43,7 @@ TEST(AudioController, MissingClipsPlayNothingAndPraiseIsPickedFromItsFolder) {
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(w.audio->PlaySound("Sounds/Effects/NoSuchSound"));
     EXPECT_EQ(w.world.log().size(), lines) << "asking again for a missing clip adds no log line";
+    EXPECT_TRUE(w.world.logged("Sound is missing - 'Sounds/Effects/NoSuchSound'"));
     EXPECT_TRUE(w.world.soundsPlayed().empty());
 
     std::string name = w.audio->PlayFeedback("positive");
