@@ -302,6 +302,16 @@ def swish(b):
     return b.mix(parts, fx=["lowpass", "6000", "fade", "h", "0.12", "0.3", "0.14"])
 
 
+def click(b):
+    # A soft, short button click: a rounded wooden "tock" with a faint tick of air on top.
+    tock = b.tone(hz("E5"), 0.08, "sine", to=hz("E5") * 0.8, decay=90, attack=0.001, vol=0.5)
+    body = b.tone(hz("E4"), 0.08, "triangle", decay=120, attack=0.001, vol=0.2,
+                  fx=["lowpass", "1800"])
+    tick = b.noise(0.02, "pinknoise", decay=300, attack=0.001, vol=0.12,
+                   fx=["bandpass", "3000", "2q"])
+    return b.mix([(0, tock), (0, body), (0, tick)])
+
+
 # name, builder, duration in seconds, loudness offset in dB
 CLIPS = [
     ("StoneAppear", stone_appear, 0.15, -1.0),
@@ -320,6 +330,7 @@ CLIPS = [
     ("Timeup", timeup, 0.70, 0.0),
     ("ScoreCount", score_count, 0.06, -6.0),
     ("Swish", swish, 0.30, -2.0),
+    ("Click", click, 0.08, -4.0),
 ]
 
 

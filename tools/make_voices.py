@@ -9,6 +9,7 @@ Always made (under assets/, as .ogg):
   Sounds/Voice/Numbers/1 .. 10         the numbers in Arabic, for count to ten
   Sounds/Voice/Feedbacks/Positive/...  the 16 praise clips, spoken in Arabic
   Sounds/Voice/Instructions/tumblewick the instruction heard when the first level shows how to play
+  Sounds/Voice/Instructions/...        the popups' prompts and the monster's calls (PROMPTS)
 With --words FILE (one word per line; "-" reads standard input):
   Sounds/Voice/Words/<word>            named like letters; words must be written in base letters
 
@@ -59,6 +60,15 @@ PRAISE = {
 
 # Heard while the pointing hand carries the right stones into the monster's mouth.
 TUMBLEWICK = "اِسْحَبِ الحَرْفَ الصَّحيحَ إِلى فَمِ الوَحْش"
+
+# Prompts of the popups and the lonely monster's calls, heard under the pictures that show them.
+PROMPTS = {
+    "WhoIsPlaying": "مَنْ يَلْعَبُ؟",
+    "AreYouSure": "هَلْ أَنْتَ مُتَأَكِّد؟",
+    "MonsterAngry": "أَنا غاضِب، تَعالَ الْعَبْ مَعي",
+    "MonsterBored": "أَنا أَشْعُرُ بِالْمَلَل، تَعالَ الْعَبْ مَعي",
+    "MonsterSad": "أَنا حَزين، تَعالَ الْعَبْ مَعي",
+}
 
 TATWEEL = "\u0640"
 
@@ -132,6 +142,8 @@ def main():
     for name, spoken in PRAISE.items():
         jobs.append((f"Sounds/Voice/Feedbacks/Positive/{name}", spoken))
     jobs.append(("Sounds/Voice/Instructions/tumblewick", TUMBLEWICK))
+    for name, spoken in PROMPTS.items():
+        jobs.append((f"Sounds/Voice/Instructions/{name}", spoken))
 
     failed = 0
     if args.words:
