@@ -24,9 +24,11 @@ int UsersController::CurrentProfileId() {
     int stored = info->GetLastProfileId();
     // A stored id outside the four profiles reads as the nearest one there is, said once.
     int clamped = std::clamp(stored, -1, kProfileCount - 1);
-    if (clamped != stored)
+    if (clamped != stored && !mWarned) {
+        mWarned = true;
         platform::Log::warning("Stored profile " + std::to_string(stored) + " does not exist, using " +
                                std::to_string(clamped));
+    }
     currentProfileId = clamped;
     return currentProfileId;
 }

@@ -30,4 +30,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // A stored id that does not exist is said once, though "none" is read again and again.
+    bool mWarned = false;
 };
