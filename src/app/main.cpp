@@ -15,7 +15,7 @@
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
-#include "standins/UIController.h"
+#include "shell/UIController.h"
 
 #include <chrono>
 #include <cstdio>

@@ -24,15 +24,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "progress/UserInfo.h"
+#include "progress/UsersController.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/CanvasPoint.h"
 #include "shell/Common.h"
 #include "shell/SceneNames.h"
 #include "shell/Timer.h"
+#include "shell/UIController.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "standins/TutorialController.h"
-#include "standins/UIController.h"
 
 #include <string>
 
@@ -210,7 +211,7 @@ void GameplayController::LoadLevel(int levelIndex) {
         family.empty() ? std::string() : family[static_cast<size_t>(Random::Range(0, int(family.size())))];
     if (auto* analitics = Analitics::Instance.get())
         analitics->treckScreen("Level " + std::to_string(levelIndex + 1) +
-                               " - Profile: " + std::to_string(UserInfo::CurrentProfileId()));
+                               " - Profile: " + std::to_string(UsersController::current()));
 }
 
 void GameplayController::LoadFirstSegment() {
@@ -245,8 +246,9 @@ void GameplayController::LoadSegment() {
     CreateLetters();
     CreateMonsters();
     if (auto* flow = UIController::Instance.get(); flow && CurrentLevel())
-        flow->PuzzleCountdown = std::to_string(static_cast<int>(CurrentLevel()->Segments.size()) -
-                                               mGameplayPosition.SegmentIndex);
+        if (auto* left = flow->PuzzleCountdown.get())
+            left->text = std::to_string(static_cast<int>(CurrentLevel()->Segments.size()) -
+                                        mGameplayPosition.SegmentIndex);
     if (auto* timer = Timer::Instance.get())
         timer->Create(Timer::TimerCommand(timer->now(), 0.01f, countdownAction(), GameState::SegmentIdle));
     StartSegment();
@@ -315,7 +317,7 @@ void GameplayController::LevelEnd() {
 }
 
 void GameplayController::showLevelEndPopup() {
-    if (auto* flow = UIController::Instance.get()) flow->ShowLevelEndPopup();
+    if (auto* flow = UIController::Instance.get()) flow->ShowPopup(flow->LevelEndPopup.get());
 }
 
 void GameplayController::ClearGameplay() {

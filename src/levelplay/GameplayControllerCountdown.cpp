@@ -17,8 +17,8 @@
 #include "platform/ui/Slider.h"
 #include "shell/AudioController.h"
 #include "shell/Timer.h"
+#include "shell/UIController.h"
 #include "standins/TutorialController.h"
-#include "standins/UIController.h"
 
 #include <algorithm>
 #include <string>

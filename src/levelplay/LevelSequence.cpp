@@ -2,9 +2,10 @@
 
 #include "content/RTL.h"
 #include "levelplay/GameplayController.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "progress/UserInfo.h"
-#include "standins/UIController.h"
+#include "shell/UIController.h"
 
 #include <string>
 
@@ -21,15 +22,17 @@ void LevelSequence::Update() {
         startLevel(mLevel);
         return;
     }
+    // A level has ended once its level end popup is open; the popup stays until the next level starts.
     UIController* flow = UIController::Instance.get();
-    if (!flow || mWaitingForNext || flow->levelEndPopupShown == mSeenLevelEnds) return;
-    mSeenLevelEnds = flow->levelEndPopupShown;
+    platform::GameObject* popup = flow ? flow->LevelEndPopup.get() : nullptr;
+    if (!popup || mWaitingForNext || !popup->activeSelf()) return;
     const int stars = game->CurrentLevelStars();
     platform::Log::info("Level " + std::to_string(mLevel + 1) + " ended with " + std::to_string(stars) +
                         " stars");
     mWaitingForNext = true;
     Invoke("NextLevel", kPauseAfterLevel, [this, stars] {
         mWaitingForNext = false;
+        if (UIController* flow = UIController::Instance.get()) flow->ClosePopup(flow->LevelEndPopup.get());
         // After the last level the last one comes again, as the level end's next button does.
         startLevel(stars > 0 ? mLevel + 1 : mLevel);
     });

@@ -24,6 +24,5 @@ private:
     platform::Ref<GameplayController> mGame;
     int mLevel;
     int mStarted = 0;
-    int mSeenLevelEnds = 0;
     bool mWaitingForNext = false;
 };

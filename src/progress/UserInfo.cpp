@@ -4,7 +4,8 @@
 #include "monsters/Monster.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
-#include "standins/UIController.h"
+#include "progress/UsersController.h"
+#include "shell/UIController.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +63,7 @@ void UserInfo::OnDestroy() {
 }
 
 std::string UserInfo::getPrefsKey(Keys key, int profileId) {
-    if (profileId < 0) profileId = CurrentProfileId();
+    if (profileId < 0) profileId = UsersController::current();
     // LastMonsterIndex has no name: its key is the prefix alone.
     return "U_" + std::to_string(profileId) + "_" + std::string(kKeyNames[static_cast<size_t>(key)]);
 }

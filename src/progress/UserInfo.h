@@ -44,11 +44,6 @@ public:
     // -1: not read yet.
     int lastProfileId = -1;
 
-    // The profile whose progress is read and written; -1 while no profile was ever chosen. Held here
-    // until the profiles screen owns it.
-    static int CurrentProfileId() { return sCurrentProfileId; }
-    static void SetCurrentProfileId(int profileId) { sCurrentProfileId = profileId; }
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -111,5 +106,4 @@ public:
 
 private:
     static std::string monsterKey(Keys key, const Monster& monster);
-    static inline int sCurrentProfileId = -1;
 };

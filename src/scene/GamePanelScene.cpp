@@ -34,9 +34,10 @@
 #include "shell/PanelMusicController.h"
 #include "shell/SceneNames.h"
 #include "shell/Timer.h"
+#include "shell/UIController.h"
+#include "shell/UILevelEndController.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "standins/TutorialController.h"
-#include "standins/UIController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -240,6 +241,11 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     game->FreezeGauge =
         widget(*panel, "FreezeGauge", {-600, 0}, {40, 300})->AddComponent<IceBoosterGaugeController>();
     game->BonusGameHolder = widget(*canvas, "BonusGameHolder", {}, {1280, 800});
+    // Closed until a level ends; the levels go on by themselves, so it has no buttons here.
+    GameObject* levelEnd = widget(*canvas, "LevelEndPopup", {}, {1280, 800});
+    levelEnd->AddComponent<UILevelEndController>();
+    levelEnd->SetActive(false);
+    flow->LevelEndPopup = levelEnd;
 
     addMonsterFigure(scene);
     gameObject->SetActive(true);

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the tutorial: level play only ends, starts and points it.
+// Stand-in for the tutorial: level play only ends, starts and points it; pointing shows the hand.
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -10,7 +10,22 @@ public:
     void Awake() override { Instance = this; }
     platform::Ref<platform::GameObject> tutorialHandImage;
     int ended = 0, started = 0;
-    void EndTutorial() { ++ended; }
+    bool pointing = false;
+    platform::Vec2 pointedAt{};
+    void EndTutorial() {
+        ++ended;
+        pointing = false;
+        if (auto* hand = tutorialHandImage.get()) hand->SetActive(false);
+    }
     void StartTutorial() { ++started; }
-    void PointAt(platform::Vec2, bool /*loop*/) {}
+    // Shows the hand at a local position, inside `parent` when one is given.
+    void PointAt(platform::Vec2 at, bool start, platform::GameObject* parent = nullptr) {
+        pointedAt = at;
+        pointing = start;
+        auto* hand = tutorialHandImage.get();
+        if (!hand) return;
+        if (parent) hand->SetParent(parent);
+        hand->transform.localPosition = platform::Vec3{at};
+        hand->SetActive(true);
+    }
 };

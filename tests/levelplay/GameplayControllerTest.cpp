@@ -61,7 +61,7 @@ TEST(GameplayControllerTest, LevelRunsThroughEverySegmentToItsEndUnderTheCountdo
     ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 5));
     w.world.step(5);
     EXPECT_EQ(w.game().State(), GameState::EndSegment) << "no stars: the level stays in EndSegment";
-    EXPECT_EQ(w.levelEndPopups(), 1);
+    EXPECT_TRUE(w.levelEndPopupOpen());
     EXPECT_TRUE(w.letters().empty());
     EXPECT_EQ(UserInfo::Instance->GetLevelStars(0), 0);
     EXPECT_EQ(w.actions(), (std::vector<std::string>{"SegmentStart_Level_1", "SegmentFail_Level_1",
@@ -326,7 +326,7 @@ TEST(GameplayControllerTest, StonesAreFedToTheMonsterAndTheLastRightOneWinsTheLe
                               std::to_string(static_cast<int>(w.game().CurrentMonster()->MonsterType)))))
         << "the monster heard of the level's end";
     w.world.stepSeconds(1.1f);
-    EXPECT_EQ(w.levelEndPopups(), 1);
+    EXPECT_TRUE(w.levelEndPopupOpen());
     EXPECT_GT(w.game().CurrentLevelScore(), 5 * 101);
 }
 

@@ -10,7 +10,7 @@
 #include "progress/UserInfo.h"
 #include "scene/GamePanelScene.h"
 #include "shell/AudioController.h"
-#include "standins/UIController.h"
+#include "shell/UIController.h"
 
 #include <array>
 #include <memory>
@@ -78,7 +78,10 @@ public:
                 if (p.name == "action") out.push_back(std::get<std::string>(p.value));
         return out;
     }
-    int levelEndPopups() { return UIController::Instance->levelEndPopupShown; }
+    bool levelEndPopupOpen() {
+        auto* popup = UIController::Instance->LevelEndPopup.get();
+        return popup && popup->activeSelf();
+    }
 
     testing_support::ProgressWorld world;
     GamePanelScene::Parts parts;

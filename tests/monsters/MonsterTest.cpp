@@ -88,16 +88,16 @@ TEST(Monster, GrowsThroughStagesAndIsReadyAtTheThirdLevel) {
 
 TEST(Monster, ProgressIsStoredPerProfileAndReadBack) {
     ProgressWorld world;
-    UserInfo::SetCurrentProfileId(1);
+    ProgressWorld::useProfile(1);
     Monster a = readyable();
     a.AddGageValue(40);
     a.setLevelComplite(3);
-    UserInfo::SetCurrentProfileId(2);
+    ProgressWorld::useProfile(2);
     Monster b = readyable();
     EXPECT_EQ(b.Gage(), 0);
     EXPECT_FLOAT_EQ(b.GageValue(), 0);
 
-    UserInfo::SetCurrentProfileId(1);
+    ProgressWorld::useProfile(1);
     Monster again = readyable();
     EXPECT_FLOAT_EQ(again.GageValue(), 40);
     again.reset();

@@ -3,7 +3,7 @@
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
-#include "standins/UIController.h"
+#include "shell/UIController.h"
 #include "support/ProgressWorld.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +37,11 @@ TEST(UserInfo, KeysCarryTheProfileAndTheSuffix) {
         {Keys::MonsterGageValue, 3, "5", "U_3_MonsterGageValue_5"},
     };
     for (const auto& c : cases) {
-        UserInfo::SetCurrentProfileId(c.profile);
+        ProgressWorld::useProfile(c.profile);
         EXPECT_EQ(UserInfo::getPrefsKey(c.key, c.suffix), c.expected);
     }
     // A negative profile means the current one.
-    UserInfo::SetCurrentProfileId(1);
+    ProgressWorld::useProfile(1);
     EXPECT_EQ(UserInfo::getPrefsKey(Keys::LevelOpenIndex, -1), "U_1_LevelOpenIndex");
     EXPECT_EQ(UserInfo::getPrefsKey(Keys::LevelOpenIndex, 3), "U_3_LevelOpenIndex");
 }
@@ -99,7 +99,7 @@ TEST(UserInfo, StartMonstersJoinTheCollectionNotReady) {
     EXPECT_EQ(world.userInfo->CollectionLength(), 1);
 
     // Another profile starts with an empty collection.
-    UserInfo::SetCurrentProfileId(2);
+    ProgressWorld::useProfile(2);
     EXPECT_TRUE(world.userInfo->CollectedFriends().empty());
 }
 
@@ -115,7 +115,7 @@ TEST(UserInfo, CollectionListsMonstersInTypeOrderAndSkipsNone) {
 
 TEST(UserInfo, LevelRecordsKeepTheBest) {
     ProgressWorld world;
-    UserInfo::SetCurrentProfileId(0);
+    ProgressWorld::useProfile(0);
     auto& info = *world.userInfo;
     info.SetLevelStarsIfNewRecord(3, 2);
     info.SetLevelStarsIfNewRecord(3, 1);
@@ -185,22 +185,22 @@ TEST(UserInfo, OpenLevelAndBarPositionsPerProfile) {
     EXPECT_EQ(info.GetHighestOpenLevel(0), 0);
     EXPECT_EQ(info.GetLastPettingZoneTutorial(), -1);
 
-    UserInfo::SetCurrentProfileId(2);
+    ProgressWorld::useProfile(2);
     info.SetHighestOpenLevel(3);
     EXPECT_EQ(info.GetHighestOpenLevel(), 3);
     EXPECT_EQ(info.GetHighestOpenLevel(-1), 3) << "negative: the current profile";
-    UserInfo::SetCurrentProfileId(0);
+    ProgressWorld::useProfile(0);
     EXPECT_EQ(info.GetHighestOpenLevel(2), 3);
     EXPECT_EQ(info.GetHighestOpenLevel(), 0);
 
-    UserInfo::SetCurrentProfileId(2);
+    ProgressWorld::useProfile(2);
     EXPECT_EQ(info.GetLastMonsterIndex(), 0);
     info.SetLastMonsterIndex(4);
     info.SetLastPettingZoneTutorial(1);
     EXPECT_EQ(world.store().GetInt("U_2_", -5), 4);
     EXPECT_EQ(info.GetLastMonsterIndex(), 4);
     EXPECT_EQ(info.GetLastPettingZoneTutorial(), 1);
-    UserInfo::SetCurrentProfileId(1);
+    ProgressWorld::useProfile(1);
     EXPECT_EQ(info.GetLastMonsterIndex(), 0);
     EXPECT_EQ(info.GetLastPettingZoneTutorial(), -1);
 }
@@ -211,7 +211,7 @@ TEST(UserInfo, DeveloperOptionCollectsEveryMonster) {
         Flag() { UIController::DEBUG_ADD_ALL_MONSTERS = true; }
         ~Flag() { UIController::DEBUG_ADD_ALL_MONSTERS = false; }
     } flag;
-    UserInfo::SetCurrentProfileId(1);
+    ProgressWorld::useProfile(1);
     world.store().SetString("U_1_Monster_1", "something else");
     world.userInfo->AddFirstFriendsToCollection();
     EXPECT_EQ(world.store().GetString("U_1_Monster_0"), "NONE");

@@ -104,7 +104,7 @@ TEST(AnaliticsTest, LevelPlayReportsItsScreenAndEverySegmentToTheFile) {
         SCOPED_TRACE("level index " + std::to_string(c.levelIndex));
         ReportedPlay play;
         LevelPlayWorld& w = play.w;
-        UserInfo::SetCurrentProfileId(c.profile);
+        testing_support::ProgressWorld::useProfile(c.profile);
         w.setLevel(c.levelIndex, levelOf({"a", "b"}, c.kind));
         w.world.step();
         w.game().LoadLevel(c.levelIndex);

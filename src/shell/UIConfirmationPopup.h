@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+#include <functional>
+#include <string>
+
+// Asks the child "are you sure?": confirming goes on to a panel and/or runs one callback, cancelling
+// (or the back key) only closes the popup.
+class UIConfirmationPopup : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> mNextPanelToShow;
+    std::function<void()> onConfirm;
+    // The voice that asks (a clip path).
+    std::string sndRUShure;
+
+    void OnEnable() override;
+    void Update() override;
+    void Cancel();
+    void Confirm();
+};

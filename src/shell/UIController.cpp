@@ -1,0 +1,172 @@
+#include "shell/UIController.h"
+
+#include "content/Level.h"
+#include "levelplay/GameplayController.h"
+#include "monsters/Monster.h"
+#include "platform/Input.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Scene.h"
+#include "progress/UserInfo.h"
+#include "progress/UsersController.h"
+#include "shell/AudioController.h"
+#include "shell/SceneNames.h"
+#include "shell/UIConfirmationPopup.h"
+#include "standins/TutorialController.h"
+
+#include <algorithm>
+
+using platform::GameObject;
+
+void UIController::Awake() {
+    if (DEBUG_CLEAR_PLAYERPREFS) platform::KeyValueStore::instance().DeleteAll();
+    Instance = this;
+    // One finger at a time: a second one would drag a second stone. (The game never runs in the
+    // background: the platform stops the frame loop when the window is hidden.)
+    platform::Input::setMultiTouchEnabled(false);
+    if (GameObject* canvas = scene()->Find(scene_names::kCanvas, true))
+        for (auto& child : canvas->children())
+            child->SetActive(false);
+}
+
+void UIController::Start() {
+    ShowPanel(SplashPanel.get());
+    if (auto* audio = AudioController::Instance.get()) audio->PlayMusic(audio->Music);
+}
+
+void UIController::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
+
+void UIController::ShowPanel(GameObject* nextPanel) {
+    mNextPanel = nextPanel;
+    GameObject* effect = ScreenTransitionEffect.get();
+    // The first screen shows at once; without an effect every change does.
+    if (!mCurrentPanel || !effect) {
+        Transition();
+        return;
+    }
+    // An effect already running swaps to the newest panel at its midpoint.
+    effect->SetActive(true);
+}
+
+void UIController::ShowPanelWithoutTransitionEffect(GameObject* panel) {
+    mNextPanel = panel;
+    Transition();
+}
+
+void UIController::Transition() {
+    if (GameObject* popup = mOpenPopup.get()) ClosePopup(popup);
+    if (GameObject* current = mCurrentPanel.get()) current->SetActive(false);
+    mLastPanel = mCurrentPanel;
+    mCurrentPanel = mNextPanel;
+    if (GameObject* next = mCurrentPanel.get()) next->SetActive(true);
+}
+
+void UIController::ShowPopup(GameObject* popup) {
+    if (!popup) return;
+    if (GameObject* open = mOpenPopup.get(); open && open != popup) open->SetActive(false);
+    mOpenPopup = popup;
+    popup->SetActive(true);
+}
+
+void UIController::ClosePopup(GameObject* popup) {
+    if (!popup) return;
+    popup->SetActive(false);
+    if (mOpenPopup == popup) mOpenPopup.reset();
+}
+
+void UIController::openConfirmation(GameObject* nextPanel) {
+    UIConfirmationPopup* confirmation = ConfirmationPopup.get();
+    if (!confirmation) return;
+    confirmation->mNextPanelToShow = nextPanel;
+    ShowPopup(confirmation->gameObject());
+}
+
+void UIController::QuitGameClick() {
+    openConfirmation(MapPanel.get());
+}
+
+void UIController::QuitLevelClick() {
+    openConfirmation(MapPanel.get());
+}
+
+void UIController::RetryLevelClickConfirm() {
+    openConfirmation(GamePanel.get());
+}
+
+void UIController::SoundButtonClick() {
+    if (auto* info = UserInfo::Instance.get()) info->SetSound(!info->IsSoundEnable());
+    if (auto* audio = AudioController::Instance.get()) audio->UpdateVolume();
+}
+
+void UIController::MusicButtonClick() {
+    if (auto* info = UserInfo::Instance.get()) info->SetMusic(!info->IsMusicEnable());
+    if (auto* audio = AudioController::Instance.get()) audio->UpdateVolume();
+}
+
+void UIController::endTutorial() {
+    if (auto* tutorial = TutorialController::Instance.get()) tutorial->EndTutorial();
+}
+
+void UIController::GoToLevel(int levelIndex, bool monsterSelection) {
+    if (auto* game = GameplayController::Instance.get())
+        // The controller clamps what is still out of range and stores it as the last playing level.
+        game->CurrentLevelIndex(std::min(levelIndex, game->NumOfLevels - 1));
+    auto* info = UserInfo::Instance.get();
+    // Until the monster selection screen is in the scene, the level starts with the monster of before.
+    if (monsterSelection && MonsterSelectionPanel && info && info->CollectionLength() > 0) {
+        ShowPanel(MonsterSelectionPanel.get());
+        return;
+    }
+    endTutorial();
+    ShowPanel(GamePanel.get());
+}
+
+bool UIController::detourToDiscover(GameObject* nextPanel, int levelIndex) {
+    auto* game = GameplayController::Instance.get();
+    auto* info = UserInfo::Instance.get();
+    if (!game || !info || game->CurrentLevelStars() <= 0) return false;
+    Level* level = game->CurrentLevel();
+    if (!level || !level->CollectableMonster || info->HasCollectedFriend(*level->CollectableMonster))
+        return false;
+    mDiscoverNext = {nextPanel, levelIndex};
+    ShowPanel(DiscoverNewFriendsPanel.get());
+    return true;
+}
+
+void UIController::RetryLevelClick() {
+    auto* game = GameplayController::Instance.get();
+    const int current = game ? game->CurrentLevelIndex() : 0;
+    if (detourToDiscover(GamePanel.get(), current)) return;
+    GoToLevel(current, false);
+}
+
+void UIController::MapClick() {
+    auto* game = GameplayController::Instance.get();
+    const int current = game ? game->CurrentLevelIndex() : 0;
+    if (detourToDiscover(MapPanel.get(), current + 1)) return;
+    endTutorial();
+    ShowPanel(MapPanel.get());
+}
+
+void UIController::NextClick() {
+    auto* game = GameplayController::Instance.get();
+    const int current = game ? game->CurrentLevelIndex() : 0;
+    if (detourToDiscover(GamePanel.get(), current + 1)) return;
+    GoToLevel(current + 1, false);
+}
+
+void UIController::DiscoverClosed() {
+    GameObject* next = mDiscoverNext.panel.get();
+    if (next && next == GamePanel.get())
+        GoToLevel(mDiscoverNext.levelIndex, true);
+    else
+        ShowPanel(next ? next : MapPanel.get());
+}
+
+void UIController::OnChangeProfile(GameObject* nextScreen) {
+    if (nextScreen)
+        ShowPanel(nextScreen);
+    else if (mCurrentPanel && mCurrentPanel == MapPanel)
+        ShowPanel(MapPanel.get());
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+#include <string>
+
+class UIConfirmationPopup;
+namespace platform {
+class Label;
+}
+
+// The one place that knows every panel and popup: it decides which panel is shown and which single
+// popup is open, and turns the buttons of the splash screen, the pause popup and the level end popup
+// into moves between screens. Panels change behind the transition effect: `ShowPanel` starts it and
+// the effect calls `Transition` once the screen is covered.
+class UIController : public platform::Component {
+public:
+    using Panel = platform::Ref<platform::GameObject>;
+
+    static inline platform::Ref<UIController> Instance;
+
+    // Panels and popups, set by the scene; a missing one makes its move do nothing.
+    Panel SplashPanel;
+    Panel SplashScreenStartButton;
+    Panel MapPanel;
+    Panel GamePanel;
+    Panel SettingsPopup;
+    Panel SelectProfilePopup;
+    Panel MiniGamePopup;
+    Panel MonsterStatusPopup;
+    Panel DiscoverNewFriendsPanel;
+    Panel PausePopup;
+    platform::Ref<UIConfirmationPopup> ConfirmationPopup;
+    Panel MonsterSelectionPanel;
+    Panel ParentsReportPanel;
+    // On the game panel: the segments still to play, the current one included.
+    platform::Ref<platform::Label> PuzzleCountdown;
+    Panel LevelEndPopup;
+    Panel ScreenTransitionEffect;
+
+    // Developer options; set before the scene wakes.
+    // Every monster counts as collected for every profile.
+    static inline bool DEBUG_ADD_ALL_MONSTERS = false;
+    // The whole store is wiped when the controller is created.
+    static inline bool DEBUG_CLEAR_PLAYERPREFS = false;
+    // Every level is open, and play and map show their cheat buttons.
+    static inline bool DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = false;
+    // With the flag above: levels come from the development level server.
+    static inline bool DEBUG_USU_ONLINE_XMLS = false;
+
+    // The click of interactive buttons (a clip path).
+    std::string ClickSound;
+
+    // Where the discover screen goes once the child has met the new monster: the panel and the level.
+    struct DiscoverNext {
+        Panel panel;
+        int levelIndex = 0;
+    };
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ShowPanel(platform::GameObject* nextPanel);
+    void ShowPanelWithoutTransitionEffect(platform::GameObject* panel);
+    void Transition();
+    void ShowPopup(platform::GameObject* popup);
+    void ClosePopup(platform::GameObject* popup);
+    void ShowMapPanel() { ShowPanel(MapPanel.get()); }
+
+    platform::GameObject* LastPanel() const { return mLastPanel.get(); }
+    platform::GameObject* CurrentPanel() const { return mCurrentPanel.get(); }
+    platform::GameObject* OpenPopup() const { return mOpenPopup.get(); }
+
+    void QuitGameClick();
+    void QuitLevelClick();
+    void RetryLevelClickConfirm();
+    void SoundButtonClick();
+    void MusicButtonClick();
+    void LevelButtonClick(int levelIndex) { GoToLevel(levelIndex, true); }
+    void GoToLevel(int levelIndex, bool monsterSelection);
+    void RetryLevelClick();
+    void MapClick();
+    void NextClick();
+    void OnChangeProfile(platform::GameObject* nextScreen);
+
+    // The detour the level end buttons took through the discover screen, and where it leads when that
+    // screen closes: the level with monster selection for the game panel, else the panel, else the map.
+    const DiscoverNext& discoverNext() const { return mDiscoverNext; }
+    void DiscoverClosed();
+
+private:
+    void openConfirmation(platform::GameObject* nextPanel);
+    // True after sending the flow to the discover screen for a monster the level won.
+    bool detourToDiscover(platform::GameObject* nextPanel, int levelIndex);
+    void endTutorial();
+
+    Panel mLastPanel;
+    Panel mCurrentPanel;
+    Panel mNextPanel;
+    Panel mOpenPopup;
+    DiscoverNext mDiscoverNext;
+};

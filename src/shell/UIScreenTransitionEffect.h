@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Component.h"
+
+// The screen change: a full-screen cover grows over the screen, the panels swap behind it
+// (`ChangeScreen`), then it shrinks away and the effect object switches itself off (`End`). Switching
+// the object on starts it.
+class UIScreenTransitionEffect : public platform::Component {
+public:
+    static constexpr const char* kCoverSprite = "Sprites/UI/transition_cover";
+    // Seconds to cover the screen, and as many to uncover it.
+    static constexpr float kCoverSeconds = 0.3f;
+
+    void OnEnable() override;
+    void Update() override;
+    void ChangeScreen();
+    void End();
+
+    bool covered() const { return mChanged; }
+
+private:
+    void setCover(float amount);
+    float mTime = 0;
+    bool mChanged = false;
+};
