@@ -82,6 +82,7 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             if (std::sscanf(std::string(v).c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
                 o.height < 64)
                 return fail("--window needs a size such as 1280x800");
+            o.windowGiven = true;
         } else {
             return fail("unknown option " + std::string(a));
         }

@@ -10,7 +10,8 @@ struct GameOptions {
     std::string screenshot;
     long frames = -1; // run this many frames, then stop (the screenshot is of the last)
     int width = 1280, height = 800;
-    int level = -1; // the level index to start with; below zero: the profile's last one
+    bool windowGiven = false; // --window: exactly that size, even when it does not fit the display
+    int level = -1;           // the level index to start with; below zero: the profile's last one
     bool traceInput = false;
     bool verbose = false; // every log line on the terminal, not only warnings and errors
     std::string dataDir;  // the data folder (progress, analytics, log); empty: the user's own

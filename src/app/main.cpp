@@ -65,6 +65,7 @@ int runWithSdl(const GameOptions& o) {
     so.mode = offscreen ? platform::SdlBackend::Mode::Offscreen : platform::SdlBackend::Mode::Window;
     so.width = o.width;
     so.height = o.height;
+    so.fitToDisplay = !o.windowGiven;
     auto backend = std::make_unique<platform::SdlBackend>(so);
     platform::SdlBackend* sdl = backend.get();
     if (!sdl->ok()) return 1;

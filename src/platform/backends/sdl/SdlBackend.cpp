@@ -49,6 +49,29 @@ struct SdlBackend::Impl {
     }
 };
 
+namespace {
+// Room for the frame the window manager draws around a window (title bar and edges) when it does not
+// tell before the window exists.
+constexpr int kFrameAllowance = 48;
+
+void fitInto(const SDL_Rect& usable, int& width, int& height) {
+    const int roomW = usable.w - 16, roomH = usable.h - kFrameAllowance;
+    if (width <= roomW && height <= roomH) return;
+    const double k = std::min(double(roomW) / width, double(roomH) / height);
+    width = std::max(320, int(width * k));
+    height = std::max(200, int(height * k));
+}
+
+// Centred on a short display the title bar can end up above the top: move the window down under it.
+void keepTitleBarOnScreen(SDL_Window* window, const SDL_Rect& usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = kFrameAllowance - 8;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    if (y - top < usable.y) SDL_SetWindowPosition(window, x, usable.y + top);
+}
+} // namespace
+
 Color SdlBackend::Pixels::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
     size_t i = (size_t(height - 1 - y) * width + x) * 4;
@@ -67,13 +90,17 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     }
     IMG_Init(IMG_INIT_PNG);
     if (window) {
-        m->window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Rect usable{};
+        const bool fit = options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+        if (fit) fitInto(usable, m->options.width, m->options.height);
+        m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     m->options.width, m->options.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!m->window) {
             Log::error(std::string("The window cannot be opened: ") + SDL_GetError());
             return;
         }
+        if (fit) keepTitleBarOnScreen(m->window, usable);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         m->renderer = SDL_CreateRenderer(m->window, -1, flags);
         if (!m->renderer) m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);

@@ -20,6 +20,9 @@ public:
         int width = 1280, height = 800;
         bool vsync = true;
         std::string title = "Alifba";
+        // The size was not asked for: when it does not fit the display's usable area (a small laptop
+        // screen with a task bar), the window shrinks to fit, keeping its shape.
+        bool fitToDisplay = false;
     };
     // What a frame looked like, RGBA bytes, rows from the top.
     struct Pixels {
