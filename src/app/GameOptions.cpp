@@ -37,6 +37,11 @@ const char* gameUsage() {
            "  --autoplay N       with --headless: a scripted child plays N levels, one line each\n"
            "  --mistakes P       autoplay: chance per segment (0 to 1) of a mistake\n"
            "  --seed S           autoplay: pin every random draw\n"
+           "Developer options (never stored):\n"
+           "  --debug-open-all-levels   every level of the map can be played\n"
+           "  --debug-add-all-monsters  every monster counts as collected\n"
+           "  --debug-clear-store       wipe every child's progress at start; a copy of the old store\n"
+           "                            is kept beside it and the log says where\n"
            "  --help             print this and exit\n"
            "With --autoplay, --level N is the first level played.\n";
 }
@@ -66,6 +71,12 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             o.traceInput = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--debug-open-all-levels") {
+            o.debugOpenAllLevels = true;
+        } else if (a == "--debug-add-all-monsters") {
+            o.debugAddAllMonsters = true;
+        } else if (a == "--debug-clear-store") {
+            o.debugClearStore = true;
         } else if (a == "--autoplay" || a == "--mistakes" || a == "--seed" || a == "--net-path") {
             // read by the autoplay and the level loader
         } else if (a == "--data-dir") {

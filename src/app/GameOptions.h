@@ -15,6 +15,10 @@ struct GameOptions {
     bool traceInput = false;
     bool verbose = false; // every log line on the terminal, not only warnings and errors
     std::string dataDir;  // the data folder (progress, analytics, log); empty: the user's own
+    // The developer options of the screen flow, for this run only.
+    bool debugOpenAllLevels = false;
+    bool debugAddAllMonsters = false;
+    bool debugClearStore = false;
 };
 
 bool parseGameOptions(int argc, char** argv, GameOptions& out, std::string* error);

@@ -117,6 +117,9 @@ int main(int argc, char** argv) {
         platform::setDataFolderOverride(ec ? o.dataDir : absolute.string());
     }
     GameLog log(o.verbose);
+    UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = o.debugOpenAllLevels;
+    UIController::DEBUG_ADD_ALL_MONSTERS = o.debugAddAllMonsters;
+    UIController::DEBUG_CLEAR_PLAYERPREFS = o.debugClearStore;
     platform::installSndfile();
     configureLevelServer(argc, argv);
     if (autoplay) {

@@ -308,6 +308,23 @@ bool KeyValueStore::DeleteAll() {
     return run(deleteAll_, "delete", "every key");
 }
 
+bool KeyValueStore::CopyTo(const std::string& to) {
+    if (!db_) return false;
+    sqlite3* out = nullptr;
+    int rc = sqlite3_open_v2(to.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* copy = sqlite3_backup_init(out, "main", db_, "main");
+        rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(out);
+        if (copy) sqlite3_backup_finish(copy);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    const std::string why = out ? sqlite3_errmsg(out) : sqlite3_errstr(rc);
+    sqlite3_close(out);
+    if (rc == SQLITE_OK) return true;
+    Log::error("Cannot copy the store to '" + to + "': " + why);
+    return false;
+}
+
 void KeyValueStore::Save() {
     // Passive: never waits for a second copy of the game; the journal is already durable.
     if (db_ && persistent_)

@@ -47,6 +47,9 @@ public:
     bool HasKey(const std::string& key);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
+    // A whole, consistent copy of the store in the file `to` (replaced if it exists); false after a log
+    // line when it cannot be written. Wiping a child's progress keeps one of these beside it first.
+    bool CopyTo(const std::string& to);
     // Every write is already committed; this folds the journal into the main file.
     void Save();
 

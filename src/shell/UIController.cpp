@@ -1,11 +1,16 @@
 #include "shell/UIController.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "content/Level.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/TimeStamp.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "shell/AudioController.h"
@@ -17,8 +22,26 @@
 
 using platform::GameObject;
 
+// The developer option wipes every child's progress; a copy of the old file stays beside it, so a wipe
+// by mistake loses nothing. Without a copy nothing is wiped.
+void UIController::wipeStore() {
+    auto& store = platform::KeyValueStore::instance();
+    if (store.isPersistent()) {
+        std::string when = platform::timeStamp(std::chrono::system_clock::now(), platform::TimeZone::Local);
+        std::replace_if(
+            when.begin(), when.end(), [](char c) { return c == ' ' || c == ':'; }, '-');
+        const std::string copy = store.path() + ".before-wipe-" + when;
+        if (!store.CopyTo(copy)) {
+            platform::Log::error("The store was not wiped: its copy could not be written");
+            return;
+        }
+        platform::Log::warning("The store was wiped; the old one is kept at '" + copy + "'");
+    }
+    store.DeleteAll();
+}
+
 void UIController::Awake() {
-    if (DEBUG_CLEAR_PLAYERPREFS) platform::KeyValueStore::instance().DeleteAll();
+    if (DEBUG_CLEAR_PLAYERPREFS) wipeStore();
     Instance = this;
     // One finger at a time: a second one would drag a second stone. (The game never runs in the
     // background: the platform stops the frame loop when the window is hidden.)

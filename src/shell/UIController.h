@@ -44,6 +44,7 @@ public:
     static inline bool DEBUG_ADD_ALL_MONSTERS = false;
     // The whole store is wiped when the controller is created.
     static inline bool DEBUG_CLEAR_PLAYERPREFS = false;
+    static void wipeStore();
     // Every level is open, and play and map show their cheat buttons.
     static inline bool DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = false;
     // With the flag above: levels come from the development level server.

@@ -41,7 +41,8 @@ TEST(GameCommandLine, HelpListsEveryOptionAndAMissingValueIsNamed) {
     EXPECT_EQ(help.status, 0);
     for (const char* option :
          {"--level", "--window", "--data-dir", "--verbose", "--net-path", "--trace-input", "--screenshot",
-          "--frames", "--headless", "--autoplay", "--mistakes", "--seed", "--help", "ALIFBA_NET_PATH"})
+          "--frames", "--headless", "--autoplay", "--mistakes", "--seed", "--help", "ALIFBA_NET_PATH",
+          "--debug-open-all-levels", "--debug-add-all-monsters", "--debug-clear-store"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const std::vector<std::string> missing{"--level", "--data-dir", "--autoplay", "--net-path"};

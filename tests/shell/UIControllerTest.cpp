@@ -6,6 +6,7 @@
 #include "shell/UIPanelSplash.h"
 #include "support/ScopedValue.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -286,4 +287,13 @@ TEST(UIController, TheDeveloperOptionWipesTheStoreAtStart) {
     testing_support::ScopedValue<bool> wipe(UIController::DEBUG_CLEAR_PLAYERPREFS, true);
     world.scene().createObject("Controllers")->AddComponent<UIController>();
     EXPECT_FALSE(world.store().HasKey("U_0_LevelOpenIndex"));
+    // The old progress is kept in a copy beside the store, and the log says where.
+    const std::string prefix = "The store was wiped; the old one is kept at '";
+    auto line = std::find_if(world.log().begin(), world.log().end(),
+                             [&](const auto& l) { return l.text.find(prefix) != std::string::npos; });
+    ASSERT_NE(line, world.log().end());
+    const size_t at = line->text.find(prefix) + prefix.size();
+    const std::string copy = line->text.substr(at, line->text.rfind('\'') - at);
+    EXPECT_EQ(copy.rfind(world.store().path() + ".before-wipe-", 0), 0u) << copy;
+    EXPECT_EQ(platform::KeyValueStore(copy).GetInt("U_0_LevelOpenIndex"), 4);
 }
