@@ -2,13 +2,16 @@
 #include "app/GameOptions.h"
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
+#include "content/RTL.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
-#include "levelplay/LevelSequence.h"
+#include "platform/Component.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -32,12 +35,31 @@ constexpr float kStep = 1.0f / 60.0f;
 // headless run from waiting for ever.
 constexpr auto kLoadTimeLimit = std::chrono::seconds(120);
 
-// Builds the game on an engine and starts its level sequence.
+// `--level N`: once the levels are read the game skips the splash and the map and plays that level.
+class OpenLevel : public platform::Component {
+public:
+    explicit OpenLevel(int level) : mLevel(level) {}
+    void Update() override {
+        auto* game = GameplayController::Instance.get();
+        auto* flow = UIController::Instance.get();
+        // Words are joined only once the letter table is in, so nothing is shown before.
+        if (!game || !flow || !game->levelsLoaded() || !RTL::letters) return;
+        // The game clamps an index past the last level to the last one.
+        game->CurrentLevelIndex(mLevel);
+        flow->ShowPanelWithoutTransitionEffect(flow->GamePanel.get());
+        scene()->Destroy(gameObject());
+    }
+
+private:
+    int mLevel;
+};
+
+// Builds the game on an engine; it opens on the splash.
 platform::Ref<GameplayController> startGame(platform::Engine& engine, const GameOptions& o) {
     platform::installSystems(engine);
     engine.events().traceClicks = o.traceInput;
     GamePanelScene::Parts parts = GameScene::build(engine.scene());
-    engine.scene().createObject("LevelSequence")->AddComponent<LevelSequence>(parts.game, o.level);
+    if (o.level >= 0) engine.scene().createObject("OpenLevel")->AddComponent<OpenLevel>(o.level);
     return parts.game;
 }
 

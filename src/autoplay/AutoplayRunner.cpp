@@ -1,17 +1,24 @@
 #include "autoplay/AutoplayRunner.h"
 
+#include "autoplay/MenuChild.h"
 #include "autoplay/ScriptedChild.h"
 #include "content/Level.h"
+#include "content/RTL.h"
 #include "levelplay/GameplayController.h"
+#include "map/UIMapController.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
+#include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "scene/GameScene.h"
+#include "shell/UIConfirmationPopup.h"
+#include "shell/UIController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +38,34 @@ struct AutoplayRunner::World {
     platform::HeadlessBackend* screen = nullptr;
     GamePanelScene::Parts parts;
     std::unique_ptr<ScriptedChild> child;
+    std::unique_ptr<MenuChild> menu;
 };
+
+namespace {
+
+UIController& flow() {
+    return *UIController::Instance;
+}
+
+bool settledOn(platform::GameObject* panel) {
+    return UIController::Instance && flow().CurrentPanel() == panel && MenuChild::screenStill();
+}
+
+bool popupOpen(platform::GameObject* popup) {
+    return popup && UIController::Instance && flow().OpenPopup() == popup;
+}
+
+// The first object of that name anywhere under `parent`.
+platform::GameObject* child(platform::GameObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (auto& c : parent->children()) {
+        if (c->name == name) return c.get();
+        if (auto* found = child(c.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 AutoplayRunner::AutoplayRunner(AutoplayOptions options)
     : mOptions(options), mWorld(std::make_unique<World>()) {
@@ -43,6 +77,9 @@ AutoplayRunner::AutoplayRunner(AutoplayOptions options)
     mWorld->engine = std::make_unique<platform::Engine>(std::move(backend));
     platform::installSystems(*mWorld->engine);
     platform::Random::seed(mSeed);
+    // A lost level does not lock the next one for the scripted child; the flag is the run's alone.
+    mOpenAllLevelsBefore = UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS;
+    UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = true;
     // A demonstration leaves the children's progress and the analytics file as they were, unless it was
     // given a data folder of its own to store into.
     platform::KeyValueStore::setInstance(std::make_unique<platform::KeyValueStore>(
@@ -53,7 +90,9 @@ AutoplayRunner::AutoplayRunner(AutoplayOptions options)
 
 AutoplayRunner::~AutoplayRunner() {
     mWorld->child.reset();
+    mWorld->menu.reset();
     mWorld->engine.reset();
+    UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = mOpenAllLevelsBefore;
 }
 
 GameplayController& AutoplayRunner::game() {
@@ -62,6 +101,7 @@ GameplayController& AutoplayRunner::game() {
 
 void AutoplayRunner::step() {
     if (mWorld->child) mWorld->child->step(kFrame);
+    if (mWorld->menu) mWorld->menu->step(kFrame);
     mWorld->engine->step(kFrame);
     ++mFrames;
 }
@@ -72,14 +112,72 @@ bool AutoplayRunner::prepare() {
     // The game reads its levels and the letter table at start, as it does for a child; the letter
     // table is one document and done long before the forty levels.
     const auto until = std::chrono::steady_clock::now() + kLoadTimeLimit;
-    while (!g.levelsLoaded() && std::chrono::steady_clock::now() < until)
+    while ((!g.levelsLoaded() || !RTL::letters) && std::chrono::steady_clock::now() < until)
         step();
     if (!g.levelsLoaded()) {
         platform::Log::error("Autoplay: the level documents did not finish loading");
         return false;
     }
     mWorld->child = std::make_unique<ScriptedChild>(g, *mWorld->screen, mOptions.mistakes);
+    mWorld->menu = std::make_unique<MenuChild>(*mWorld->screen);
+    UIController& f = flow();
+    // Play; a device that never chose a profile asks for one first, and the child takes the first.
+    if (!pressUntil([&f] { return f.SplashScreenStartButton.get(); },
+                    [&f] { return popupOpen(f.SelectProfilePopup.get()) || settledOn(f.MapPanel.get()); },
+                    "the splash's play button"))
+        return false;
+    if (settledOn(f.MapPanel.get())) return true;
+    return pressUntil([&f] { return child(f.SelectProfilePopup.get(), "Button - Profile 0"); },
+                      [&f] { return settledOn(f.MapPanel.get()); }, "the first profile");
+}
+
+bool AutoplayRunner::pressUntil(const std::function<platform::GameObject*()>& button,
+                                const std::function<bool()>& done, const std::string& what) {
+    const float start = platform::Time::time();
+    while (!done()) {
+        if (platform::Time::time() - start > kScreenTimeLimit) {
+            platform::Log::error("Autoplay: tapping " + what + " led nowhere");
+            return false;
+        }
+        mWorld->menu->tap(button());
+        step();
+    }
     return true;
+}
+
+bool AutoplayRunner::levelShown(int index) {
+    return settledOn(flow().GamePanel.get()) && !flow().OpenPopup() && game().CurrentLevelIndex() == index;
+}
+
+bool AutoplayRunner::backToMap() {
+    UIController& f = flow();
+    if (settledOn(f.MapPanel.get())) return true;
+    if (popupOpen(f.LevelEndPopup.get()))
+        return pressUntil([&f] { return child(f.LevelEndPopup.get(), "Button - Map"); },
+                          [&f] { return settledOn(f.MapPanel.get()); }, "the level end's map button");
+    // From play: pause, the map, and yes.
+    platform::GameObject* confirmation = f.ConfirmationPopup ? f.ConfirmationPopup->gameObject() : nullptr;
+    return pressUntil([&f] { return child(f.GamePanel.get(), "Button - Pause"); },
+                      [&f] { return popupOpen(f.PausePopup.get()); }, "the pause button") &&
+           pressUntil([&f] { return child(f.PausePopup.get(), "Button - Map"); },
+                      [confirmation] { return popupOpen(confirmation); }, "the pause's map button") &&
+           pressUntil([confirmation] { return child(confirmation, "Button - Yes"); },
+                      [&f] { return settledOn(f.MapPanel.get()); }, "yes");
+}
+
+bool AutoplayRunner::openLevel(int index) {
+    UIController& f = flow();
+    // Straight on from the level just ended.
+    if (popupOpen(f.LevelEndPopup.get()) && game().CurrentLevelIndex() + 1 == index)
+        return pressUntil([&f] { return child(f.LevelEndPopup.get(), "Button - Next"); },
+                          [this, index] { return levelShown(index); }, "the level end's next button");
+    if (!backToMap()) return false;
+    platform::GameObject* pin =
+        child(f.MapPanel.get(), std::string(UIMapController::kPinPrefix) + std::to_string(index));
+    // The map scrolls the pin into view, as it does for the level played last.
+    if (auto* map = f.MapPanel->GetComponent<UIMapController>()) map->SnapTo(pin);
+    return pressUntil([pin] { return pin; }, [this, index] { return levelShown(index); },
+                      "the pin of level " + std::to_string(index + 1));
 }
 
 // The last segment has ended: a level with stars plays its win animation, one without stays in
@@ -99,9 +197,10 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
         r.outcome = LevelResult::Outcome::Skipped;
         return r;
     }
-    // As the map does: the level becomes the current one, then the game panel loads it.
-    g.CurrentLevelIndex(index);
-    g.LoadLevel(g.CurrentLevelIndex());
+    if (!openLevel(index)) {
+        r.outcome = LevelResult::Outcome::Abandoned;
+        return r;
+    }
     const float start = platform::Time::time();
     while (!levelOver()) {
         if (platform::Time::time() - start > mOptions.levelTimeLimit) {
@@ -114,6 +213,11 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
         step();
     }
     r.gameSeconds = platform::Time::time() - start;
+    // The level end comes up after the win animation; the child waits for it before going on.
+    const float ended = platform::Time::time();
+    while (r.outcome == LevelResult::Outcome::Played && !popupOpen(flow().LevelEndPopup.get()) &&
+           platform::Time::time() - ended < kScreenTimeLimit)
+        step();
     r.stars = g.CurrentLevelStars();
     r.score = g.CurrentLevelScore();
     r.segmentsWon = g.SucsessSegment();

@@ -1,20 +1,25 @@
 #pragma once
 #include "autoplay/AutoplayOptions.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 namespace platform {
 class Engine;
+class GameObject;
 class HeadlessBackend;
 } // namespace platform
 class GameplayController;
 class ScriptedChild;
 
-// Plays levels headless with a scripted child: the game scene as the game builds it, every level
-// document read by the game's bulk load, then level after level from LoadLevel to its end, one frame of
-// 1/60 s at a time. Nothing waits for the clock on the wall.
+// Plays levels headless with a scripted child that starts where a child starts: the game scene as the
+// game builds it, the splash (play, a profile for a new device), the map's pin of the first level, then
+// each level to its end and the level end's next button to the following one, one frame of 1/60 s at a
+// time. A level abandoned is left through pause, map and yes, and the next one taken from the map.
+// Every level is open for the run (never stored), so a lost level does not hold the child back.
+// Nothing waits for the clock on the wall.
 class AutoplayRunner {
 public:
     struct LevelResult {
@@ -37,7 +42,8 @@ public:
     AutoplayRunner(const AutoplayRunner&) = delete;
     AutoplayRunner& operator=(const AutoplayRunner&) = delete;
 
-    // Builds the scene and waits for the level documents; false when they never finish loading.
+    // Builds the scene, waits for the level documents and goes from the splash to the map; false when
+    // the documents never finish loading or the map is never reached.
     bool prepare();
     LevelResult playLevel(int index);
 
@@ -48,13 +54,25 @@ public:
     long frames() const { return mFrames; }
     GameplayController& game();
 
+    // Seconds of game time a screen may take to answer a tap before the run gives up on it.
+    static constexpr float kScreenTimeLimit = 30;
+
 private:
     void step();
     bool levelOver();
+    // Taps the button `button()` names whenever it can be pressed until `done`; false after the limit.
+    bool pressUntil(const std::function<platform::GameObject*()>& button, const std::function<bool()>& done,
+                    const std::string& what);
+    // From wherever the run stands (game panel, a popup, the level end) to the map.
+    bool backToMap();
+    // The level started and shown: on the game panel, nothing open, the screen still.
+    bool levelShown(int index);
+    bool openLevel(int index);
 
     AutoplayOptions mOptions;
     uint64_t mSeed = 0;
     long mFrames = 0;
+    bool mOpenAllLevelsBefore = false;
     struct World;
     std::unique_ptr<World> mWorld;
 };

@@ -26,6 +26,8 @@
 #include "scene/FeedbackTemplates.h"
 #include "scene/MonsterFigureTemplates.h"
 #include "scene/MusicTracks.h"
+#include "scene/PopupScenes.h"
+#include "scene/SceneWidgets.h"
 #include "scene/ScoreBubbleTemplate.h"
 #include "scene/StoneTemplates.h"
 #include "shell/Analitics.h"
@@ -35,7 +37,7 @@
 #include "shell/SceneNames.h"
 #include "shell/Timer.h"
 #include "shell/UIController.h"
-#include "shell/UILevelEndController.h"
+#include "shell/UIGamePanelController.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "standins/TutorialController.h"
 
@@ -142,7 +144,7 @@ void addMonsterFigure(platform::Scene& scene) {
 
 } // namespace
 
-GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
+GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGame) {
     // Registering again only replaces the same factories, and a scene always finds its templates.
     BackgroundTemplates::registerAll();
     StoneTemplates::registerAll();
@@ -157,6 +159,9 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     cameraObject->AddComponent<platform::Camera>();
 
     GameObject* controllers = scene.createObject("Controllers");
+    // The screen flow switches off every screen on the canvas when it wakes, so in the whole game it
+    // wakes once they are all there.
+    if (wholeGame) controllers->SetActive(false);
     parts.timer = controllers->AddComponent<Timer>();
     parts.common = controllers->AddComponent<Common>();
     auto* audio = controllers->AddComponent<AudioController>();
@@ -165,6 +170,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     audio->Music = platform::AudioClip::loadStream(music_tracks::kMenu);
     controllers->AddComponent<Analitics>();
     auto* flow = controllers->AddComponent<UIController>();
+    flow->ClickSound = SceneWidgets::kClickSound;
 
     GameObject* canvas = scene.createObject(scene_names::kCanvas);
     canvas->AddComponent<platform::Canvas>();
@@ -175,6 +181,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     auto* panelMusic = panel->AddComponent<PanelMusicController>();
     panelMusic->music = platform::AudioClip::loadStream(music_tracks::kLevel1);
     panelMusic->moreMusic = {platform::AudioClip::loadStream(music_tracks::kLevel2)};
+    if (wholeGame) panel->AddComponent<UIGamePanelController>();
     panel->SetActive(true);
     GameObject* playground = widget(*panel, "Playground", {}, {1280, 800});
 
@@ -231,7 +238,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     ScoreBubbleTemplate::build(*segmentScore);
     game->ScoreAnimation = segmentScore->GetComponent<UIScoreAnimationController>();
     // The markers keep their small layout size; the row is scaled up so a child can see them fill.
-    GameObject* segments = widget(*panel, "Segments", {400, 300}, {220, 40});
+    GameObject* segments = widget(*panel, "Segments", {360, 295}, {220, 40});
     segments->transform.localScale = {1.5f, 1.5f, 1};
     auto* display = segments->AddComponent<UISegmentsDisplay>();
     display->segmentsDisplays.assign(Level::kMaxSegments,
@@ -240,12 +247,17 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     game->startButton = addStartButton(*panel);
     game->FreezeGauge =
         widget(*panel, "FreezeGauge", {-600, 0}, {40, 300})->AddComponent<IceBoosterGaugeController>();
-    game->BonusGameHolder = widget(*canvas, "BonusGameHolder", {}, {1280, 800});
-    // Closed until a level ends; the levels go on by themselves, so it has no buttons here.
-    GameObject* levelEnd = widget(*canvas, "LevelEndPopup", {}, {1280, 800});
-    levelEnd->AddComponent<UILevelEndController>();
-    levelEnd->SetActive(false);
-    flow->LevelEndPopup = levelEnd;
+    // In the whole game the bonus puzzle belongs to the game panel, as the flow hides the canvas's screens.
+    game->BonusGameHolder = widget(wholeGame ? *panel : *canvas, "BonusGameHolder", {}, {1280, 800});
+    if (wholeGame)
+        SceneWidgets::button(
+            *panel, "Button - Pause", "Sprites/UI/button_pause", {585, 345},
+            [] {
+                if (auto* f = UIController::Instance.get()) f->ShowPopup(f->PausePopup.get());
+            },
+            110);
+    else
+        flow->LevelEndPopup = PopupScenes::levelEnd(*canvas);
 
     addMonsterFigure(scene);
     gameObject->SetActive(true);
@@ -255,5 +267,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene) {
     parts.playground = playground;
     parts.letters = game->LettersPanel;
     parts.monsters = monsters;
+    parts.flow = flow;
+    parts.controllers = controllers;
     return parts;
 }

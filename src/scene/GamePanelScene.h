@@ -7,6 +7,7 @@
 class GameplayController;
 class Timer;
 class Common;
+class UIController;
 namespace platform {
 class Scene;
 class GameObject;
@@ -22,6 +23,9 @@ public:
         platform::Ref<Timer> timer;
         platform::Ref<Common> common;
         platform::Ref<platform::GameObject> canvas, panel, playground, letters, monsters;
+        platform::Ref<UIController> flow;
+        // Asleep in the whole game until every screen is in place.
+        platform::Ref<platform::GameObject> controllers;
     };
 
     // Where the monster stands (canvas units): bottom left, out of the stones' way.
@@ -31,6 +35,9 @@ public:
     // alternate rows shifted so that paths between them read as zig-zags.
     static platform::Vec2 spawnPoint(int id);
 
-    // Registers the templates (backgrounds, stones, bubble, callout) once, then builds the panel.
-    static Parts build(platform::Scene& scene);
+    // Registers the templates (backgrounds, stones, bubble, callout) once, then builds the panel. On its
+    // own the panel plays with the controllers awake and the plain level end popup; for the whole game
+    // (`wholeGame`) the controllers are left asleep for the other screens to be added, the panel gets
+    // its pause button and loads the current level whenever it is shown.
+    static Parts build(platform::Scene& scene, bool wholeGame = false);
 };

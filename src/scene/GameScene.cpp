@@ -1,14 +1,55 @@
 #include "scene/GameScene.h"
 
+#include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
+#include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/ui/Image.h"
 #include "progress/UserInfo.h"
+#include "progress/UsersController.h"
+#include "scene/MapPanelScene.h"
+#include "scene/PopupScenes.h"
+#include "scene/SceneWidgets.h"
+#include "scene/ScreenScenes.h"
+#include "shell/UIConfirmationPopup.h"
+#include "shell/UIController.h"
+#include "standins/TutorialController.h"
 
 GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     // Progress is read before the panel wakes: the level play controller asks it for the last level.
-    auto* userInfo = scene.createObject("UserInfo")->AddComponent<UserInfo>();
+    platform::GameObject* progress = scene.createObject("UserInfo");
+    auto* userInfo = progress->AddComponent<UserInfo>();
     if (auto larva = platform::Resources::load<Monster>(kStartMonster))
         userInfo->StartMonsters.push_back(larva);
-    return GamePanelScene::build(scene);
+    auto* users = progress->AddComponent<UsersController>();
+    for (int id = 0; id < UsersController::kProfileCount; ++id)
+        users->ProfileSprites.push_back("Sprites/Profiles/profile_" + std::to_string(id));
+
+    GamePanelScene::Parts parts = GamePanelScene::build(scene, true);
+    platform::GameObject& canvas = *parts.canvas;
+    UIController& flow = *parts.flow;
+    // Drawn in this order: the screens, then the popups over them, then the cover over everything.
+    flow.SplashPanel = ScreenScenes::splash(canvas, flow);
+    flow.MapPanel = MapPanelScene::build(canvas, parts.game->NumOfLevels);
+    flow.MiniGamePopup = ScreenScenes::miniGames(canvas);
+    flow.SelectProfilePopup = ScreenScenes::profiles(canvas);
+    flow.SettingsPopup = PopupScenes::settings(canvas);
+    flow.PausePopup = PopupScenes::pause(canvas);
+    flow.MonsterStatusPopup = PopupScenes::monsterStatus(canvas);
+    flow.LevelEndPopup = PopupScenes::levelEnd(canvas);
+    flow.ConfirmationPopup = PopupScenes::confirmation(canvas);
+    if (auto* tutorial = parts.game->GetComponent<TutorialController>()) {
+        auto* hand = SceneWidgets::image(canvas, "Hand", "Sprites/UI/hand_pointer", {}, {140, 140});
+        // The fingertip, not the picture's middle, points at the pin.
+        hand->transform().pivot = {62.f / 256, 1 - 44.f / 256};
+        hand->gameObject()->SetActive(false);
+        tutorial->tutorialHandImage = hand->gameObject();
+    }
+    flow.ScreenTransitionEffect = ScreenScenes::transition(canvas);
+    parts.controllers->SetActive(true);
+    // Waking, the flow switched off every screen on the canvas, the cover's frame with them; the
+    // cover itself stays off until a screen changes.
+    if (platform::GameObject* frame = flow.ScreenTransitionEffect->parent()) frame->SetActive(true);
+    return parts;
 }

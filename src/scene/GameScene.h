@@ -5,8 +5,9 @@ namespace platform {
 class Scene;
 }
 
-// The whole game scene as the game starts it: the progress keeper with the start monsters, then the
-// game panel. The game's main and the autoplay both build through here, so they play the same scene.
+// The whole game scene as the game starts it: the progress keeper with the start monsters and the
+// profiles, the game panel, and every other screen and popup of the flow, which opens on the splash.
+// The game's main and the autoplay both build through here, so they play the same scene.
 class GameScene {
 public:
     static constexpr const char* kStartMonster = "Gameplay/Monsters/Larva";

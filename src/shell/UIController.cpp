@@ -148,7 +148,8 @@ void UIController::GoToLevel(int levelIndex, bool monsterSelection) {
 bool UIController::detourToDiscover(GameObject* nextPanel, int levelIndex) {
     auto* game = GameplayController::Instance.get();
     auto* info = UserInfo::Instance.get();
-    if (!game || !info || game->CurrentLevelStars() <= 0) return false;
+    // Without the discover screen in the scene the flow goes straight on.
+    if (!DiscoverNewFriendsPanel || !game || !info || game->CurrentLevelStars() <= 0) return false;
     Level* level = game->CurrentLevel();
     if (!level || !level->CollectableMonster || info->HasCollectedFriend(*level->CollectableMonster))
         return false;

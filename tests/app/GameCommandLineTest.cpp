@@ -23,10 +23,11 @@ TEST(GameCommandLine, HeadlessAutoplayPrintsALinePerLevel) {
     EXPECT_NE(r.out.find("\nlevel=2 stars=3 score="), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("segments=5/5\n"), std::string::npos) << r.out;
     {
-        // Given a data folder, the run stores its progress there as a child's play would.
+        // Given a data folder, the run stores its progress there as a child's play would, under the
+        // first profile, which the scripted child chose on the new device.
         platform::KeyValueStore stored(data.file("progress.sqlite"));
-        EXPECT_EQ(stored.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LevelStars, "1"), 0), 3);
-        EXPECT_EQ(stored.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel), 0), 1);
+        EXPECT_EQ(stored.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LevelStars, 0) + "_1", 0), 3);
+        EXPECT_EQ(stored.GetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, 0), 0), 1);
         EXPECT_TRUE(std::filesystem::exists(data.file("analytics.jsonl")));
     }
 

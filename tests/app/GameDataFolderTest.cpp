@@ -51,8 +51,9 @@ TEST(GameDataFolder, EverythingTheGameWritesGoesToTheDataFolder) {
     EXPECT_EQ(occurrences(slurp(data.file("alifba.log")), " Loaded Time: "), 2u);
 }
 
-// A level index past the last level, stored or from the command line, plays the last level and is
-// stored as the last level: later plain starts find it again rather than an empty panel or a crash.
+// A level index past the last level: stored, the game still opens (on the splash, the map showing the
+// last pin); from the command line, it plays the last level and stores it as the last level, which
+// later starts find again rather than an empty panel or a crash.
 TEST(GameDataFolder, AnIndexPastTheLastLevelPlaysTheLastOne) {
     ScratchDir data;
     {
@@ -62,7 +63,6 @@ TEST(GameDataFolder, AnIndexPastTheLastLevelPlaysTheLastOne) {
     const std::string dataDir = " --data-dir " + data.path();
     GameRun stored = runGame("--headless --frames 5" + dataDir);
     ASSERT_EQ(stored.status, 0) << stored.err;
-    EXPECT_EQ(storedLastLevel(data), 39);
 
     GameRun asked = runGame("--headless --frames 5 --level 2000000000" + dataDir);
     ASSERT_EQ(asked.status, 0) << asked.err;
@@ -70,7 +70,7 @@ TEST(GameDataFolder, AnIndexPastTheLastLevelPlaysTheLastOne) {
     EXPECT_EQ(runGame("--headless --frames 5 --level 45" + dataDir).status, 0);
     EXPECT_EQ(runGame("--headless --frames 5" + dataDir).status, 0);
     EXPECT_EQ(storedLastLevel(data), 39);
-    // Each of the four starts played the last level.
+    // Each of the two starts given a level played the last level.
     const std::string shown = R"("screen":"Level 40 - Profile: -1","event":"screen_view")";
-    EXPECT_EQ(occurrences(slurp(data.file("analytics.jsonl")), shown), 4u);
+    EXPECT_EQ(occurrences(slurp(data.file("analytics.jsonl")), shown), 2u);
 }

@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayRunner.h"
 
+#include "levelplay/GameplayController.h"
+
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -75,4 +77,7 @@ TEST(AutoplayRunnerTest, AMissingLevelIsSkippedAndAStuckOneAbandoned) {
     const auto stuck = runner.playLevel(0);
     EXPECT_EQ(AutoplayRunner::describe(stuck), "level=1 abandoned");
     EXPECT_LT(stuck.gameSeconds, 2.1f);
+    // The child leaves a stuck level through pause, map and yes, and takes the next one from the map.
+    EXPECT_EQ(AutoplayRunner::describe(runner.playLevel(1)), "level=2 abandoned");
+    EXPECT_EQ(runner.game().CurrentLevelIndex(), 1);
 }

@@ -1,0 +1,151 @@
+#include "scene/PopupScenes.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "progress/UIProfileSelectionController.h"
+#include "scene/SceneWidgets.h"
+#include "shell/UIConfirmationPopup.h"
+#include "shell/UIController.h"
+#include "shell/UILevelEndController.h"
+#include "shell/UIPauseController.h"
+#include "shell/UISettingsController.h"
+#include "shell/UIStatusController.h"
+
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+constexpr const char* kVoice = "Sounds/Voice/Instructions/";
+
+UIController* flow() {
+    return UIController::Instance.get();
+}
+
+// The music and sound switches side by side; their pictures follow the stored switches.
+void addSwitches(GameObject& popup, UIPauseController& controller, float y) {
+    auto* music = SceneWidgets::button(popup, "Button - Music", "Sprites/UI/button_music_on", {-110, y}, [] {
+        if (auto* f = flow()) f->MusicButtonClick();
+    });
+    auto* sound = SceneWidgets::button(popup, "Button - Sound", "Sprites/UI/button_sound_on", {110, y}, [] {
+        if (auto* f = flow()) f->SoundButtonClick();
+    });
+    controller.MusicButtonImage = music->GetComponent<platform::Image>();
+    controller.SoundButtonImage = sound->GetComponent<platform::Image>();
+    // The colours are redrawn after the flow has flipped the switch.
+    music->onClick.AddListener([c = platform::Ref<UIPauseController>(&controller)] {
+        if (c) c->ChangeMusicButtonColor();
+    });
+    sound->onClick.AddListener([c = platform::Ref<UIPauseController>(&controller)] {
+        if (c) c->ChangeSoundButtonColor();
+    });
+}
+
+void closeButton(GameObject& popup, Vec2 at) {
+    SceneWidgets::button(
+        popup, "Button - Close", "Sprites/UI/button_close", at,
+        [p = platform::Ref<GameObject>(&popup)] {
+            if (auto* f = flow(); f && p) f->ClosePopup(p.get());
+        },
+        120);
+}
+
+} // namespace
+
+GameObject* PopupScenes::levelEnd(GameObject& canvas) {
+    GameObject* popup = SceneWidgets::popup(canvas, "LevelEndPopup", {820, 580}, false);
+    auto* controller = popup->AddComponent<UILevelEndController>();
+    // The middle star stands a little higher, as on the pins.
+    const Vec2 places[3] = {{-190, 80}, {0, 120}, {190, 80}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        SceneWidgets::image(*popup, "Star Empty " + n, "Sprites/UI/star_empty", places[i], {170, 170});
+        controller->StarImages[static_cast<size_t>(i)] =
+            SceneWidgets::image(*popup, "Star " + n, "Sprites/UI/star_filled", places[i], {170, 170})
+                ->gameObject();
+    }
+    auto ref = platform::Ref<UILevelEndController>(controller);
+    SceneWidgets::button(*popup, "Button - Map", "Sprites/UI/button_map", {-200, -150}, [ref] {
+        if (ref) ref->MapClick();
+    });
+    SceneWidgets::button(*popup, "Button - Retry", "Sprites/UI/button_retry", {0, -150}, [ref] {
+        if (ref) ref->RetryLevelClick();
+    });
+    SceneWidgets::button(*popup, "Button - Next", "Sprites/UI/button_next", {200, -150}, [ref] {
+        if (ref) ref->NextClick();
+    });
+    return popup;
+}
+
+UIConfirmationPopup* PopupScenes::confirmation(GameObject& canvas) {
+    GameObject* popup = SceneWidgets::popup(canvas, "ConfirmationPopup", {700, 460}, true);
+    auto* controller = popup->AddComponent<UIConfirmationPopup>();
+    controller->sndRUShure = std::string(kVoice) + "AreYouSure";
+    SceneWidgets::image(*popup, "Picture", "Sprites/UI/emotion_sad", {0, 90}, {170, 170});
+    auto ref = platform::Ref<UIConfirmationPopup>(controller);
+    SceneWidgets::button(*popup, "Button - No", "Sprites/UI/button_no", {-150, -100}, [ref] {
+        if (ref) ref->Cancel();
+    });
+    SceneWidgets::button(*popup, "Button - Yes", "Sprites/UI/button_yes", {150, -100}, [ref] {
+        if (ref) ref->Confirm();
+    });
+    return controller;
+}
+
+GameObject* PopupScenes::pause(GameObject& canvas) {
+    GameObject* popup = SceneWidgets::popup(canvas, "PausePopup", {760, 560}, true);
+    auto* controller = popup->AddComponent<UIPauseController>();
+    SceneWidgets::button(*popup, "Button - Continue", "Sprites/UI/button_play", {-110, 100},
+                         [p = platform::Ref<GameObject>(popup)] {
+                             if (auto* f = flow(); f && p) f->ClosePopup(p.get());
+                         });
+    SceneWidgets::button(*popup, "Button - Map", "Sprites/UI/button_map", {110, 100}, [] {
+        if (auto* f = flow()) f->QuitLevelClick();
+    });
+    addSwitches(*popup, *controller, -110);
+    return popup;
+}
+
+GameObject* PopupScenes::settings(GameObject& canvas) {
+    GameObject* popup = SceneWidgets::popup(canvas, "SettingsPopup", {760, 560}, true);
+    auto* controller = popup->AddComponent<UISettingsController>();
+    // The child's own picture: tapping it lets another child take the game.
+    auto* profile =
+        SceneWidgets::button(*popup, "Button - Profile", "Sprites/Profiles/profile_0", {0, 100}, [] {
+            auto* f = flow();
+            if (!f) return;
+            f->ShowPopup(f->SelectProfilePopup.get());
+            if (auto* selection = UIProfileSelectionController::Instance.get())
+                selection->NextScreen = f->CurrentPanel();
+        });
+    controller->ProfileIcon = profile->GetComponent<platform::Image>();
+    addSwitches(*popup, *controller, -110);
+    closeButton(*popup, {330, 230});
+    return popup;
+}
+
+GameObject* PopupScenes::monsterStatus(GameObject& canvas) {
+    GameObject* popup = SceneWidgets::popup(canvas, "MonsterStatusPopup", {760, 560}, true);
+    auto* controller = popup->AddComponent<UIStatusController>();
+    controller->TitleImg =
+        SceneWidgets::image(*popup, "Title", "Sprites/UI/status_title_sad", {0, 190}, {560, 175});
+    controller->IconImg = SceneWidgets::image(*popup, "Icon", "Sprites/UI/emotion_sad", {0, 10}, {200, 200});
+    controller->Title_Angry = "Sprites/UI/status_title_angry";
+    controller->Title_Bored = "Sprites/UI/status_title_bored";
+    controller->Title_Sad = "Sprites/UI/status_title_sad";
+    controller->Icon_Angry = "Sprites/UI/emotion_angry";
+    controller->Icon_Bored = "Sprites/UI/emotion_bored";
+    controller->Icon_Sad = "Sprites/UI/emotion_sad";
+    controller->Sound_Angry = std::string(kVoice) + "MonsterAngry";
+    controller->Sound_Bored = std::string(kVoice) + "MonsterBored";
+    controller->Sound_Sad = std::string(kVoice) + "MonsterSad";
+    controller->MonsterHolder = SceneWidgets::widget(*popup, "MonsterHolder", {-250, -20}, {200, 200});
+    auto ref = platform::Ref<UIStatusController>(controller);
+    controller->ButtonOK =
+        SceneWidgets::button(*popup, "Button - OK", "Sprites/UI/button_ok", {0, -170}, [ref] {
+            if (ref) ref->OnOKClick();
+        })->gameObject();
+    closeButton(*popup, {330, 230});
+    return popup;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+}
+class UIController;
+
+// The full screens of the game besides the game panel and the map, each built on the canvas with its
+// buttons wired to the flow: the splash, the profile choice, the mini-games (still to come) and the
+// cover that hides a change of screen.
+class ScreenScenes {
+public:
+    // The splash: title, play (shown once every level is read, a turning sun until then) and profile.
+    static platform::GameObject* splash(platform::GameObject& canvas, UIController& flow);
+    // Four big profile pictures, each with the level that child has reached.
+    static platform::GameObject* profiles(platform::GameObject& canvas);
+    // The mini-games' panel: the monsters wait there with a turning sun, and a back button to the map.
+    static platform::GameObject* miniGames(platform::GameObject& canvas);
+    static platform::GameObject* transition(platform::GameObject& canvas);
+};

@@ -1,0 +1,127 @@
+#include "support/TestWorld.h"
+
+#include "autoplay/ScriptedChild.h"
+#include "content/Level.h"
+#include "content/RTL.h"
+#include "content/TextShaper.h"
+#include "content/XMLTool.h"
+#include "levelplay/GameplayController.h"
+#include "map/LevelButtonController.h"
+#include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "progress/UserInfo.h"
+#include "progress/UsersController.h"
+#include "scene/GameScene.h"
+#include "shell/UIController.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+using platform::GameObject;
+
+namespace {
+
+// The whole game scene on the headless engine, driven through taps on its buttons.
+struct GameSceneWorld : testing_support::TestWorld {
+    // `before` fills the store before the scene is built, as an earlier day's play left it.
+    explicit GameSceneWorld(const std::function<void()>& before = {}) {
+        RTL::Reset();
+        TextShaper::install(nullptr);
+        XMLTool::resetLoadState();
+        if (before) before();
+        parts = GameScene::build(scene());
+        for (int i = 0; i < 600 && !(parts.game->levelsLoaded() && RTL::letters); ++i)
+            step();
+        step(); // the splash shows play
+    }
+
+    UIController& flow() { return *parts.flow; }
+    bool settledOn(GameObject* panel) {
+        GameObject* effect = flow().ScreenTransitionEffect.get();
+        return flow().CurrentPanel() == panel && !effect->activeSelf();
+    }
+    static GameObject* find(GameObject* under, const std::string& name) {
+        for (auto& c : under->children()) {
+            if (c->name == name) return c.get();
+            if (GameObject* found = find(c.get(), name)) return found;
+        }
+        return nullptr;
+    }
+    // Taps the button where it is drawn, a moment after it showed, then plays until `done` (at most a few
+    // seconds).
+    bool press(GameObject* under, const std::string& name, const std::function<bool()>& done) {
+        stepSeconds(1); // a popup pops in first
+        GameObject* button = find(under, name);
+        if (!button || !button->activeInHierarchy()) {
+            ADD_FAILURE() << name << " is not shown";
+            return false;
+        }
+        tap(button->transform.position().xy());
+        const float until = platform::Time::time() + 3;
+        while (!done() && platform::Time::time() < until)
+            step();
+        return done();
+    }
+    // The scripted child plays the current level until its level end popup opens.
+    bool playLevel() {
+        ScriptedChild child(*parts.game, backend(), 0);
+        GameObject* levelEnd = flow().LevelEndPopup.get();
+        const float until = platform::Time::time() + 300;
+        while (!levelEnd->activeSelf() && platform::Time::time() < until) {
+            child.step(1.0f / 60);
+            step();
+        }
+        return levelEnd->activeSelf();
+    }
+
+    GamePanelScene::Parts parts;
+};
+
+} // namespace
+
+TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBackToItsStars) {
+    GameSceneWorld w;
+    UIController& f = w.flow();
+    ASSERT_TRUE(w.parts.game->levelsLoaded());
+    EXPECT_TRUE(w.settledOn(f.SplashPanel.get()));
+    GameObject* profiles = f.SelectProfilePopup.get();
+    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Play", [&] { return profiles->activeSelf(); }))
+        << "a new device asks who is playing";
+    ASSERT_TRUE(w.press(profiles, "Button - Profile 2", [&] { return w.settledOn(f.MapPanel.get()); }));
+    EXPECT_EQ(UsersController::current(), 2);
+
+    ASSERT_TRUE(w.press(f.MapPanel.get(), "Pin - Level 0", [&] { return w.settledOn(f.GamePanel.get()); }));
+    EXPECT_EQ(w.parts.game->CurrentLevelIndex(), 0);
+    ASSERT_TRUE(w.playLevel());
+    GameObject* levelEnd = f.LevelEndPopup.get();
+    ASSERT_TRUE(w.press(levelEnd, "Button - Map", [&] { return w.settledOn(f.MapPanel.get()); }));
+    w.stepSeconds(2); // the pins pop in
+    auto* first =
+        GameSceneWorld::find(f.MapPanel.get(), "Pin - Level 0")->GetComponent<LevelButtonController>();
+    EXPECT_TRUE(first->StarImage1->gameObject()->activeSelf()) << "the won level shows its stars";
+    auto* second = GameSceneWorld::find(f.MapPanel.get(), "Pin - Level 1")->GetComponent<platform::Button>();
+    EXPECT_TRUE(second->interactable) << "and the next level is open";
+}
+
+TEST(GameScene, TheStoredProfileAndLevelBringTheChildBackToThatLevelsPin) {
+    GameSceneWorld w([] {
+        auto& store = platform::KeyValueStore::instance();
+        store.SetInt("LastProfileId", 1);
+        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LevelOpenIndex, 1), 12);
+        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, 1), 12);
+    });
+    UIController& f = w.flow();
+    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Play", [&] { return w.settledOn(f.MapPanel.get()); }))
+        << "a known child goes straight to the map";
+    EXPECT_EQ(UsersController::current(), 1);
+    // The pin of the level played last is on the screen; the first pin is far below it.
+    const float last = GameSceneWorld::find(f.MapPanel.get(), "Pin - Level 12")->transform.position().y;
+    const float first = GameSceneWorld::find(f.MapPanel.get(), "Pin - Level 0")->transform.position().y;
+    EXPECT_GT(last, -400);
+    EXPECT_LT(last, 400);
+    EXPECT_LT(first, -400);
+}
