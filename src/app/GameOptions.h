@@ -15,6 +15,7 @@ struct GameOptions {
     bool traceInput = false;
     bool verbose = false; // every log line on the terminal, not only warnings and errors
     std::string dataDir;  // the data folder (progress, analytics, log); empty: the user's own
+    std::string tour;     // the folder the tour writes its pictures of every screen into
 };
 
 bool parseGameOptions(int argc, char** argv, GameOptions& out, std::string* error);
