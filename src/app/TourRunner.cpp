@@ -29,7 +29,7 @@ using platform::GameObject;
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-// A screen change and a popup's pop-in are over well within this.
+// A screen change and a popup's pop-in are over within this.
 constexpr float kSettleSeconds = 0.8f;
 
 // The pressable buttons under `root`; pins scroll with the map and are left out.
@@ -134,6 +134,7 @@ int TourRunner::run() {
     shoot("confirmation");
     if (auto* confirmation = flow.ConfirmationPopup.get()) confirmation->Cancel();
     flow.ShowPopup(flow.LevelEndPopup.get());
+    stepSeconds(0.5f); // its buttons pop in after the stars
     shoot("levelend");
     return mOk ? 0 : 1;
 }

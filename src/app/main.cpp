@@ -85,8 +85,12 @@ int runHeadless(const GameOptions& o) {
 int runWithSdl(const GameOptions& o) {
     // A screenshot needs no display: the frames are drawn offscreen at a steady 60 a second. The tour
     // draws in the window when there is a display, else offscreen.
-    const bool offscreen = !o.screenshot.empty() ||
-                           (!o.tour.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
+    auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return !value || !*value;
+    };
+    const bool offscreen =
+        !o.screenshot.empty() || (!o.tour.empty() && unset("DISPLAY") && unset("WAYLAND_DISPLAY"));
     platform::SdlBackend::Options so;
     so.mode = offscreen ? platform::SdlBackend::Mode::Offscreen : platform::SdlBackend::Mode::Window;
     so.width = o.width;
