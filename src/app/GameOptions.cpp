@@ -15,7 +15,7 @@ bool toLong(std::string_view s, long& out) {
 
 bool takesValue(std::string_view a) {
     for (std::string_view o : {"--level", "--window", "--frames", "--screenshot", "--data-dir", "--net-path",
-                               "--autoplay", "--mistakes", "--seed"})
+                               "--tour", "--autoplay", "--mistakes", "--seed"})
         if (a == o) return true;
     return false;
 }
@@ -32,6 +32,7 @@ const char* gameUsage() {
            "                     (also ALIFBA_NET_PATH); opens every level\n"
            "  --trace-input      log every click and the object it reached\n"
            "  --screenshot FILE  draw offscreen and save the last frame as a PNG (with --frames N)\n"
+           "  --tour DIR         visit every screen and popup and save a PNG of each into DIR\n"
            "  --frames N         stop after N frames (headless: N frames after the levels are read)\n"
            "  --headless         no window and no sound\n"
            "  --autoplay N       with --headless: a scripted child plays N levels, one line each\n"
@@ -81,6 +82,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             // read by the autoplay and the level loader
         } else if (a == "--data-dir") {
             o.dataDir = v;
+        } else if (a == "--tour") {
+            o.tour = v;
         } else if (a == "--screenshot") {
             o.screenshot = v;
         } else if (a == "--frames") {

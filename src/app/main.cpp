@@ -1,5 +1,6 @@
 #include "app/GameLog.h"
 #include "app/GameOptions.h"
+#include "app/TourRunner.h"
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
 #include "content/RTL.h"
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -81,8 +83,14 @@ int runHeadless(const GameOptions& o) {
 }
 
 int runWithSdl(const GameOptions& o) {
-    // A screenshot needs no display: the frames are drawn offscreen at a steady 60 a second.
-    const bool offscreen = !o.screenshot.empty();
+    // A screenshot needs no display: the frames are drawn offscreen at a steady 60 a second. The tour
+    // draws in the window when there is a display, else offscreen.
+    auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return !value || !*value;
+    };
+    const bool offscreen =
+        !o.screenshot.empty() || (!o.tour.empty() && unset("DISPLAY") && unset("WAYLAND_DISPLAY"));
     platform::SdlBackend::Options so;
     so.mode = offscreen ? platform::SdlBackend::Mode::Offscreen : platform::SdlBackend::Mode::Window;
     so.width = o.width;
@@ -93,6 +101,10 @@ int runWithSdl(const GameOptions& o) {
     if (!sdl->ok()) return 1;
     platform::Engine engine(std::move(backend));
     if (!offscreen) platform::sdl::OpenAlAudioDevice::install(); // silent when there is no sound card
+    if (!o.tour.empty()) {
+        platform::installSystems(engine);
+        return TourRunner(engine, *sdl, o.tour).run();
+    }
     startGame(engine, o);
 
     if (offscreen) {
@@ -148,5 +160,5 @@ int main(int argc, char** argv) {
         autoplay->storeProgress = !o.dataDir.empty();
         return runAutoplay(*autoplay, std::cout);
     }
-    return o.headless ? runHeadless(o) : runWithSdl(o);
+    return o.headless && o.tour.empty() ? runHeadless(o) : runWithSdl(o);
 }

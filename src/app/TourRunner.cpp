@@ -1,0 +1,140 @@
+#include "app/TourRunner.h"
+
+#include "content/RTL.h"
+#include "levelplay/GameplayController.h"
+#include "map/LevelButtonController.h"
+#include "monsters/Monster.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "progress/UIProfileSelectionButton.h"
+#include "progress/UIProfileSelectionController.h"
+#include "scene/GameScene.h"
+#include "shell/UIConfirmationPopup.h"
+#include "shell/UIController.h"
+#include "shell/UIPanelSplash.h"
+#include "shell/UIStatusController.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+using platform::GameObject;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// A screen change and a popup's pop-in are over within this.
+constexpr float kSettleSeconds = 0.8f;
+
+// The pressable buttons under `root`; pins scroll with the map and are left out.
+void collectButtons(GameObject& root, std::vector<GameObject*>& out) {
+    if (!root.activeInHierarchy() || root.GetComponent<LevelButtonController>()) return;
+    if (auto* button = root.GetComponent<platform::Button>(); button && button->IsInteractable())
+        out.push_back(&root);
+    for (auto& child : root.children())
+        collectButtons(*child, out);
+}
+
+} // namespace
+
+TourRunner::TourRunner(platform::Engine& engine, platform::SdlBackend& screen, std::string dir)
+    : mEngine(engine), mScreen(screen), mDir(std::move(dir)) {}
+
+void TourRunner::stepSeconds(float seconds) {
+    for (float t = 0; t < seconds; t += kStep)
+        mEngine.step(kStep);
+}
+
+bool TourRunner::buttonsInside(const std::string& name) {
+    UIController& flow = *UIController::Instance;
+    std::vector<GameObject*> buttons;
+    if (GameObject* popup = flow.OpenPopup())
+        collectButtons(*popup, buttons);
+    else if (GameObject* panel = flow.CurrentPanel())
+        collectButtons(*panel, buttons);
+    const platform::Vec2 half = platform::Canvas::canvasSize() * 0.5f;
+    bool inside = true;
+    for (GameObject* b : buttons) {
+        const platform::Vec2 at = b->transform.position().xy();
+        const platform::Vec3 scale = b->transform.lossyScale();
+        const platform::Vec2 size{b->transform.size.x * std::abs(scale.x),
+                                  b->transform.size.y * std::abs(scale.y)};
+        if (std::abs(at.x) + size.x / 2 > half.x + 0.5f || std::abs(at.y) + size.y / 2 > half.y + 0.5f) {
+            platform::Log::error("Tour: on " + name + ", '" + b->name + "' lies outside the screen");
+            inside = false;
+        }
+    }
+    return inside;
+}
+
+bool TourRunner::shoot(const std::string& name) {
+    stepSeconds(kSettleSeconds);
+    const bool inside = buttonsInside(name);
+    const std::string path = (std::filesystem::path(mDir) / (name + ".png")).string();
+    const bool saved = mScreen.savePng(path);
+    if (!saved) platform::Log::error("Tour: could not write " + path);
+    mOk = mOk && inside && saved;
+    return inside && saved;
+}
+
+int TourRunner::run() {
+    std::error_code ec;
+    std::filesystem::create_directories(mDir, ec);
+    GamePanelScene::Parts parts = GameScene::build(mEngine.scene());
+    GameplayController& game = *parts.game;
+    UIController& flow = *parts.flow;
+    // The levels and the letter table are read first; a level server bounds its own fetches.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while ((!game.levelsLoaded() || !RTL::letters) && std::chrono::steady_clock::now() < until) {
+        mEngine.step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!game.levelsLoaded()) {
+        platform::Log::error("Tour: the levels did not finish loading");
+        return 1;
+    }
+    shoot("splash");
+
+    flow.SplashPanel->GetComponent<UIPanelSplash>()->OnProfileClick();
+    shoot("profiles");
+    // The first child is chosen, as a tap on its picture does; the popup goes on to the map.
+    if (auto* selection = UIProfileSelectionController::Instance.get();
+        selection && !selection->profiles.empty())
+        if (auto* first = selection->profiles.front().get()) first->OnClick();
+    if (flow.CurrentPanel() != flow.MapPanel.get()) flow.ShowPanel(flow.MapPanel.get());
+    shoot("map");
+
+    flow.ShowPopup(flow.SettingsPopup.get());
+    shoot("settings");
+    flow.ClosePopup(flow.SettingsPopup.get());
+
+    // The start monster, as unhappy as the popup is ever shown.
+    if (auto* status = flow.MonsterStatusPopup->GetComponent<UIStatusController>()) {
+        flow.ShowPopup(flow.MonsterStatusPopup.get());
+        status->init(platform::Resources::load<Monster>(GameScene::kStartMonster));
+        shoot("status");
+        flow.ClosePopup(flow.MonsterStatusPopup.get());
+    }
+
+    flow.ShowPanel(flow.MiniGamePopup.get());
+    shoot("minigames");
+
+    flow.GoToLevel(0, false);
+    stepSeconds(2); // the stones come out
+    shoot("level");
+    flow.ShowPopup(flow.PausePopup.get());
+    shoot("pause");
+    flow.QuitLevelClick();
+    shoot("confirmation");
+    if (auto* confirmation = flow.ConfirmationPopup.get()) confirmation->Cancel();
+    flow.ShowPopup(flow.LevelEndPopup.get());
+    stepSeconds(0.5f); // its buttons pop in after the stars
+    shoot("levelend");
+    return mOk ? 0 : 1;
+}
