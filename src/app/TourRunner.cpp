@@ -74,7 +74,11 @@ bool TourRunner::buttonsInside(const std::string& name) {
 }
 
 bool TourRunner::shoot(const std::string& name) {
-    stepSeconds(kSettleSeconds);
+    // Only the frame that is saved is drawn: the tour runs at every window size, also in tests.
+    stepSeconds(kSettleSeconds - kStep);
+    mScreen.setDrawing(true);
+    mEngine.step(kStep);
+    mScreen.setDrawing(false);
     const bool inside = buttonsInside(name);
     const std::string path = (std::filesystem::path(mDir) / (name + ".png")).string();
     const bool saved = mScreen.savePng(path);
@@ -86,6 +90,7 @@ bool TourRunner::shoot(const std::string& name) {
 int TourRunner::run() {
     std::error_code ec;
     std::filesystem::create_directories(mDir, ec);
+    mScreen.setDrawing(false);
     GamePanelScene::Parts parts = GameScene::build(mEngine.scene());
     GameplayController& game = *parts.game;
     UIController& flow = *parts.flow;

@@ -109,8 +109,12 @@ int runWithSdl(const GameOptions& o) {
 
     if (offscreen) {
         long frames = o.frames > 0 ? o.frames : 1;
-        for (long f = 0; f < frames; ++f)
+        // Only the saved frame is drawn.
+        sdl->setDrawing(false);
+        for (long f = 0; f < frames; ++f) {
+            if (f == frames - 1) sdl->setDrawing(true);
             engine.step(kStep);
+        }
         return sdl->savePng(o.screenshot) ? 0 : 1;
     }
     long frame = 0;

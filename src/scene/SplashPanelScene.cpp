@@ -19,8 +19,8 @@ GameObject* ScreenScenes::splash(GameObject& canvas, UIController& flow) {
     SceneWidgets::layer(*panel, SceneWidgets::kScreenLayer);
     panel->AddComponent<PanelMusicController>()->music = platform::AudioClip::loadStream(music_tracks::kMenu);
     auto* splash = panel->AddComponent<UIPanelSplash>();
-    // A little larger than the canvas, so that a wide or a tall window shows no edge.
-    SceneWidgets::image(*panel, "Background", "Sprites/Backgrounds/bg_splash", {}, {1600, 1000})
+    // The whole picture: the window is letterboxed to the canvas, so nothing past it is ever seen.
+    SceneWidgets::image(*panel, "Background", "Sprites/Backgrounds/bg_splash", {}, {1280, 800})
         ->preserveAspect = false;
     SceneWidgets::image(*panel, "Title", "Sprites/UI/title_logo", {0, 150}, {720, 300});
     auto ref = platform::Ref<UIPanelSplash>(splash);

@@ -198,7 +198,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlBackend::render(Scene& scene) {
-    if (!m->scene) return;
+    if (!m->scene || !mDrawing) return;
     m->scene->draw(scene, m->viewport());
     SDL_RenderPresent(m->renderer);
 }

@@ -48,11 +48,14 @@ public:
 
     // The last rendered frame's game screen (without the bars).
     Pixels capture() const;
+    // Offscreen runs that only save a picture now and then skip drawing the frames in between.
+    void setDrawing(bool drawing) { mDrawing = drawing; }
     bool savePng(const std::string& path) const;
     void setFullscreen(bool on);
     size_t spriteTextureCount() const;
 
 private:
+    bool mDrawing = true;
     struct Impl;
     std::unique_ptr<Impl> m;
 };
