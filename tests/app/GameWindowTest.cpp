@@ -88,7 +88,7 @@ template <class Pred> bool waitFor(Pred pred, std::chrono::milliseconds limit) {
 } // namespace
 
 // The real game in a real window on a private X server: a click on the start button reaches the game.
-TEST(GameWindow, AClickOnTheStartButtonReachesTheGame) {
+TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
 
@@ -109,33 +109,47 @@ TEST(GameWindow, AClickOnTheStartButtonReachesTheGame) {
     const std::string data = dir + "/data";
     // A machine without sound: the sound library finds no output to open.
     setenv("ALSOFT_DRIVERS", "none", 1);
-    pid_t game = spawn({ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "3600", "--level", "0",
-                        "--trace-input", "--data-dir", data},
-                       display, dir + "/game.log");
+    pid_t game = spawn(
+        {ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "5400", "--trace-input", "--data-dir", data},
+        display, dir + "/game.log");
     unsetenv("ALSOFT_DRIVERS");
     std::string window;
     bool shown = waitFor(
         [&] {
             window = run(display, "xdotool search --onlyvisible --name '^Alifba$'");
+            window = window.substr(0, window.find('\n'));
             return !window.empty();
         },
         20s);
-    // The start button stands in the middle of the canvas once the first segment is ready; the finger
-    // taps until the game says it took the tap.
-    const std::string taken = "Click on 'Button - Start'";
-    bool clicked = shown && waitFor(
-                                [&] {
-                                    std::string id = window.substr(0, window.find('\n'));
-                                    run(display, "xdotool mousemove --window " + id + " 640 400 click 1");
-                                    return slurp(data + "/alifba.log").find(taken) != std::string::npos;
-                                },
-                                30s);
+    // A child's way in, in window pixels of the 1280x800 window: play on the splash (it shows once the
+    // levels are read), the first profile picture (a new device asks who plays), the first pin of the
+    // map, and the start button of the level. The finger taps each until the game says it took the tap.
+    struct Tap {
+        int x, y;
+        const char* what;
+    };
+    std::string reached;
+    for (Tap tap : {Tap{640, 570, "Button - Play"}, Tap{280, 440, "Button - Profile 0"},
+                    Tap{640, 710, "Pin - Level 0"}, Tap{640, 400, "Button - Start"}}) {
+        const std::string taken = std::string("Click on '") + tap.what + "'";
+        const bool took =
+            shown &&
+            waitFor(
+                [&] {
+                    run(display, "xdotool mousemove --window " + window + " " + std::to_string(tap.x) + " " +
+                                     std::to_string(tap.y) + " click 1");
+                    return slurp(data + "/alifba.log").find(taken) != std::string::npos;
+                },
+                30s);
+        if (!took) break;
+        reached = tap.what;
+    }
     std::string log = slurp(data + "/alifba.log");
     stop(game);
     stop(xvfb);
     fs::remove_all(dir);
     ASSERT_TRUE(shown) << "the game window never appeared\n" << log;
-    EXPECT_TRUE(clicked) << log;
+    EXPECT_EQ(reached, "Button - Start") << "the level was not reached\n" << log;
     EXPECT_EQ(app_test::occurrences(log, "no sound device could be opened"), 1u)
         << "one line says the game is silent, and it plays on\n"
         << log;

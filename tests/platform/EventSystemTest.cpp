@@ -98,6 +98,12 @@ TEST_F(EventSystemTest, TheTopMostRaycastTargetTakesThePress) {
          {200, 0},
          [&] { over->parent()->child(2)->GetComponent<Image>()->raycastTarget = false; },
          "over.Down"},
+        {"a part shrunk to nothing (before it pops in) catches no touch anywhere",
+         {200, 0},
+         [&] {
+             widget(front, "shrunk", {500, 300})->transform.localScale = {0, 0, 0};
+         },
+         "over.Down"},
         {"a group that blocks no raycasts lets it through",
          {0, 0},
          [&] { front->AddComponent<CanvasGroup>()->blocksRaycasts = false; },

@@ -18,6 +18,10 @@ Color Graphic::drawColor() const {
 
 bool Graphic::containsWorldPoint(Vec3 world) const {
     const Transform& t = transform();
+    // Shrunk to nothing (a popup part before it pops in) covers nothing: the inverse below would put
+    // every point at its centre.
+    const Vec3 scale = t.lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vec3 local = t.inverseTransformPoint(world);
     return t.localRect().contains(local.xy());
 }
