@@ -113,6 +113,7 @@ int TourRunner::run() {
         selection && !selection->profiles.empty())
         if (auto* first = selection->profiles.front().get()) first->OnClick();
     if (flow.CurrentPanel() != flow.MapPanel.get()) flow.ShowPanel(flow.MapPanel.get());
+    stepSeconds(1.5f); // the locked pins on screen pop in one after another
     shoot("map");
 
     flow.ShowPopup(flow.SettingsPopup.get());
