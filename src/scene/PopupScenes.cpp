@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "progress/UIProfileSelectionController.h"
+#include "scene/SadMonsterTemplates.h"
 #include "scene/SceneWidgets.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
@@ -130,7 +131,8 @@ GameObject* PopupScenes::monsterStatus(GameObject& canvas) {
     auto* controller = popup->AddComponent<UIStatusController>();
     controller->TitleImg =
         SceneWidgets::image(*popup, "Title", "Sprites/UI/status_title_sad", {0, 190}, {560, 175});
-    controller->IconImg = SceneWidgets::image(*popup, "Icon", "Sprites/UI/emotion_sad", {0, 10}, {200, 200});
+    controller->IconImg =
+        SceneWidgets::image(*popup, "Icon", "Sprites/UI/emotion_sad", {220, 40}, {150, 150});
     controller->Title_Angry = "Sprites/UI/status_title_angry";
     controller->Title_Bored = "Sprites/UI/status_title_bored";
     controller->Title_Sad = "Sprites/UI/status_title_sad";
@@ -140,7 +142,15 @@ GameObject* PopupScenes::monsterStatus(GameObject& canvas) {
     controller->Sound_Angry = std::string(kVoice) + "MonsterAngry";
     controller->Sound_Bored = std::string(kVoice) + "MonsterBored";
     controller->Sound_Sad = std::string(kVoice) + "MonsterSad";
-    controller->MonsterHolder = SceneWidgets::widget(*popup, "MonsterHolder", {-250, -20}, {200, 200});
+    // The monster that misses the child stands in the middle, its mood beside it.
+    SadMonsterTemplates::registerAll();
+    controller->SadMonster_m1e4 = SadMonsterTemplates::path("Magnet");
+    controller->SadMonster_m2e4 = SadMonsterTemplates::path("Ice");
+    controller->SadMonster_m3e4 = SadMonsterTemplates::path("Hypnosis");
+    controller->SadMonster_m4e4 = SadMonsterTemplates::path("Fire");
+    controller->SadMonster_m5e4 = SadMonsterTemplates::path("Larva");
+    controller->SadMonster_m6e4 = SadMonsterTemplates::path("Knight");
+    controller->MonsterHolder = SceneWidgets::widget(*popup, "MonsterHolder", {-40, 30}, {250, 250});
     auto ref = platform::Ref<UIStatusController>(controller);
     controller->ButtonOK =
         SceneWidgets::button(*popup, "Button - OK", "Sprites/UI/button_ok", {0, -170}, [ref] {
