@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
+#include "platform/LaunchClock.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -201,6 +202,7 @@ void SdlBackend::render(Scene& scene) {
     if (!m->scene || !mDrawing) return;
     m->scene->draw(scene, m->viewport());
     SDL_RenderPresent(m->renderer);
+    if (m->window) LaunchClock::markOnce(LaunchClock::Moment::FirstFrame);
 }
 
 void SdlBackend::waitForNextFrame() {
