@@ -19,7 +19,7 @@ struct GameOptions {
     bool debugOpenAllLevels = false;
     bool debugAddAllMonsters = false;
     bool debugClearStore = false;
-    std::string tour;     // the folder the tour writes its pictures of every screen into
+    std::string tour; // the folder the tour writes its pictures of every screen into
 };
 
 bool parseGameOptions(int argc, char** argv, GameOptions& out, std::string* error);
