@@ -19,6 +19,7 @@
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
+#include "scene/ScreenScenes.h"
 #include "shell/UIController.h"
 
 #include <chrono>
@@ -96,6 +97,10 @@ int runWithSdl(const GameOptions& o) {
     so.width = o.width;
     so.height = o.height;
     so.fitToDisplay = !o.windowGiven;
+    // The game opens on the splash.
+    if (!offscreen && o.tour.empty())
+        for (auto& [sprite, size] : ScreenScenes::splashPictures())
+            so.firstPictures.push_back({sprite, size});
     auto backend = std::make_unique<platform::SdlBackend>(so);
     platform::SdlBackend* sdl = backend.get();
     if (!sdl->ok()) return 1;

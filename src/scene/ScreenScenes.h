@@ -1,4 +1,9 @@
 #pragma once
+#include "platform/Math.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -12,6 +17,9 @@ class ScreenScenes {
 public:
     // The splash: title, play (shown once every level is read, a turning sun until then) and profile.
     static platform::GameObject* splash(platform::GameObject& canvas, UIController& flow);
+    // The splash's largest pictures and their sizes on the canvas: the window rasterises them while it
+    // opens, so the first frame does not wait for them.
+    static std::vector<std::pair<std::string, platform::Vec2>> splashPictures();
     // Four big profile pictures, each with the level that child has reached.
     static platform::GameObject* profiles(platform::GameObject& canvas);
     // The mini-games' panel: the monsters wait there with a turning sun, and a back button to the map.

@@ -13,6 +13,19 @@
 
 using platform::GameObject;
 
+namespace {
+constexpr const char* kBackground = "Sprites/Backgrounds/bg_splash";
+constexpr platform::Vec2 kBackgroundSize{1280, 800};
+constexpr const char* kTitle = "Sprites/UI/title_logo";
+constexpr platform::Vec2 kTitleSize{720, 300};
+constexpr const char* kLoading = "Sprites/UI/loading_indicator";
+constexpr platform::Vec2 kLoadingSize{170, 170};
+} // namespace
+
+std::vector<std::pair<std::string, platform::Vec2>> ScreenScenes::splashPictures() {
+    return {{kBackground, kBackgroundSize}, {kTitle, kTitleSize}, {kLoading, kLoadingSize}};
+}
+
 GameObject* ScreenScenes::splash(GameObject& canvas, UIController& flow) {
     GameObject* panel = SceneWidgets::widget(canvas, "SplashPanel", {}, {1280, 800});
     panel->SetActive(false);
@@ -20,9 +33,8 @@ GameObject* ScreenScenes::splash(GameObject& canvas, UIController& flow) {
     panel->AddComponent<PanelMusicController>()->music = platform::AudioClip::loadStream(music_tracks::kMenu);
     auto* splash = panel->AddComponent<UIPanelSplash>();
     // The whole picture: the window is letterboxed to the canvas, so nothing past it is ever seen.
-    SceneWidgets::image(*panel, "Background", "Sprites/Backgrounds/bg_splash", {}, {1280, 800})
-        ->preserveAspect = false;
-    SceneWidgets::image(*panel, "Title", "Sprites/UI/title_logo", {0, 150}, {720, 300});
+    SceneWidgets::image(*panel, "Background", kBackground, {}, kBackgroundSize)->preserveAspect = false;
+    SceneWidgets::image(*panel, "Title", kTitle, {0, 150}, kTitleSize);
     auto ref = platform::Ref<UIPanelSplash>(splash);
     auto* play = SceneWidgets::button(
         *panel, "Button - Play", "Sprites/UI/button_play", {0, -170},
@@ -32,7 +44,7 @@ GameObject* ScreenScenes::splash(GameObject& canvas, UIController& flow) {
         220);
     play->gameObject()->SetActive(false);
     flow.SplashScreenStartButton = play->gameObject();
-    SceneWidgets::image(*panel, "Loading", "Sprites/UI/loading_indicator", {0, -170}, {170, 170})
+    SceneWidgets::image(*panel, "Loading", kLoading, {0, -170}, kLoadingSize)
         ->gameObject()
         ->AddComponent<UILoadingIndicator>();
     SceneWidgets::button(*panel, "Button - Profile", "Sprites/UI/button_profile", {-545, -305}, [ref] {

@@ -1,6 +1,7 @@
 #include "shell/UIPanelSplash.h"
 
 #include "levelplay/GameplayController.h"
+#include "platform/LaunchClock.h"
 #include "progress/UIProfileSelectionController.h"
 #include "progress/UserInfo.h"
 #include "shell/Analitics.h"
@@ -17,8 +18,10 @@ void UIPanelSplash::Update() {
     // Play waits until every level is read.
     auto* flow = UIController::Instance.get();
     auto* game = GameplayController::Instance.get();
-    if (flow && game && flow->SplashScreenStartButton)
-        flow->SplashScreenStartButton->SetActive(game->levelsLoaded());
+    if (!flow || !game || !flow->SplashScreenStartButton) return;
+    const bool loaded = game->levelsLoaded();
+    flow->SplashScreenStartButton->SetActive(loaded);
+    if (loaded) platform::LaunchClock::markOnce(platform::LaunchClock::Moment::PlayButton);
 }
 
 void UIPanelSplash::OnDisable() {

@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
+#include "platform/LaunchClock.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -70,6 +71,20 @@ void keepTitleBarOnScreen(SDL_Window* window, const SDL_Rect& usable) {
     SDL_GetWindowPosition(window, &x, &y);
     if (y - top < usable.y) SDL_SetWindowPosition(window, x, usable.y + top);
 }
+
+// The pictures at the pixel size the window's first frame draws them (the canvas fitted into it).
+std::unique_ptr<SdlSpriteWarmup> warmUp(SDL_Window* window,
+                                        const std::vector<SdlBackend::Options::Picture>& pictures) {
+    if (pictures.empty()) return nullptr;
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    const Vec2 ref = Canvas::kReferenceSize;
+    const float k = float(std::lround(ref.x * std::min(w / ref.x, h / ref.y))) / ref.x;
+    std::vector<SdlSpriteWarmup::Picture> sized;
+    for (const auto& p : pictures)
+        sized.push_back({p.sprite, int(std::lround(p.size.x * k)), int(std::lround(p.size.y * k))});
+    return std::make_unique<SdlSpriteWarmup>(sized);
+}
 } // namespace
 
 Color SdlBackend::Pixels::at(int x, int y) const {
@@ -89,6 +104,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         return;
     }
     IMG_Init(IMG_INIT_PNG);
+    std::unique_ptr<SdlSpriteWarmup> warmup;
     if (window) {
         SDL_Rect usable{};
         const bool fit = options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
@@ -101,6 +117,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
             return;
         }
         if (fit) keepTitleBarOnScreen(m->window, usable);
+        warmup = warmUp(m->window, options.firstPictures);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         m->renderer = SDL_CreateRenderer(m->window, -1, flags);
         if (!m->renderer) m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);
@@ -119,6 +136,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         m->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     m->scene = std::make_unique<SdlSceneRenderer>(m->renderer);
+    if (warmup) m->scene->sprites().warmUp(std::move(warmup));
 }
 
 SdlBackend::~SdlBackend() {
@@ -201,6 +219,7 @@ void SdlBackend::render(Scene& scene) {
     if (!m->scene || !mDrawing) return;
     m->scene->draw(scene, m->viewport());
     SDL_RenderPresent(m->renderer);
+    if (m->window) LaunchClock::markOnce(LaunchClock::Moment::FirstFrame);
 }
 
 void SdlBackend::waitForNextFrame() {

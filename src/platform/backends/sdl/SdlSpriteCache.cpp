@@ -6,7 +6,11 @@
 
 #include <SDL_image.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +19,31 @@ namespace platform {
 namespace {
 constexpr size_t kKeepTextures = 400;
 constexpr long kIdleFrames = 120;
+
+// A length of the root element in pixels: a plain number or one in px, nothing else.
+float pixelLength(const char* text) {
+    char* end = nullptr;
+    const float v = std::strtof(text, &end);
+    if (end == text || v <= 0) return 0;
+    return std::strcmp(end, "") == 0 || std::strcmp(end, "px") == 0 ? v : 0;
+}
+
+// The width and height an SVG declares on its root, read from its opening tag: rasterising the whole
+// picture only to learn its size would cost as much as drawing it once more. Zero when the root gives
+// them some other way (units, a view box alone), which the rasteriser is then asked about.
+Vec2 declaredSize(const std::vector<char>& bytes) {
+    static constexpr std::string_view kRoot = "<svg";
+    const auto open = std::search(bytes.begin(), bytes.end(), kRoot.begin(), kRoot.end());
+    const auto close = std::find(open, bytes.end(), '>');
+    if (open == bytes.end() || close == bytes.end()) return {};
+    std::string tag(open, close);
+    if (!tag.empty() && tag.back() == '/') tag.pop_back();
+    tag += "/>";
+    pugi::xml_document doc;
+    if (!doc.load_buffer(tag.data(), tag.size(), pugi::parse_minimal)) return {};
+    const pugi::xml_node root = doc.first_child();
+    return {pixelLength(root.attribute("width").value()), pixelLength(root.attribute("height").value())};
+}
 } // namespace
 
 SDL_Rect SdlSpriteCache::opaqueCore(SDL_Texture* texture) const {
@@ -48,7 +77,10 @@ const SdlSpriteCache::Source* SdlSpriteCache::source(const std::string& path) {
         Source s;
         s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         s.svg = file->extension() == ".svg";
-        if (SDL_Surface* natural = decode(s, 0, 0)) {
+        if (const Vec2 declared = s.svg ? declaredSize(s.bytes) : Vec2{}; declared.x > 0 && declared.y > 0) {
+            s.natural = declared;
+            loaded = std::move(s);
+        } else if (SDL_Surface* natural = decode(s, 0, 0)) {
             s.natural = {float(natural->w), float(natural->h)};
             SDL_FreeSurface(natural);
             loaded = std::move(s);
@@ -91,21 +123,20 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
         it->second.lastUsed = mFrame;
         return it->second.texture;
     }
-    SDL_Surface* decoded = decode(*s, w, h);
-    if (!decoded) return nullptr;
-    // In the layout of a framebuffer: the software renderer then copies rows, or blends on its fast path,
-    // instead of shuffling every pixel's bytes.
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!surface) return nullptr;
-    // A full-screen background is opaque, a stone mostly so: blending only where there is alpha is much
-    // cheaper in software. Opaque ones lose their alpha channel, so a copy is a plain row copy.
-    SDL_Rect core = platform::opaqueCore(surface);
-    if (core.w == surface->w && core.h == surface->h)
-        if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
-            SDL_FreeSurface(surface);
-            surface = rgb;
+    TextureReady ready = mWarmup && s->svg ? mWarmup->take(path, w, h) : TextureReady{};
+    if (!ready.surface) {
+        SDL_Surface* decoded = decode(*s, w, h);
+        if (!decoded) {
+            // Only its size was read so far: a picture that does not rasterise is logged once and skipped.
+            Log::error("Sprite cannot be read - '" + path + "': " + IMG_GetError());
+            mSources[path].reset();
+            return nullptr;
         }
+        ready = textureReady(decoded);
+        if (!ready.surface) return nullptr;
+    }
+    SDL_Surface* surface = ready.surface;
+    const SDL_Rect core = ready.core;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
@@ -117,6 +148,7 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
 
 void SdlSpriteCache::endFrame() {
     ++mFrame;
+    if (mWarmup && mFrame > kIdleFrames) mWarmup.reset();
     if (mTextures.size() <= kKeepTextures) return;
     for (auto it = mTextures.begin(); it != mTextures.end();) {
         if (mFrame - it->second.lastUsed > kIdleFrames) {

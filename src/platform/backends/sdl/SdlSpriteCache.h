@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/backends/sdl/SdlSpriteWarmup.h"
 
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,6 +33,8 @@ public:
     std::optional<Vec2> naturalSize(const std::string& path);
     // The sprite as a new surface the caller frees: an SVG at the size given, a PNG at its own size.
     SDL_Surface* rasterise(const std::string& path, int width, int height);
+    // Pictures being rasterised ahead of their first draw; let go of once the first frames are past.
+    void warmUp(std::unique_ptr<SdlSpriteWarmup> warmup) { mWarmup = std::move(warmup); }
     // Lets go of textures not drawn for a while once there are many.
     void endFrame();
     size_t textureCount() const { return mTextures.size(); }
@@ -55,6 +59,7 @@ private:
     std::map<std::string, std::optional<Source>> mSources;
     std::unordered_map<std::string, Entry> mTextures;
     std::unordered_map<SDL_Texture*, SDL_Rect> mCores;
+    std::unique_ptr<SdlSpriteWarmup> mWarmup;
     long mFrame = 0;
 };
 

@@ -94,4 +94,17 @@ void paintOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     }
 }
 
+TextureReady textureReady(SDL_Surface* decoded) {
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) return {};
+    SDL_Rect core = opaqueCore(surface);
+    if (core.w == surface->w && core.h == surface->h)
+        if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = rgb;
+        }
+    return {surface, core};
+}
+
 } // namespace platform

@@ -17,4 +17,14 @@ SDL_Surface* cropped(SDL_Surface* surface, SDL_Rect part);
 // clear the pixels are copied as they are, where both hold ink they mix as paint over paint.
 void paintOver(SDL_Surface* src, SDL_Surface* dst, int x, int y);
 
+// A rasterised sprite in the layout a texture is made from, with its opaque core.
+struct TextureReady {
+    SDL_Surface* surface = nullptr; // null when it could not be converted
+    SDL_Rect core{};
+};
+// Takes `decoded` (and frees it). It goes into a framebuffer's layout, so the software renderer copies
+// rows, or blends on its fast path, instead of shuffling every pixel's bytes; an opaque one (a full-screen
+// background) loses its alpha channel, so that a copy is a plain row copy.
+TextureReady textureReady(SDL_Surface* decoded);
+
 } // namespace platform
