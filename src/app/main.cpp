@@ -19,6 +19,7 @@
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "scene/GameScene.h"
+#include "scene/LoadingScene.h"
 #include "scene/ScreenScenes.h"
 #include "shell/UIController.h"
 
@@ -105,12 +106,20 @@ int runWithSdl(const GameOptions& o) {
     platform::SdlBackend* sdl = backend.get();
     if (!sdl->ok()) return 1;
     platform::Engine engine(std::move(backend));
-    if (!offscreen) platform::sdl::OpenAlAudioDevice::install(); // silent when there is no sound card
-    if (!o.tour.empty()) {
-        platform::installSystems(engine);
-        return TourRunner(engine, *sdl, o.tour).run();
+    if (!offscreen && o.tour.empty()) {
+        // The window shows its first frame before the sound card is opened and the game is built.
+        bool& built = LoadingScene::show(engine);
+        platform::sdl::OpenAlAudioDevice::install(); // silent when there is no sound card
+        startGame(engine, o);
+        built = true;
+    } else {
+        if (!offscreen) platform::sdl::OpenAlAudioDevice::install();
+        if (!o.tour.empty()) {
+            platform::installSystems(engine);
+            return TourRunner(engine, *sdl, o.tour).run();
+        }
+        startGame(engine, o);
     }
-    startGame(engine, o);
 
     if (offscreen) {
         long frames = o.frames > 0 ? o.frames : 1;
