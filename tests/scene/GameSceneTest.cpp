@@ -7,6 +7,7 @@
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "map/LevelButtonController.h"
+#include "platform/AnalyticsClient.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Time.h"
@@ -105,6 +106,18 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
     EXPECT_TRUE(first->StarImage1->gameObject()->activeSelf()) << "the won level shows its stars";
     auto* second = GameSceneWorld::find(f.MapPanel.get(), "Pin - Level 1")->GetComponent<platform::Button>();
     EXPECT_TRUE(second->interactable) << "and the next level is open";
+
+    // The screens the child went through were reported in order, and so was the choice of profile.
+    std::vector<std::string> screens;
+    bool profileChosen = false;
+    for (const auto& e : w.analytics()) {
+        if (e.name == platform::AnalyticsClient::kScreenViewEvent &&
+            (screens.empty() || screens.back() != e.screen))
+            screens.push_back(e.screen);
+        profileChosen = profileChosen || e.name == "Profiles";
+    }
+    EXPECT_EQ(screens, (std::vector<std::string>{"Splash Screen", "Map", "Level 1 - Profile: 2", "Map"}));
+    EXPECT_TRUE(profileChosen);
 }
 
 TEST(GameScene, TheStoredProfileAndLevelBringTheChildBackToThatLevelsPin) {
