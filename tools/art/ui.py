@@ -94,6 +94,10 @@ BUTTONS = {
     'button_music_off': ('#b3abc6', lambda: note() + glyph_stroke('M 40 40 L 122 116', 10)),
     'button_close':     ('#ff7b8a', lambda: glyph_stroke('M 56 52 L 104 100 M 104 52 L 56 100', 15)),
     'button_ok':        ('#5ccf6a', lambda: glyph_stroke('M 48 78 L 72 102 L 114 54', 15)),
+    # the parents' report: three bars rising
+    'button_parents':   ('#7fa8f5', lambda: glyph_fill('M 40 88 Q 40 84 44 84 L 60 84 Q 64 84 64 88 L 64 110 L 40 110 Z', 5)
+                                           + glyph_fill('M 68 68 Q 68 64 72 64 L 88 64 Q 92 64 92 68 L 92 110 L 68 110 Z', 5)
+                                           + glyph_fill('M 96 46 Q 96 42 100 42 L 116 42 Q 120 42 120 46 L 120 110 L 96 110 Z', 5)),
 }
 
 def buttons():
@@ -312,8 +316,46 @@ def feedback_badges():
             b += f'<path d="{sparkle_d(x, y, r)}" fill="#fff6c0" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n'
         write(f'UI/feedback_badge_{name}.svg', svg(640, 400, b))
 
+# ------------------------------------------------------------ parents' report
+def report_stone(cx, cy, col, gid):
+    # a pebble with a letter-like stroke and dot: a bowl with a dot under it
+    defs = ball_grad(gid, col)
+    b = shadow_e(cx + 2, cy + 40, 40, 7, 0.18)
+    b += f'<ellipse cx="{cx}" cy="{cy}" rx="44" ry="40" fill="url(#{gid})" stroke="{INK}" stroke-width="6"/>\n'
+    b += f'<ellipse cx="{cx - 16}" cy="{cy - 22}" rx="12" ry="6" fill="#ffffff" opacity="0.55" transform="rotate(-25 {cx - 16} {cy - 22})"/>\n'
+    b += f'<path d="M {cx - 22} {cy - 6} Q {cx - 22} {cy + 12} {cx} {cy + 12} Q {cx + 22} {cy + 12} {cx + 22} {cy - 6}" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>\n'
+    b += f'<circle cx="{cx}" cy="{cy + 26}" r="5" fill="#ffffff"/>\n'
+    return defs, b
+
+def report():
+    # letters: one stone; letters inside words: two; words: three in a row
+    cols = ['#ff9f43', '#4fc3e0', '#a98cf0']
+    for name, n in (('letters', 1), ('syllables', 2), ('words', 3)):
+        W = 100 + 84 * (n - 1) + 12
+        defs, body = '', ''
+        for i in range(n):
+            d, b = report_stone(56 + 84 * i, 56, cols[i], f'gRep{i}')
+            defs += d; body += b
+        write(f'UI/report_{name}.svg', svg(W, 112, body, defs))
+    # the bar: the countdown's frame, a longer track; the fill is pale so the bar's colour tints it
+    defs = linear('gTrack', [(0, '#d9ccb8'), (1, '#efe6d6')])
+    b = shadow_e(404, 86, 380, 8, 0.15)
+    b += f'<rect x="8" y="12" width="784" height="68" rx="34" fill="#fff6e6" stroke="{INK}" stroke-width="8"/>\n'
+    b += '<rect x="24" y="26" width="752" height="40" rx="20" fill="url(#gTrack)"/>\n'
+    b += '<path d="M 40 20 L 200 20" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.8"/>\n'
+    write('UI/report_bar_frame.svg', svg(800, 96, b, defs))
+    defs = linear('gFill', [(0, '#ffffff'), (0.6, '#e6e6e6'), (1, '#bdbdbd')])
+    b = '<rect x="0" y="0" width="752" height="40" rx="20" fill="url(#gFill)"/>\n'
+    b += '<rect x="10" y="5" width="732" height="10" rx="5" fill="#ffffff" opacity="0.6"/>\n'
+    write('UI/report_bar_fill.svg', svg(752, 40, b, defs))
+    defs = radial('gBadge', [(0, '#ffffff'), (0.6, '#eeeeee'), (1, '#c4c4c4')], 0.38, 0.3, 0.8)
+    b = shadow_e(66, 118, 44, 7, 0.18)
+    b += f'<circle cx="64" cy="64" r="54" fill="url(#gBadge)" stroke="{INK}" stroke-width="7"/>\n'
+    b += '<ellipse cx="42" cy="36" rx="14" ry="7" fill="#ffffff" opacity="0.8" transform="rotate(-30 42 36)"/>\n'
+    write('UI/report_score_badge.svg', svg(128, 128, b, defs))
+
 def build():
-    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); particles(); bubble_sound(); feedback_badges()
+    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); particles(); bubble_sound(); feedback_badges(); report()
     print('hand tip', HAND_TIP)
 
 if __name__ == '__main__':
