@@ -116,6 +116,13 @@ int TourRunner::run() {
     stepSeconds(1.5f); // the locked pins on screen pop in one after another
     shoot("map");
 
+    // The report of the child just chosen; its bars fill one step a frame.
+    flow.ShowPanel(flow.ParentsReportPanel.get());
+    stepSeconds(1.2f);
+    shoot("report");
+    flow.ShowPanel(flow.MapPanel.get());
+    stepSeconds(1.5f);
+
     flow.ShowPopup(flow.SettingsPopup.get());
     shoot("settings");
     flow.ClosePopup(flow.SettingsPopup.get());

@@ -30,4 +30,11 @@ void BackgroundTemplates::registerAll() {
                 root.createChild(scene_names::kLauncher)->transform.localPosition = {0, kLauncherY, 0};
             });
     }
+    // Behind the parents' report; never drawn for a level, so not among the names above.
+    platform::Resources::registerTemplate("Gameplay/Background/BG_Splash", [](platform::GameObject& root) {
+        auto* picture = root.AddComponent<platform::SpriteRenderer>();
+        picture->sprite = "Sprites/Backgrounds/bg_splash";
+        picture->size = {1280 / kPixelsPerUnit, 800 / kPixelsPerUnit};
+        picture->sortingOrder = -10;
+    });
 }

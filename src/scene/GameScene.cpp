@@ -33,6 +33,7 @@ GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     flow.SplashPanel = ScreenScenes::splash(canvas, flow);
     flow.MapPanel = MapPanelScene::build(canvas, parts.game->NumOfLevels);
     flow.MiniGamePopup = ScreenScenes::miniGames(canvas);
+    flow.ParentsReportPanel = ScreenScenes::parentsReport(canvas);
     flow.SelectProfilePopup = ScreenScenes::profiles(canvas);
     flow.SettingsPopup = PopupScenes::settings(canvas);
     flow.PausePopup = PopupScenes::pause(canvas);

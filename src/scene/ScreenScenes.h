@@ -11,11 +11,13 @@ class GameObject;
 class UIController;
 
 // The full screens of the game besides the game panel and the map, each built on the canvas with its
-// buttons wired to the flow: the splash, the profile choice, the mini-games (still to come) and the
+// buttons wired to the flow: the splash, the profile choice, the parents' report, the mini-games (still
+// to come) and the
 // cover that hides a change of screen.
 class ScreenScenes {
 public:
-    // The splash: title, play (shown once every level is read, a turning sun until then) and profile.
+    // The splash: title, play (shown once every level is read, a turning sun until then), profile
+    // and the parents' report.
     static platform::GameObject* splash(platform::GameObject& canvas, UIController& flow);
     // The splash's largest pictures and their sizes on the canvas: the window rasterises them while it
     // opens, so the first frame does not wait for them.
@@ -24,5 +26,7 @@ public:
     static platform::GameObject* profiles(platform::GameObject& canvas);
     // The mini-games' panel: the monsters wait there with a turning sun, and a back button to the map.
     static platform::GameObject* miniGames(platform::GameObject& canvas);
+    // The parents' report: the bars of one profile at a time, stepping through the four.
+    static platform::GameObject* parentsReport(platform::GameObject& canvas);
     static platform::GameObject* transition(platform::GameObject& canvas);
 };

@@ -50,5 +50,8 @@ GameObject* ScreenScenes::splash(GameObject& canvas, UIController& flow) {
     SceneWidgets::button(*panel, "Button - Profile", "Sprites/UI/button_profile", {-545, -305}, [ref] {
         if (ref) ref->OnProfileClick();
     });
+    SceneWidgets::button(*panel, "Button - Parents", "Sprites/UI/button_parents", {545, -305}, [ref] {
+        if (ref) ref->OnParentsClick();
+    });
     return panel;
 }

@@ -54,3 +54,7 @@ void UIPanelSplash::OnProfileClick() {
         selection->NextScreen = next();
     }
 }
+
+void UIPanelSplash::OnParentsClick() {
+    if (auto* flow = UIController::Instance.get()) flow->ShowPanel(flow->ParentsReportPanel.get());
+}
