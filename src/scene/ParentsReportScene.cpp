@@ -52,7 +52,9 @@ GameObject* ScreenScenes::parentsReport(GameObject& canvas) {
     panel->AddComponent<PanelMusicController>()->music = platform::AudioClip::loadStream(music_tracks::kMenu);
     auto* report = panel->AddComponent<UIParentsReportPanel>();
     auto ref = platform::Ref<UIParentsReportPanel>(report);
-    // The splash picture behind is the level play's background; the report sits on a card over it.
+    // The splash picture, as on the splash: it also covers the monster the map leaves in the world.
+    SceneWidgets::image(*panel, "Background", "Sprites/Backgrounds/bg_splash", {}, {1280, 800})
+        ->preserveAspect = false;
     SceneWidgets::image(*panel, "Frame", "Sprites/UI/panel_frame", {0, -30}, {900, 660})->preserveAspect =
         false;
 

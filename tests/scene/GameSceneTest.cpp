@@ -138,3 +138,20 @@ TEST(GameScene, TheStoredProfileAndLevelBringTheChildBackToThatLevelsPin) {
     EXPECT_LT(last, 400);
     EXPECT_LT(first, -400);
 }
+
+// A parent opens the report from the splash, steps to the next child and goes back: the splash shows
+// again with the child who was playing before.
+TEST(GameScene, TheParentsReportShowsEachChildAndGoesBackToTheSplashWithTheChildOfBefore) {
+    GameSceneWorld w([] { platform::KeyValueStore::instance().SetInt("LastProfileId", 3); });
+    UIController& f = w.flow();
+    GameObject* report = f.ParentsReportPanel.get();
+    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Parents", [&] { return w.settledOn(report); }));
+    EXPECT_EQ(platform::AnalyticsClient::instance().screen(), "Parents Report");
+    auto* picture = GameSceneWorld::find(report, "Profile")->GetComponent<platform::Image>();
+    EXPECT_EQ(picture->sprite, "Sprites/Profiles/profile_3");
+    ASSERT_TRUE(w.press(report, "Button - Next", [&] { return UsersController::current() == 0; }))
+        << "from the last child round to the first";
+    EXPECT_EQ(picture->sprite, "Sprites/Profiles/profile_0");
+    ASSERT_TRUE(w.press(report, "Button - Close", [&] { return w.settledOn(f.SplashPanel.get()); }));
+    EXPECT_EQ(UsersController::current(), 3);
+}
