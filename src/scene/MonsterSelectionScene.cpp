@@ -37,7 +37,7 @@ GameObject* pressable(GameObject& parent, const std::string& name, const std::st
 }
 
 void addGauge(GameObject& window, MonsterBar& bar) {
-    GameObject* gauge = SceneWidgets::widget(window, "Slider - Gage", {60, -330}, {400, 60});
+    GameObject* gauge = SceneWidgets::widget(window, "Slider - Gage", {40, 310}, {400, 60});
     gauge->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_track";
     GameObject* fill = SceneWidgets::widget(*gauge, "Fill", {}, {400, 60});
     fill->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_fill";
@@ -45,6 +45,7 @@ void addGauge(GameObject& window, MonsterBar& bar) {
     slider->minValue = 0;
     slider->maxValue = 100;
     slider->interactable = false;
+    slider->disabledColor = platform::Color::white(); // it only shows the gauge, so it is not faded
     slider->fillRect = fill;
     bar.MonsterGageSlider = slider;
     platform::Ref<platform::Image>* icons[] = {&bar.Icon_gage_1, &bar.Icon_gage_2, &bar.Icon_gage_3};
