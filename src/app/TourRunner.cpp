@@ -14,6 +14,7 @@
 #include "progress/UIProfileSelectionButton.h"
 #include "progress/UIProfileSelectionController.h"
 #include "scene/GameScene.h"
+#include "selection/UIMonsterSelection.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
 #include "shell/UIPanelSplash.h"
@@ -138,7 +139,13 @@ int TourRunner::run() {
     flow.ShowPanel(flow.MiniGamePopup.get());
     shoot("minigames");
 
-    flow.GoToLevel(0, false);
+    // The first level starts with the choice of its monster; the child takes the one in front.
+    flow.LevelButtonClick(0);
+    stepSeconds(1); // its buttons pop in one after another
+    shoot("selection");
+    if (auto* selection = flow.MonsterSelectionPanel->GetComponent<UIMonsterSelection>()) selection->Done();
+    if (flow.CurrentPanel() != flow.GamePanel.get()) stepSeconds(UIMonsterSelection::kGotoGameDelay);
+    if (flow.CurrentPanel() != flow.GamePanel.get()) flow.GoToLevel(0, false);
     stepSeconds(2); // the stones come out
     shoot("level");
     flow.ShowPopup(flow.PausePopup.get());

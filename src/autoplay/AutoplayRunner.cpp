@@ -176,8 +176,15 @@ bool AutoplayRunner::openLevel(int index) {
         child(f.MapPanel.get(), std::string(UIMapController::kPinPrefix) + std::to_string(index));
     // The map scrolls the pin into view, as it does for the level played last.
     if (auto* map = f.MapPanel->GetComponent<UIMapController>()) map->SnapTo(pin);
-    return pressUntil([pin] { return pin; }, [this, index] { return levelShown(index); },
-                      "the pin of level " + std::to_string(index + 1));
+    if (!pressUntil(
+            [pin] { return pin; },
+            [this, &f, index] { return settledOn(f.MonsterSelectionPanel.get()) || levelShown(index); },
+            "the pin of level " + std::to_string(index + 1)))
+        return false;
+    if (levelShown(index)) return true;
+    // The child takes the monster in front.
+    return pressUntil([&f] { return child(f.MonsterSelectionPanel.get(), "Button - Ok"); },
+                      [this, index] { return levelShown(index); }, "the monster selection's OK");
 }
 
 // The last segment has ended: a level with stars plays its win animation, one without stays in

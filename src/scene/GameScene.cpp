@@ -32,6 +32,7 @@ GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     // Drawn in this order: the screens, then the popups over them, then the cover over everything.
     flow.SplashPanel = ScreenScenes::splash(canvas, flow);
     flow.MapPanel = MapPanelScene::build(canvas, parts.game->NumOfLevels);
+    flow.MonsterSelectionPanel = ScreenScenes::monsterSelection(canvas);
     flow.MiniGamePopup = ScreenScenes::miniGames(canvas);
     flow.ParentsReportPanel = ScreenScenes::parentsReport(canvas);
     flow.SelectProfilePopup = ScreenScenes::profiles(canvas);

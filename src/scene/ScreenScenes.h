@@ -11,9 +11,8 @@ class GameObject;
 class UIController;
 
 // The full screens of the game besides the game panel and the map, each built on the canvas with its
-// buttons wired to the flow: the splash, the profile choice, the parents' report, the mini-games (still
-// to come) and the
-// cover that hides a change of screen.
+// buttons wired to the flow: the splash, the profile choice, the parents' report, the monster
+// selection, the mini-games (still to come) and the cover that hides a change of screen.
 class ScreenScenes {
 public:
     // The splash: title, play (shown once every level is read, a turning sun until then), profile
@@ -28,5 +27,7 @@ public:
     static platform::GameObject* miniGames(platform::GameObject& canvas);
     // The parents' report: the bars of one profile at a time, stepping through the four.
     static platform::GameObject* parentsReport(platform::GameObject& canvas);
+    // The choice of the monster before a level: the carousel of the collection, its arrows and OK.
+    static platform::GameObject* monsterSelection(platform::GameObject& canvas);
     static platform::GameObject* transition(platform::GameObject& canvas);
 };

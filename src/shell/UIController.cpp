@@ -136,7 +136,7 @@ void UIController::GoToLevel(int levelIndex, bool monsterSelection) {
         // The controller clamps what is still out of range and stores it as the last playing level.
         game->CurrentLevelIndex(std::min(levelIndex, game->NumOfLevels - 1));
     auto* info = UserInfo::Instance.get();
-    // Until the monster selection screen is in the scene, the level starts with the monster of before.
+    // Without the monster selection screen in the scene, the level starts with the monster of before.
     if (monsterSelection && MonsterSelectionPanel && info && info->CollectionLength() > 0) {
         ShowPanel(MonsterSelectionPanel.get());
         return;

@@ -7,6 +7,8 @@
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "map/LevelButtonController.h"
+#include "monsters/Monster.h"
+#include "monsters/MonsterSpritesController.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
@@ -95,8 +97,16 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
     ASSERT_TRUE(w.press(profiles, "Button - Profile 2", [&] { return w.settledOn(f.MapPanel.get()); }));
     EXPECT_EQ(UsersController::current(), 2);
 
-    ASSERT_TRUE(w.press(f.MapPanel.get(), "Pin - Level 0", [&] { return w.settledOn(f.GamePanel.get()); }));
+    // The child's one monster is picked by a tap on it, and it is the one that plays.
+    ASSERT_TRUE(w.press(f.MapPanel.get(), "Pin - Level 0",
+                        [&] { return w.settledOn(f.MonsterSelectionPanel.get()); }));
+    EXPECT_FALSE(GameSceneWorld::find(f.MonsterSelectionPanel.get(), "Button - Next")->activeSelf());
+    ASSERT_TRUE(
+        w.press(f.MonsterSelectionPanel.get(), "Touch Area", [&] { return w.settledOn(f.GamePanel.get()); }));
     EXPECT_EQ(w.parts.game->CurrentLevelIndex(), 0);
+    GameObject* monster = w.scene().Find("monster", true);
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->GetComponent<MonsterSpritesController>()->monster->name, "Larva");
     ASSERT_TRUE(w.playLevel());
     GameObject* levelEnd = f.LevelEndPopup.get();
     ASSERT_TRUE(w.press(levelEnd, "Button - Map", [&] { return w.settledOn(f.MapPanel.get()); }));
@@ -116,7 +126,8 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
             screens.push_back(e.screen);
         profileChosen = profileChosen || e.name == "Profiles";
     }
-    EXPECT_EQ(screens, (std::vector<std::string>{"Splash Screen", "Map", "Level 1 - Profile: 2", "Map"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"Splash Screen", "Map", "Monster Select",
+                                                 "Level 1 - Profile: 2", "Map"}));
     EXPECT_TRUE(profileChosen);
 }
 

@@ -354,8 +354,44 @@ def report():
     b += '<ellipse cx="42" cy="36" rx="14" ry="7" fill="#ffffff" opacity="0.8" transform="rotate(-30 42 36)"/>\n'
     write('UI/report_score_badge.svg', svg(128, 128, b, defs))
 
+# ------------------------------------------------------------ monster selection
+def selection():
+    """The carousel's arrows, its big OK button, and the growth gauge with the markers of its levels."""
+    col = '#ffb347'
+    for name, mirror in (('arrow_left', True), ('arrow_right', False)):
+        M = (lambda x: 160 - x) if mirror else (lambda x: x)
+        pts = [(30, 78), (82, 78), (82, 36), (140, 100), (82, 164), (82, 122), (30, 122)]
+        d = 'M ' + ' L '.join(f'{M(x)} {y}' for x, y in pts) + ' Z'
+        shade = 'M ' + ' L '.join(f'{M(x)} {y + 7}' for x, y in pts) + ' Z'
+        defs = linear('gArrow', [(0, lighten(col, 0.4)), (1, darken(col, 0.12))])
+        b = shadow_e(88, 184, 52, 8)
+        b += f'<path d="{shade}" fill="{darken(col, 0.3)}" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>\n'
+        b += f'<path d="{d}" fill="url(#gArrow)" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>\n'
+        b += f'<path d="M {M(40)} 88 L {M(86)} 88" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="0.5"/>\n'
+        write(f'UI/{name}.svg', svg(160, 200, b, defs))
+    green = '#5ccf6a'
+    defs = linear('gOk', [(0, lighten(green, 0.4)), (1, darken(green, 0.15))])
+    b = shadow_e(160, 128, 130, 9)
+    b += f'<rect x="14" y="18" width="292" height="104" rx="52" fill="{darken(green, 0.3)}" stroke="{INK}" stroke-width="8"/>\n'
+    b += f'<rect x="14" y="10" width="292" height="104" rx="52" fill="url(#gOk)" stroke="{INK}" stroke-width="8"/>\n'
+    b += '<rect x="52" y="22" width="150" height="18" rx="9" fill="#ffffff" opacity="0.45"/>\n'
+    b += glyph_stroke('M 118 64 L 148 92 L 204 36', 16)
+    write('UI/button_select.svg', svg(320, 140, b, defs))
+    b = f'<rect x="6" y="6" width="388" height="48" rx="24" fill="#fff8ea" stroke="{INK}" stroke-width="8"/>\n'
+    write('UI/gauge_track.svg', svg(400, 60, b))
+    defs = linear('gGauge', [(0, '#9be87a'), (1, '#3fae4f')])
+    b = '<rect x="12" y="12" width="376" height="36" rx="18" fill="url(#gGauge)"/>\n'
+    b += '<rect x="26" y="16" width="300" height="10" rx="5" fill="#ffffff" opacity="0.45"/>\n'
+    write('UI/gauge_fill.svg', svg(400, 60, b, defs))
+    for level in (1, 2, 3):
+        defs, b = round_base('#a98cf0', 'gLevel')
+        for i in range(level):
+            x = 80 + (i - (level - 1) / 2) * 34
+            b += f'<path d="{rounded_star_path(x, 78, 18, 8)}" fill="#ffe066" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n'
+        write(f'UI/gauge_level_{level}.svg', svg(160, 160, b, defs))
+
 def build():
-    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); particles(); bubble_sound(); feedback_badges(); report()
+    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); particles(); bubble_sound(); feedback_badges(); report(); selection()
     print('hand tip', HAND_TIP)
 
 if __name__ == '__main__':

@@ -1,0 +1,96 @@
+#include "scene/ScreenScenes.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "scene/MusicTracks.h"
+#include "scene/SceneWidgets.h"
+#include "selection/MonsterBar.h"
+#include "selection/MonsterSelectionTouchController.h"
+#include "selection/UIMonsterSelection.h"
+#include "shell/InteractiveButton.h"
+#include "shell/PanelMusicController.h"
+#include "shell/UIController.h"
+#include "shell/UIPopupPanel.h"
+
+#include <functional>
+
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+// A picture button with press feedback and the flow's click.
+GameObject* pressable(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at,
+                      Vec2 size, std::function<void()> onClick) {
+    GameObject* o = SceneWidgets::widget(parent, name, at, size);
+    auto* face = o->AddComponent<platform::Image>();
+    face->sprite = sprite;
+    face->preserveAspect = true;
+    auto* button = o->AddComponent<platform::Button>();
+    button->targetGraphic = face;
+    button->onClick.AddListener(std::move(onClick));
+    o->AddComponent<InteractiveButton>();
+    return o;
+}
+
+void addGauge(GameObject& window, MonsterBar& bar) {
+    GameObject* gauge = SceneWidgets::widget(window, "Slider - Gage", {40, 310}, {400, 60});
+    gauge->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_track";
+    GameObject* fill = SceneWidgets::widget(*gauge, "Fill", {}, {400, 60});
+    fill->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_fill";
+    auto* slider = gauge->AddComponent<platform::Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 100;
+    slider->interactable = false;
+    slider->disabledColor = platform::Color::white(); // it only shows the gauge, so it is not faded
+    slider->fillRect = fill;
+    bar.MonsterGageSlider = slider;
+    platform::Ref<platform::Image>* icons[] = {&bar.Icon_gage_1, &bar.Icon_gage_2, &bar.Icon_gage_3};
+    for (int level = 1; level <= 3; ++level) {
+        auto* icon =
+            SceneWidgets::image(*gauge, "Icon_gage_" + std::to_string(level),
+                                "Sprites/UI/gauge_level_" + std::to_string(level), {-250, 0}, {100, 100});
+        *icons[level - 1] = icon;
+    }
+}
+} // namespace
+
+GameObject* ScreenScenes::monsterSelection(GameObject& canvas) {
+    // The carousel stands in the world, under the screen's buttons: its figures are the real monsters.
+    GameObject* barObject = canvas.scene()->createObject("MonsterBar");
+    barObject->createChild("Content");
+    auto* bar = barObject->AddComponent<MonsterBar>();
+
+    GameObject* panel = SceneWidgets::widget(canvas, "MonsterSelectionPanel", {}, {1280, 800});
+    panel->SetActive(false);
+    SceneWidgets::layer(*panel, SceneWidgets::kScreenLayer);
+    panel->AddComponent<PanelMusicController>()->music = platform::AudioClip::loadStream(music_tracks::kMap);
+    auto* selection = panel->AddComponent<UIMonsterSelection>();
+    selection->monsterBar = bar;
+    selection->InstructionSound = "Sounds/Voice/Instructions/ChooseMonster";
+
+    // The whole screen takes the drags and the tap on the monster; the buttons lie over it.
+    GameObject* touch = SceneWidgets::widget(*panel, "Touch Area", {}, {4000, 4000});
+    touch->AddComponent<platform::Image>()->color = platform::Color::clear();
+    selection->TouchController = touch->AddComponent<MonsterSelectionTouchController>();
+
+    // The buttons pop in and out; the panel stays on until the game replaces it.
+    GameObject* window = SceneWidgets::widget(*panel, "Window", {}, {1280, 800});
+    SceneWidgets::widget(*window, "Background", {}, {1, 1});
+    SceneWidgets::widget(*window, "Frame", {}, {1, 1});
+    window->AddComponent<UIPopupPanel>();
+    selection->ButtonPrevious = pressable(*window, "Button - Previous", "Sprites/UI/arrow_left", {-520, 0},
+                                          {160, 200}, [selection] { selection->PreviousMonsterClick(); });
+    selection->ButtonNext = pressable(*window, "Button - Next", "Sprites/UI/arrow_right", {520, 0},
+                                      {160, 200}, [selection] { selection->NextMonsterClick(); });
+    pressable(*window, "Button - Ok", "Sprites/UI/button_select", {440, -300}, {320, 140},
+              [selection] { selection->Done(); });
+    pressable(*window, "Button - Back", "Sprites/UI/button_back", {-545, 305}, {150, 150}, [] {
+        if (auto* flow = UIController::Instance.get()) flow->MapClick();
+    });
+    addGauge(*window, *bar);
+    return panel;
+}
