@@ -5,7 +5,6 @@
 
 #include <AL/al.h>
 #include <sndfile.h>
-#include <vector>
 
 namespace platform::sdl {
 
@@ -41,11 +40,12 @@ OpenAlStream::~OpenAlStream() {
 
 bool OpenAlStream::queue(unsigned buffer) {
     auto* f = static_cast<SNDFILE*>(mFile);
-    std::vector<int16_t> pcm(size_t(kChunkFrames) * size_t(mChannels));
+    mPcm.resize(size_t(kChunkFrames) * size_t(mChannels));
+    int16_t* pcm = mPcm.data();
     sf_count_t got = 0;
     bool rewound = false;
     while (got < kChunkFrames) {
-        sf_count_t n = readClipped(f, pcm.data() + got * mChannels, kChunkFrames - long(got), mChannels);
+        sf_count_t n = readClipped(f, pcm + got * mChannels, kChunkFrames - long(got), mChannels);
         if (n > 0) {
             got += n;
             rewound = false;
@@ -56,7 +56,7 @@ bool OpenAlStream::queue(unsigned buffer) {
         rewound = true;
     }
     if (got == 0) return false;
-    alBufferData(buffer, mChannels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+    alBufferData(buffer, mChannels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm,
                  ALsizei(size_t(got) * size_t(mChannels) * sizeof(int16_t)), mRate);
     alSourceQueueBuffers(mSource, 1, &buffer);
     mQueued.push_back(size_t(got));

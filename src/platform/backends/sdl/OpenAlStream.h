@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -41,6 +42,7 @@ private:
     bool mLoop = false;
     bool mEnded = false;
     std::deque<size_t> mQueued; // frames in each queued buffer, oldest first
+    std::vector<int16_t> mPcm;  // one chunk, reused for every refill
     size_t mPlayedFrames = 0;   // frames of the buffers already played
     std::string mPath;
 };
