@@ -68,8 +68,8 @@ void stars(GameObject& popup, UILevelEndController& controller) {
     const char* authored[3] = {"2", "3", "5"};
     for (int i = 0; i < 3; ++i) {
         auto* text = SceneWidgets::label(*group->child(static_cast<size_t>(i)), "Needs", authored[i],
-                                         {0, -70}, {80, 34}, 24);
-        text->color = Color::white();
+                                         {0, -64}, {80, 34}, 24);
+        text->color = Color::rgb255(0x3b, 0x2a, 0x4a);
         *texts[i] = text;
     }
     controller.Stars = group;
