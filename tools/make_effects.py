@@ -11,7 +11,7 @@ given one gain so that its RMS meets a common target without its peak going abov
 clips that should sit under the others (the stone let go, the score tick) carry a small negative
 offset on that target.
 
-Usage: tools/make_effects.py [OUTPUT_DIR]   (default: assets/Sounds/Effects)
+Usage: tools/make_effects.py [OUTPUT_DIR [CLIP...]]   (default: assets/Sounds/Effects, every clip)
 Needs sox (apt package "sox") and oggenc (apt package "vorbis-tools").
 """
 import os
@@ -312,6 +312,32 @@ def click(b):
     return b.mix([(0, tock), (0, body), (0, tick)])
 
 
+def evolve(b):
+    # The monster grows: a shimmering sweep rises under a glittering run of bells and opens onto a
+    # bright, held major chord, like a curtain lifting.
+    parts = [(0, b.tone(hz("C4"), 1.0, "sine", to=hz("C6"), attack=0.3, vol=0.22,
+                        fx=["tremolo", "9", "40"], release=0.2))]
+    parts.append((0, b.noise(1.0, "pinknoise", attack=0.5, vol=0.12, release=0.25,
+                             fx=["bandpass", "4000", "1q"])))
+    for i, n in enumerate(["C6", "D6", "E6", "G6", "A6", "C7", "D7", "E7"]):
+        parts.append((0.08 + 0.09 * i, b.bell(hz(n), 0.3, decay=26, vol=0.14, bright=1.3)))
+    t = 0.85
+    for n in ["C5", "E5", "G5", "C6"]:
+        parts.append((t, _warm_note(b, hz(n), 1.1, 0.16, decay=3)))
+    parts.append((t, b.bell(hz("E6"), 1.1, decay=5, vol=0.22, bright=1.0)))
+    parts.append((t, b.tone(hz("C3"), 1.0, "sine", decay=4, attack=0.01, vol=0.3)))
+    return b.mix(parts, fx=["pad", "0", "0.3", "reverb", "40", "50", "60"])
+
+
+def bar_full(b):
+    # The gauge is full: a quick bright "ding-ding" on a fifth with a sparkle on top.
+    low = b.bell(hz("G5"), 0.5, decay=14, vol=0.3, bright=1.2)
+    high = b.bell(hz("D6"), 0.5, decay=10, vol=0.34, bright=1.2)
+    sparkle = b.bell(hz("D7"), 0.3, decay=20, vol=0.1, bright=0.6)
+    return b.mix([(0, low), (0.1, high), (0.14, sparkle)],
+                 fx=["pad", "0", "0.2", "reverb", "25", "50", "35"])
+
+
 # name, builder, duration in seconds, loudness offset in dB
 CLIPS = [
     ("StoneAppear", stone_appear, 0.15, -1.0),
@@ -331,6 +357,8 @@ CLIPS = [
     ("ScoreCount", score_count, 0.06, -6.0),
     ("Swish", swish, 0.30, -2.0),
     ("Click", click, 0.08, -4.0),
+    ("Evolve", evolve, 2.00, 0.0),
+    ("BarFull", bar_full, 0.70, -1.0),
 ]
 
 
@@ -364,7 +392,10 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Sounds", "Effects")
     os.makedirs(out_dir, exist_ok=True)
     print(f"{'clip':<22}{'length':>8}{'peak dB':>9}{'RMS dB':>8}")
+    only = set(sys.argv[2:])
     for name, build, dur, offset in CLIPS:
+        if only and name not in only:
+            continue
         with tempfile.TemporaryDirectory() as scratch:
             b = Builder(scratch)
             out = os.path.join(out_dir, name + ".ogg")

@@ -17,12 +17,15 @@
 #include "selection/UIMonsterSelection.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
+#include "shell/UILevelEndController.h"
 #include "shell/UIPanelSplash.h"
 #include "shell/UIStatusController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 using platform::GameObject;
@@ -153,8 +156,43 @@ int TourRunner::run() {
     flow.QuitLevelClick();
     shoot("confirmation");
     if (auto* confirmation = flow.ConfirmationPopup.get()) confirmation->Cancel();
-    flow.ShowPopup(flow.LevelEndPopup.get());
-    stepSeconds(0.5f); // its buttons pop in after the stars
-    shoot("levelend");
+    levelEnd(game, flow);
     return mOk ? 0 : 1;
+}
+
+// The level end, lost and then won by a monster one good level short of its next stage: the gauge
+// filling, the flash it grows behind, and the grown monster.
+void TourRunner::levelEnd(GameplayController& game, UIController& flow) {
+    flow.ShowPopup(flow.LevelEndPopup.get());
+    shoot("levelend-lost");
+    flow.ClosePopup(flow.LevelEndPopup.get());
+    auto* end = flow.LevelEndPopup->GetComponent<UILevelEndController>();
+    auto monster = game.CurrentMonster();
+    if (!end || !monster) return;
+    monster->setGage(0);
+    monster->setGageValue(70);
+    flow.GoToLevel(0, false);
+    stepSeconds(1);
+    // Every segment won, as a child would.
+    for (int segment = 0;
+         game.CurrentLevel() && segment < static_cast<int>(game.CurrentLevel()->Segments.size()); ++segment) {
+        game.LoadSegment(segment);
+        game.IncreaseLevelScore(monster->currentGageCost() / 5, false);
+        game.CheckIfSegmentWin(nullptr);
+    }
+    const auto until = [this](const std::function<bool()>& done) {
+        for (float t = 0; t < 20 && !done(); t += kStep)
+            mEngine.step(kStep);
+    };
+    const auto taken = [end](UILevelEndController::status step) {
+        const auto& steps = end->stepsTaken();
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    };
+    until([&flow] { return flow.LevelEndPopup->activeSelf(); });
+    stepSeconds(0.4f);
+    shoot("levelend-won");
+    until([&] { return taken(UILevelEndController::status::ReaplaceMonster); });
+    shoot("levelend-flash");
+    until([end] { return end->sequenceDone(); });
+    shoot("levelend-grown");
 }

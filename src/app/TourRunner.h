@@ -1,16 +1,18 @@
 #pragma once
 #include <string>
 
+class GameplayController;
+class UIController;
 namespace platform {
 class Engine;
 class SdlBackend;
 } // namespace platform
 
 // `--tour DIR`: drives the game through every screen and popup (splash, profiles, map, settings, the
-// monster status, the mini-games, a level, pause, the confirmation, the level end) and saves a picture
-// of each into DIR ("splash.png", "map.png", ...). A button a child could press that lies outside the
-// window is an error. Returns the exit code: 0, or 1 when a picture could not be written, a screen was
-// not reached or a button lies outside.
+// monster status, the mini-games, a level, pause, the confirmation, the level end lost and won with its
+// growth) and saves a picture of each into DIR ("splash.png", "map.png", ...). A button a child could press
+// that lies outside the window is an error. Returns the exit code: 0, or 1 when a picture could not be
+// written, a screen was not reached or a button lies outside.
 class TourRunner {
 public:
     TourRunner(platform::Engine& engine, platform::SdlBackend& screen, std::string dir);
@@ -21,6 +23,7 @@ private:
     // Lets the screen settle, checks its buttons and saves it; false when something went wrong.
     bool shoot(const std::string& name);
     bool buttonsInside(const std::string& name);
+    void levelEnd(GameplayController& game, UIController& flow);
 
     platform::Engine& mEngine;
     platform::SdlBackend& mScreen;

@@ -6,6 +6,7 @@
 #include "content/RTL.h"
 #include "levelplay/GameplayController.h"
 #include "map/UIMapController.h"
+#include "monsters/Monster.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
@@ -19,6 +20,7 @@
 #include "scene/GameScene.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
+#include "shell/UILevelEndController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -168,7 +170,10 @@ bool AutoplayRunner::backToMap() {
 bool AutoplayRunner::openLevel(int index) {
     UIController& f = flow();
     // Straight on from the level just ended.
-    if (popupOpen(f.LevelEndPopup.get()) && game().CurrentLevelIndex() + 1 == index)
+    // A lost level has no next button; then the child goes by the map.
+    platform::GameObject* next = child(f.LevelEndPopup.get(), "Button - Next");
+    if (popupOpen(f.LevelEndPopup.get()) && game().CurrentLevelIndex() + 1 == index && next &&
+        next->activeInHierarchy())
         return pressUntil([&f] { return child(f.LevelEndPopup.get(), "Button - Next"); },
                           [this, index] { return levelShown(index); }, "the level end's next button");
     if (!backToMap()) return false;
@@ -225,11 +230,34 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
     while (r.outcome == LevelResult::Outcome::Played && !popupOpen(flow().LevelEndPopup.get()) &&
            platform::Time::time() - ended < kScreenTimeLimit)
         step();
+    waitForLevelEnd();
+    if (auto monster = g.CurrentMonster()) {
+        r.monster = monster->name;
+        r.ready = monster->IsReady();
+        r.stage =
+            r.ready || monster->Gage() >= monster->TotalGages() ? monster->TotalGages() : monster->Gage() + 1;
+        r.gaugeCost = monster->currentGageCost();
+        r.gauge = static_cast<int>(monster->GageValue() * static_cast<float>(r.gaugeCost) / 100);
+    }
     r.stars = g.CurrentLevelStars();
     r.score = g.CurrentLevelScore();
     r.segmentsWon = g.SucsessSegment();
     r.segments = static_cast<int>(level->Segments.size());
     return r;
+}
+
+// The child watches the score flow into the monster and any growth, and sends away a status popup.
+void AutoplayRunner::waitForLevelEnd() {
+    UIController& f = flow();
+    auto* end = f.LevelEndPopup ? f.LevelEndPopup->GetComponent<UILevelEndController>() : nullptr;
+    if (!end || !popupOpen(f.LevelEndPopup.get())) return;
+    const float start = platform::Time::time();
+    while (!end->sequenceDone() && platform::Time::time() - start < kScreenTimeLimit)
+        step();
+    if (!end->sequenceDone()) platform::Log::error("Autoplay: the level end sequence did not finish");
+    if (platform::GameObject* status = f.MonsterStatusPopup.get(); status && status->activeSelf())
+        pressUntil([status] { return child(status, "Button - Close"); },
+                   [status] { return !status->activeSelf(); }, "the status popup's close button");
 }
 
 std::string AutoplayRunner::describe(const LevelResult& r) {
@@ -243,7 +271,10 @@ std::string AutoplayRunner::describe(const LevelResult& r) {
         break;
     }
     return head + " stars=" + std::to_string(r.stars) + " score=" + std::to_string(r.score) +
-           " segments=" + std::to_string(r.segmentsWon) + "/" + std::to_string(r.segments);
+           " segments=" + std::to_string(r.segmentsWon) + "/" + std::to_string(r.segments) +
+           " monster=" + (r.monster.empty() ? std::string("none") : r.monster) +
+           " stage=" + std::to_string(r.stage) + " gauge=" + std::to_string(r.gauge) + "/" +
+           std::to_string(r.gaugeCost) + " ready=" + (r.ready ? "1" : "0");
 }
 
 int runAutoplay(const AutoplayOptions& options, std::ostream& out) {

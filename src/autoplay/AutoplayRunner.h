@@ -31,6 +31,11 @@ public:
         int segmentsWon = 0;
         int segments = 0;
         float gameSeconds = 0;
+        // The playing monster once the level end has shown its growth.
+        std::string monster;
+        int stage = 0;
+        int gauge = 0, gaugeCost = 0;
+        bool ready = false;
     };
 
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -47,7 +52,8 @@ public:
     bool prepare();
     LevelResult playLevel(int index);
 
-    // The line printed for a level: "level=3 stars=2 score=1234 segments=4/5", "level=3 skipped".
+    // The line printed for a level: "level=3 stars=2 score=1234 segments=4/5 monster=Larva stage=2
+    // gauge=40/300 ready=0" (the gauge in points of the level being filled), "level=3 skipped".
     static std::string describe(const LevelResult& result);
 
     uint64_t seed() const { return mSeed; }
@@ -65,6 +71,7 @@ private:
                     const std::string& what);
     // From wherever the run stands (game panel, a popup, the level end) to the map.
     bool backToMap();
+    void waitForLevelEnd();
     // The level started and shown: on the game panel, nothing open, the screen still.
     bool levelShown(int index);
     bool openLevel(int index);

@@ -8,7 +8,6 @@
 #include "scene/SceneWidgets.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
-#include "shell/UILevelEndController.h"
 #include "shell/UIPauseController.h"
 #include "shell/UISettingsController.h"
 #include "shell/UIStatusController.h"
@@ -53,31 +52,6 @@ void closeButton(GameObject& popup, Vec2 at) {
 }
 
 } // namespace
-
-GameObject* PopupScenes::levelEnd(GameObject& canvas) {
-    GameObject* popup = SceneWidgets::popup(canvas, "LevelEndPopup", {820, 580}, false);
-    auto* controller = popup->AddComponent<UILevelEndController>();
-    // The middle star stands a little higher, as on the pins.
-    const Vec2 places[3] = {{-190, 80}, {0, 120}, {190, 80}};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        SceneWidgets::image(*popup, "Star Empty " + n, "Sprites/UI/star_empty", places[i], {170, 170});
-        controller->StarImages[static_cast<size_t>(i)] =
-            SceneWidgets::image(*popup, "Star " + n, "Sprites/UI/star_filled", places[i], {170, 170})
-                ->gameObject();
-    }
-    auto ref = platform::Ref<UILevelEndController>(controller);
-    SceneWidgets::button(*popup, "Button - Map", "Sprites/UI/button_map", {-200, -150}, [ref] {
-        if (ref) ref->MapClick();
-    });
-    SceneWidgets::button(*popup, "Button - Retry", "Sprites/UI/button_retry", {0, -150}, [ref] {
-        if (ref) ref->RetryLevelClick();
-    });
-    SceneWidgets::button(*popup, "Button - Next", "Sprites/UI/button_next", {200, -150}, [ref] {
-        if (ref) ref->NextClick();
-    });
-    return popup;
-}
 
 UIConfirmationPopup* PopupScenes::confirmation(GameObject& canvas) {
     GameObject* popup = SceneWidgets::popup(canvas, "ConfirmationPopup", {700, 460}, true);

@@ -21,18 +21,21 @@ std::string autoplay(int levels, float mistakes, uint64_t seed, int* code = null
 
 struct Line {
     int level, stars, score, won, total;
+    std::string monster;
+    int stage, gauge, cost, ready;
 };
 
 std::vector<Line> lines(const std::string& out) {
-    static const std::regex kLine(R"(level=(\d+) stars=(\d) score=(\d+) segments=(\d)/(\d))");
+    static const std::regex kLine(
+        R"(level=(\d+) stars=(\d) score=(\d+) segments=(\d)/(\d) monster=(\w+) stage=(\d) gauge=(\d+)/(\d+) ready=([01]))");
     std::vector<Line> found;
     std::istringstream in(out);
     for (std::string text; std::getline(in, text);) {
         std::smatch m;
         EXPECT_TRUE(std::regex_match(text, m, kLine)) << text;
         if (m.empty()) continue;
-        found.push_back(
-            {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+        found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
+                         m[6], std::stoi(m[7]), std::stoi(m[8]), std::stoi(m[9]), std::stoi(m[10])});
     }
     return found;
 }
@@ -50,6 +53,13 @@ TEST(AutoplayRunnerTest, WithoutMistakesTheFirstLevelsAreWonWholly) {
         // Five segments, none lost or run out: the stars table gives three.
         EXPECT_EQ(played[i].stars, 3) << played[i].level;
         EXPECT_GT(played[i].score, 0);
+        EXPECT_LE(played[i].gauge, played[i].cost) << played[i].level;
+        // Every won level feeds the monster: it grows a stage or its gauge fills further.
+        if (i > 0 && !played[i - 1].ready) {
+            EXPECT_GT(played[i].stage * 100000 + played[i].gauge,
+                      played[i - 1].stage * 100000 + played[i - 1].gauge)
+                << played[i].level;
+        }
     }
 }
 

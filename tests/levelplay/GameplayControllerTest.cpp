@@ -64,9 +64,11 @@ TEST(GameplayControllerTest, LevelRunsThroughEverySegmentToItsEndUnderTheCountdo
     EXPECT_TRUE(w.levelEndPopupOpen());
     EXPECT_TRUE(w.letters().empty());
     EXPECT_EQ(UserInfo::Instance->GetLevelStars(0), 0);
-    EXPECT_EQ(w.actions(), (std::vector<std::string>{"SegmentStart_Level_1", "SegmentFail_Level_1",
-                                                     "SegmentStart_Level_1", "SegmentFail_Level_1"}));
-    EXPECT_EQ(platform::AnalyticsClient::instance().screen(), "Level 1 - Profile: -1");
+    EXPECT_EQ(w.actions(),
+              (std::vector<std::string>{"SegmentStart_Level_1", "SegmentFail_Level_1", "SegmentStart_Level_1",
+                                        "SegmentFail_Level_1", "LevelFail_1"}));
+    EXPECT_EQ(platform::AnalyticsClient::instance().screen(), "Level 1 Fail - Profile: -1")
+        << "the level end reports the lost level";
 }
 
 TEST(GameplayControllerTest, StarsFollowTheSuccessfulSegments) {

@@ -19,6 +19,7 @@
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
 #include "shell/UIController.h"
+#include "shell/UILevelEndController.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -109,6 +110,11 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
     EXPECT_EQ(monster->GetComponent<MonsterSpritesController>()->monster->name, "Larva");
     ASSERT_TRUE(w.playLevel());
     GameObject* levelEnd = f.LevelEndPopup.get();
+    // The child watches the score fill the monster's gauge, and the monster grow, before leaving.
+    auto* end = levelEnd->GetComponent<UILevelEndController>();
+    for (float t = 0; t < 20 && !end->sequenceDone(); t += 1.0f / 60)
+        w.step();
+    ASSERT_TRUE(end->sequenceDone());
     ASSERT_TRUE(w.press(levelEnd, "Button - Map", [&] { return w.settledOn(f.MapPanel.get()); }));
     w.stepSeconds(2); // the pins pop in
     auto* first =
@@ -126,8 +132,9 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
             screens.push_back(e.screen);
         profileChosen = profileChosen || e.name == "Profiles";
     }
-    EXPECT_EQ(screens, (std::vector<std::string>{"Splash Screen", "Map", "Monster Select",
-                                                 "Level 1 - Profile: 2", "Map"}));
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"Splash Screen", "Map", "Monster Select", "Level 1 - Profile: 2",
+                                        "Level 1 Success - Profile: 2", "Map"}));
     EXPECT_TRUE(profileChosen);
 }
 

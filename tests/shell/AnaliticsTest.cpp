@@ -90,7 +90,10 @@ TEST(AnaliticsTest, LevelPlayReportsItsScreenAndEverySegmentToTheFile) {
           {"GamePlay", "SegmentStart_Level_1", "Puzzle Letter: a", 0},
           {"GamePlay", "SegmentSuccess_Level_1", "Puzzle Letter: a", 0},
           {"GamePlay", "SegmentStart_Level_1", "Puzzle Letter: b", 0},
-          {"GamePlay", "SegmentFail_Level_1", "Puzzle Letter: b", 0}}},
+          {"GamePlay", "SegmentFail_Level_1", "Puzzle Letter: b", 0},
+          // One segment won of two: no star, so the level end reports a lost level.
+          {"screen_view", "Level 1 Fail - Profile: -1", "", 0},
+          {"GamePlay", "LevelFail_1", "1 puzzles", 0}}},
         {2,
          2,
          MonsterInputType::Word,
@@ -98,7 +101,9 @@ TEST(AnaliticsTest, LevelPlayReportsItsScreenAndEverySegmentToTheFile) {
           {"GamePlay", "SegmentStart_Level_3", "Puzzle Word: a", 0},
           {"GamePlay", "SegmentSuccess_Level_3", "Puzzle Word: a", 0},
           {"GamePlay", "SegmentStart_Level_3", "Puzzle Word: b", 0},
-          {"GamePlay", "SegmentFail_Level_3", "Puzzle Word: b", 0}}},
+          {"GamePlay", "SegmentFail_Level_3", "Puzzle Word: b", 0},
+          {"screen_view", "Level 3 Fail - Profile: 2", "", 0},
+          {"GamePlay", "LevelFail_3", "1 puzzles", 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level index " + std::to_string(c.levelIndex));

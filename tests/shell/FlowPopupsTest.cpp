@@ -7,6 +7,7 @@
 #include "progress/UsersController.h"
 #include "shell/SceneLoader.h"
 #include "shell/UILevelEndController.h"
+#include "shell/UILevelWinStarsDisplay.h"
 #include "shell/UIPanelSplash.h"
 #include "shell/UIPauseController.h"
 #include "shell/UISettingsController.h"
@@ -111,14 +112,20 @@ TEST(UIPanelSplash, PlayWaitsForTheLevelsAndANewChildChoosesAProfileFirst) {
 TEST(UILevelEndController, ShowsTheLevelsStars) {
     FlowWorld w;
     auto* end = w.levelEnd->AddComponent<UILevelEndController>();
+    GameObject* stars = w.levelEnd->createChild("Stars");
+    auto* display = stars->AddComponent<UILevelWinStarsDisplay>();
+    platform::Ref<Image>* images[3] = {&display->StarImage1, &display->StarImage2, &display->StarImage3};
     for (int i = 0; i < 3; ++i)
-        end->StarImages[static_cast<size_t>(i)] = w.levelEnd->createChild("Star " + std::to_string(i + 1));
+        *images[i] = stars->createChild("Star " + std::to_string(i + 1))->AddComponent<Image>();
+    end->Stars = stars;
     w.winOneStar(nullptr);
     w.flow->ShowPopup(w.levelEnd);
-    EXPECT_EQ(end->shownStars(), 1);
-    EXPECT_TRUE(end->StarImages[0]->activeSelf());
-    EXPECT_FALSE(end->StarImages[1]->activeSelf());
-    end->NextClick();
+    EXPECT_TRUE(end->isWin);
+    EXPECT_TRUE(stars->activeSelf());
+    EXPECT_EQ(display->StarImage1->color.a, 1);
+    EXPECT_LT(display->StarImage2->color.a, 1) << "an unearned star stays dark";
+    EXPECT_EQ(stars->child(0)->transform.localScale.x, 0) << "the stars wait to pop in";
+    end->NextLevel();
     w.settle();
     EXPECT_EQ(w.flow->CurrentPanel(), w.game);
     EXPECT_FALSE(w.levelEnd->activeSelf()) << "a panel change closes the popup";

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace platform {
+class GameObject;
+}
+
+// The growth flash at "Gameplay/FlashAnimation": a burst of white light over the whole popup that
+// flares up in a tenth of a second, hides the monster while it grows, and fades away with a ring of
+// sparkles.
+class FlashTemplate {
+public:
+    static inline const std::string kPath = "Gameplay/FlashAnimation";
+    static constexpr const char* kSprite = "Sprites/UI/flash_burst";
+    static void registerAll();
+    static void build(platform::GameObject& root);
+};
