@@ -30,6 +30,9 @@ void UIMonsterSelection::endTutorialOnFirstLevel() {
 
 void UIMonsterSelection::OnEnable() {
     selectedMonster.reset();
+    // The last choice popped the buttons' window away; it pops in again with the screen.
+    if (auto* window = gameObject()->GetComponentInChildren<UIPopupPanel>(true))
+        window->gameObject()->SetActive(true);
     if (auto* game = GameplayController::Instance.get(); game && game->ReaplaceBackground_SelectMonster()) {
         game->LoadBackground("");
         game->ReaplaceBackground_SelectMonster(false);

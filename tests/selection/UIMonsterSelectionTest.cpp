@@ -3,8 +3,10 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "selection/MonsterSelectionTouchController.h"
 #include "selection/SelectionWorld.h"
+#include "shell/UIPopupPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,10 @@ struct SelectionScreen : SelectionWorld {
         next = panel->createChild("Button - Next");
         next->AddComponent<platform::Button>();
         touch = panel->createChild("Touch Area")->AddComponent<MonsterSelectionTouchController>();
+        window = panel->createChild("Window");
+        window->createChild("Background");
+        window->createChild("Button - Ok");
+        window->AddComponent<UIPopupPanel>();
         screen = panel->AddComponent<UIMonsterSelection>();
         screen->monsterBar = bar;
         screen->ButtonPrevious = previous;
@@ -32,6 +38,7 @@ struct SelectionScreen : SelectionWorld {
     GameObject* panel = nullptr;
     GameObject* previous = nullptr;
     GameObject* next = nullptr;
+    GameObject* window = nullptr;
     MonsterSelectionTouchController* touch = nullptr;
     UIMonsterSelection* screen = nullptr;
 };
@@ -74,10 +81,15 @@ TEST(UIMonsterSelection, ATapRightAfterADragBeganStillChoosesAndChoosesOnce) {
     w.screen->Done();
     w.world.step();
     EXPECT_EQ(w.world.scene().Find("monster", true), chosen) << "a second tap hands nothing more over";
+    w.world.stepSeconds(2);
+    EXPECT_FALSE(w.window->activeSelf());
     // Closing the screen clears its carousel but leaves the chosen figure for play.
     w.panel->SetActive(false);
     w.world.step();
     EXPECT_EQ(w.world.scene().Find("monster", true), chosen);
     EXPECT_FALSE(w.screen->selected);
     EXPECT_FALSE(w.touch->onPointerClick);
+    // The choice popped the buttons away; the next visit shows them again.
+    w.panel->SetActive(true);
+    EXPECT_TRUE(w.window->activeInHierarchy());
 }
