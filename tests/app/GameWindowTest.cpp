@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -76,6 +77,26 @@ std::string run(const std::string& display, const std::string& cmd) {
     return out;
 }
 
+// A private X server on a display it picks itself, so that test runs side by side never share one.
+// Returns its process id and sets `display` (empty when it did not start).
+pid_t startXvfb(const std::string& log, std::string& display) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const std::string fd = std::to_string(fds[1]);
+    pid_t pid =
+        spawn({"/usr/bin/env", "Xvfb", "-displayfd", fd, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"},
+              "", log);
+    close(fds[1]);
+    std::string number;
+    pollfd wait{fds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (!number.empty()) display = ":" + number;
+    return pid;
+}
+
 template <class Pred> bool waitFor(Pred pred, std::chrono::milliseconds limit) {
     auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
@@ -92,19 +113,14 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
 
-    // A display number no one uses: neither a lock file nor a socket for it.
-    int n = 90 + getpid() % 200;
-    while (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-           fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-        ++n;
-    std::string display = ":" + std::to_string(n);
     std::string dir = fs::temp_directory_path() / ("alifba-window-" + std::to_string(getpid()));
     fs::create_directories(dir);
-
-    pid_t xvfb = spawn({"/usr/bin/env", "Xvfb", display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"},
-                       display, dir + "/xvfb.log");
-    ASSERT_TRUE(waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s))
-        << slurp(dir + "/xvfb.log");
+    std::string display;
+    pid_t xvfb = startXvfb(dir + "/xvfb.log", display);
+    if (display.empty()) {
+        stop(xvfb);
+        FAIL() << "the X server did not start\n" << slurp(dir + "/xvfb.log");
+    }
 
     const std::string data = dir + "/data";
     // A machine without sound: the sound library finds no output to open.
