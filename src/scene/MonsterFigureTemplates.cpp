@@ -74,6 +74,9 @@ void buildFigure(GameObject& root, const Look& look, int stage) {
 
     const Vec2 mouth = pixelsToFigure((*look.mouth)[static_cast<size_t>(stage - 1)]);
     root.createChild(scene_names::kMouth)->transform.localPosition = {mouth.x, mouth.y, 0};
+    // Where the pointing hand shows a child to tap the monster: on its belly, under the face.
+    const Vec2 hand = pixelsToFigure({256, 440});
+    root.createChild("Hand")->transform.localPosition = {hand.x, hand.y, 0};
 }
 } // namespace
 

@@ -61,6 +61,9 @@ TEST(MonsterFigure, EveryMonsterHasAFigurePerStageWithItsPartsAndMouth) {
             ASSERT_TRUE(fig->FindChild("Mouth"));
             EXPECT_LT(fig->FindChild("Mouth")->transform.localPosition.y, 0)
                 << "the mouth sits low on the face";
+            ASSERT_TRUE(fig->FindChild("Hand")) << "the tutorial points at the monster there";
+            EXPECT_LT(fig->FindChild("Hand")->transform.localPosition.y,
+                      fig->FindChild("Mouth")->transform.localPosition.y);
             for (auto* sprite : fig->GetComponentsInChildren<platform::SpriteRenderer>(true))
                 EXPECT_TRUE(platform::Resources::locate(sprite->sprite, {".svg"})) << sprite->sprite;
         }
