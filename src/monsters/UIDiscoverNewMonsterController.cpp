@@ -6,6 +6,7 @@
 #include "monsters/MonsterPosition.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/anim/Animator.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
@@ -17,6 +18,7 @@
 using platform::GameObject;
 
 void UIDiscoverNewMonsterController::OnEnable() {
+    mVoiceIn = -1;
     platform::Scene* s = scene();
     if (!s) return;
     // Whatever figure stood before leaves the stage, even when no monster comes in its place.
@@ -38,9 +40,17 @@ void UIDiscoverNewMonsterController::OnEnable() {
     if (auto* info = UserInfo::Instance.get()) info->AddFriendToCollection(monster);
     if (auto* audio = AudioController::Instance.get(); audio && !MonsterDiscoveredSound.empty())
         audio->PlaySound(MonsterDiscoveredSound);
+    if (!NewFriendVoice.empty()) mVoiceIn = kVoiceAfter;
     if (auto* analytics = Analitics::Instance.get())
         analytics->treckScreen("New Monster " + monsterTypeName(monster.MonsterType) +
                                " Profile: " + std::to_string(UsersController::current()));
+}
+
+void UIDiscoverNewMonsterController::Update() {
+    if (mVoiceIn < 0) return;
+    mVoiceIn -= platform::Time::deltaTime();
+    if (mVoiceIn >= 0) return;
+    if (auto* audio = AudioController::Instance.get()) audio->PlaySound(NewFriendVoice);
 }
 
 void UIDiscoverNewMonsterController::showFigure(const std::string& path) {
@@ -56,7 +66,10 @@ void UIDiscoverNewMonsterController::showFigure(const std::string& path) {
         animator->SetInteger("EmotionState", 0);
         animator->SetInteger("EatState", 0);
     }
+    // Free of the holder it keeps the size the holder gave it, as well as its place.
+    const platform::Vec3 size = figure->transform.lossyScale();
     figure->SetParent(nullptr, true);
+    figure->transform.localScale = size;
 }
 
 void UIDiscoverNewMonsterController::SetNextPanelToShow(GameObject* panel, int levelIndex) {

@@ -18,12 +18,16 @@ public:
 
     // A clip path, played when the screen opens; empty: none.
     std::string MonsterDiscoveredSound;
+    // A voice clip said over the end of that sound ("a new friend!"), when a monster came; empty: none.
+    std::string NewFriendVoice;
+    static constexpr float kVoiceAfter = 0.8f;
     // The new figure is first placed under it, then stands free where it was put.
     platform::Ref<platform::GameObject> FirstHolder;
     std::vector<platform::Ref<platform::GameObject>> mAddedButtons;
     platform::Ref<platform::GameObject> mCurrentSelected;
 
     void OnEnable() override;
+    void Update() override;
 
     void SetNextPanelToShow(platform::GameObject* panel, int levelIndex);
     void OkClick();
@@ -35,4 +39,6 @@ private:
 
     NextPanelActionStruct mNextPanelToShow;
     std::string mSelectedFriendName;
+    // Seconds until the voice is said; below 0: nothing to say.
+    float mVoiceIn = -1;
 };

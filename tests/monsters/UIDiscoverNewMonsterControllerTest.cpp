@@ -1,5 +1,6 @@
 #include "shell/FlowWorld.h"
 
+#include "monsters/MonsterPosition.h"
 #include "monsters/MonsterSpritesController.h"
 #include "monsters/UIEvolveMonsterController.h"
 #include "platform/AnalyticsClient.h"
@@ -35,6 +36,7 @@ TEST(UIDiscoverNewMonsterController, ShowsTheFirstStageAndCollectsTheMonster) {
     Discover d(magnet);
     GameObject* holder = d.w.canvas->createChild("First Holder");
     holder->transform.localPosition = {3, 2, 0};
+    holder->transform.localScale = {2, 2, 1};
     d.w.discoverScreen->FirstHolder = holder;
     GameObject* old = d.w.world.scene().createObject("monster");
     testing_support::ProgressWorld::useProfile(2);
@@ -44,7 +46,11 @@ TEST(UIDiscoverNewMonsterController, ShowsTheFirstStageAndCollectsTheMonster) {
     ASSERT_NE(figure, nullptr);
     EXPECT_NE(figure, old) << "the figure of before is gone";
     EXPECT_EQ(figure->parent(), &d.w.world.scene().root()) << "it stands free of the holder";
-    EXPECT_NEAR(figure->transform.position().y, -0.6f, 1e-4) << "at its new-monster place";
+    auto* position = figure->GetComponent<MonsterPosition>();
+    ASSERT_NE(position, nullptr);
+    EXPECT_NEAR(figure->transform.position().y, position->NewMonsterScreen.y, 1e-4)
+        << "at its new-monster place";
+    EXPECT_FLOAT_EQ(figure->transform.lossyScale().x, 2) << "the holder's size";
     ASSERT_NE(figure->GetComponent<MonsterSpritesController>(), nullptr);
     EXPECT_EQ(figure->GetComponent<MonsterSpritesController>()->monster->MonsterType, MonsterType::Magnet);
     EXPECT_TRUE(d.w.world.userInfo->HasCollectedFriend(*magnet));
