@@ -338,6 +338,23 @@ def bar_full(b):
                  fx=["pad", "0", "0.2", "reverb", "25", "50", "35"])
 
 
+def monster_discovered(b):
+    # A new friend: a bouncy rising "ta-da" (G C E G, the last one held on a bright major chord), a
+    # little glitter run over it and a soft drum thump on the downbeat.
+    parts = []
+    for i, n in enumerate(["G4", "C5", "E5"]):
+        parts.append((0.11 * i, _warm_note(b, hz(n), 0.22, 0.22, decay=9)))
+        parts.append((0.11 * i, b.bell(hz(n) * 2, 0.2, decay=22, vol=0.1, bright=1.1)))
+    t = 0.36
+    for n in ["C5", "E5", "G5", "C6"]:
+        parts.append((t, _warm_note(b, hz(n), 0.9, 0.15, decay=3.5)))
+    parts.append((t, b.bell(hz("G6"), 0.9, decay=6, vol=0.2, bright=1.2)))
+    parts.append((t, b.tone(hz("C3"), 0.5, "sine", to=hz("C3") * 0.7, decay=9, attack=0.004, vol=0.35)))
+    for i, n in enumerate(["C7", "E7", "G7", "C8", "G7", "C8"]):
+        parts.append((t + 0.05 + 0.07 * i, b.bell(hz(n), 0.25, decay=28, vol=0.07, bright=0.6)))
+    return b.mix(parts, fx=["pad", "0", "0.25", "reverb", "30", "50", "45"])
+
+
 # name, builder, duration in seconds, loudness offset in dB
 CLIPS = [
     ("StoneAppear", stone_appear, 0.15, -1.0),
@@ -359,6 +376,7 @@ CLIPS = [
     ("Click", click, 0.08, -4.0),
     ("Evolve", evolve, 2.00, 0.0),
     ("BarFull", bar_full, 0.70, -1.0),
+    ("MonsterDiscovered", monster_discovered, 1.50, 0.0),
 ]
 
 

@@ -4,6 +4,7 @@
 #include "levelplay/GameplayController.h"
 #include "map/LevelButtonController.h"
 #include "monsters/Monster.h"
+#include "monsters/UIDiscoverNewMonsterController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -157,7 +158,22 @@ int TourRunner::run() {
     shoot("confirmation");
     if (auto* confirmation = flow.ConfirmationPopup.get()) confirmation->Cancel();
     levelEnd(game, flow);
+    discover(game, flow);
     return mOk ? 0 : 1;
+}
+
+// The new friend level 5 brings, as its level end's map button leads there; OK goes on to the map.
+void TourRunner::discover(GameplayController& game, UIController& flow) {
+    GameObject* panel = flow.DiscoverNewFriendsPanel.get();
+    auto* screen = panel ? panel->GetComponent<UIDiscoverNewMonsterController>() : nullptr;
+    if (!screen) return;
+    game.CurrentLevelIndex(4);
+    screen->SetNextPanelToShow(flow.MapPanel.get(), 5);
+    flow.ShowPanel(panel);
+    stepSeconds(1.5f); // the confetti is out
+    shoot("discover");
+    screen->OkClick();
+    stepSeconds(1);
 }
 
 // The level end, lost and then won by a monster one good level short of its next stage: the gauge

@@ -24,6 +24,7 @@ private:
     bool shoot(const std::string& name);
     bool buttonsInside(const std::string& name);
     void levelEnd(GameplayController& game, UIController& flow);
+    void discover(GameplayController& game, UIController& flow);
 
     platform::Engine& mEngine;
     platform::SdlBackend& mScreen;

@@ -154,9 +154,13 @@ bool AutoplayRunner::levelShown(int index) {
 bool AutoplayRunner::backToMap() {
     UIController& f = flow();
     if (settledOn(f.MapPanel.get())) return true;
+    // A monster the level won is met on the way.
     if (popupOpen(f.LevelEndPopup.get()))
-        return pressUntil([&f] { return child(f.LevelEndPopup.get(), "Button - Map"); },
-                          [&f] { return settledOn(f.MapPanel.get()); }, "the level end's map button");
+        return pressUntil(
+                   [&f] { return child(f.LevelEndPopup.get(), "Button - Map"); },
+                   [&f] { return settledOn(f.MapPanel.get()) || settledOn(f.DiscoverNewFriendsPanel.get()); },
+                   "the level end's map button") &&
+               meetNewFriend([&f] { return settledOn(f.MapPanel.get()); });
     // From play: pause, the map, and yes.
     platform::GameObject* confirmation = f.ConfirmationPopup ? f.ConfirmationPopup->gameObject() : nullptr;
     return pressUntil([&f] { return child(f.GamePanel.get(), "Button - Pause"); },
@@ -173,9 +177,19 @@ bool AutoplayRunner::openLevel(int index) {
     // A lost level has no next button; then the child goes by the map.
     platform::GameObject* next = child(f.LevelEndPopup.get(), "Button - Next");
     if (popupOpen(f.LevelEndPopup.get()) && game().CurrentLevelIndex() + 1 == index && next &&
-        next->activeInHierarchy())
-        return pressUntil([&f] { return child(f.LevelEndPopup.get(), "Button - Next"); },
-                          [this, index] { return levelShown(index); }, "the level end's next button");
+        next->activeInHierarchy()) {
+        // A monster the level won is met first; the next level then starts with the choice of monster.
+        if (!pressUntil(
+                [&f] { return child(f.LevelEndPopup.get(), "Button - Next"); },
+                [this, &f, index] { return levelShown(index) || settledOn(f.DiscoverNewFriendsPanel.get()); },
+                "the level end's next button") ||
+            !meetNewFriend(
+                [this, &f, index] { return levelShown(index) || settledOn(f.MonsterSelectionPanel.get()); }))
+            return false;
+        if (levelShown(index)) return true;
+        return pressUntil([&f] { return child(f.MonsterSelectionPanel.get(), "Button - Ok"); },
+                          [this, index] { return levelShown(index); }, "the monster selection's OK");
+    }
     if (!backToMap()) return false;
     platform::GameObject* pin =
         child(f.MapPanel.get(), std::string(UIMapController::kPinPrefix) + std::to_string(index));
@@ -190,6 +204,13 @@ bool AutoplayRunner::openLevel(int index) {
     // The child takes the monster in front.
     return pressUntil([&f] { return child(f.MonsterSelectionPanel.get(), "Button - Ok"); },
                       [this, index] { return levelShown(index); }, "the monster selection's OK");
+}
+
+bool AutoplayRunner::meetNewFriend(const std::function<bool()>& done) {
+    UIController& f = flow();
+    if (!settledOn(f.DiscoverNewFriendsPanel.get())) return true;
+    return pressUntil([&f] { return child(f.DiscoverNewFriendsPanel.get(), "Button - Ok"); }, done,
+                      "the new friend's OK");
 }
 
 // The last segment has ended: a level with stars plays its win animation, one without stays in

@@ -75,6 +75,8 @@ private:
     // The level started and shown: on the game panel, nothing open, the screen still.
     bool levelShown(int index);
     bool openLevel(int index);
+    // On the new friend's screen a won level led to, the child presses OK until `done`.
+    bool meetNewFriend(const std::function<bool()>& done);
 
     AutoplayOptions mOptions;
     uint64_t mSeed = 0;

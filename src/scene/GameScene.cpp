@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "content/XMLLevel.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
@@ -17,6 +18,11 @@
 #include "standins/TutorialController.h"
 
 GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
+    // A level that names a monster awards that asset, the same shared one the collection and the
+    // figures hold; set before the level play controller starts reading the levels.
+    XMLLevel::LoadMonsterAsset = [](const std::string& path) {
+        return platform::Resources::load<Monster>(path);
+    };
     // Progress is read before the panel wakes: the level play controller asks it for the last level.
     platform::GameObject* progress = scene.createObject("UserInfo");
     auto* userInfo = progress->AddComponent<UserInfo>();
@@ -33,6 +39,7 @@ GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     flow.SplashPanel = ScreenScenes::splash(canvas, flow);
     flow.MapPanel = MapPanelScene::build(canvas, parts.game->NumOfLevels);
     flow.MonsterSelectionPanel = ScreenScenes::monsterSelection(canvas);
+    flow.DiscoverNewFriendsPanel = ScreenScenes::discover(canvas);
     flow.MiniGamePopup = ScreenScenes::miniGames(canvas);
     flow.ParentsReportPanel = ScreenScenes::parentsReport(canvas);
     flow.SelectProfilePopup = ScreenScenes::profiles(canvas);

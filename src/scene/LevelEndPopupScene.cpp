@@ -1,14 +1,15 @@
 #include "scene/PopupScenes.h"
 
 #include "platform/GameObject.h"
-#include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "scene/CelebrationTemplate.h"
 #include "scene/FlashTemplate.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
+#include "shell/UICircularParticleSystem.h"
 #include "shell/UILevelEndController.h"
 #include "shell/UILevelRequirementsController.h"
 #include "shell/UILevelWinStarsDisplay.h"
@@ -109,21 +110,14 @@ void gauge(GameObject& popup, UILevelEndController& controller) {
     controller.ScoreText = score;
 }
 
+// Confetti thrown out from behind the stars while a won level's end is shown.
 void celebration(GameObject& popup, UILevelEndController& controller) {
-    GameObject* holder = SceneWidgets::widget(popup, "Particles", {0, 120}, {10, 10});
-    auto* confetti = holder->AddComponent<platform::ParticleSystem>();
-    confetti->duration = 2;
-    confetti->emissionRate = 14;
-    confetti->bursts = {{0, 30}};
-    confetti->startSpeed = {180, 420};
-    confetti->startSize = {16, 30};
-    confetti->startLifetime = {1.2f, 2.2f};
-    confetti->startColor = {Color::rgb255(255, 214, 90), Color::rgb255(255, 120, 170)};
-    confetti->emitRadius = 320;
-    confetti->fadeOut = true;
-    confetti->sprite = "Sprites/Particles/particle_confetti";
-    holder->SetActive(false);
-    controller.particles = holder;
+    CelebrationTemplate::registerAll();
+    GameObject* holder = SceneWidgets::widget(popup, "Particles", {0, 300}, {10, 10});
+    auto* confetti = holder->AddComponent<UICircularParticleSystem>();
+    confetti->particle = CelebrationTemplate::kPath;
+    confetti->setEnabled(false);
+    controller.particles = confetti;
 }
 } // namespace
 

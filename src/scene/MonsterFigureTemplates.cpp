@@ -53,7 +53,8 @@ void buildFigure(GameObject& root, const Look& look, int stage) {
     // Over the monster hole of the game panel, lower left.
     position->GameScreen = {-5.6f, -1.2f};
     position->EndScreen = {0, -0.8f};
-    position->NewMonsterScreen = {0, -0.6f};
+    // Over the middle of the new friend's screen, standing on its stage.
+    position->NewMonsterScreen = {0, 2.5f};
     position->MiniGameScreen = {-3.8f, -2.0f};
     root.tag = scene_names::kMonsterTag;
     auto* hit = root.AddComponent<platform::BoxCollider2D>();

@@ -12,7 +12,7 @@ class UIController;
 
 // The full screens of the game besides the game panel and the map, each built on the canvas with its
 // buttons wired to the flow: the splash, the profile choice, the parents' report, the monster
-// selection, the mini-games (still to come) and the cover that hides a change of screen.
+// selection, the new friend, the mini-games (still to come) and the cover that hides a change of screen.
 class ScreenScenes {
 public:
     // The splash: title, play (shown once every level is read, a turning sun until then), profile
@@ -29,5 +29,7 @@ public:
     static platform::GameObject* parentsReport(platform::GameObject& canvas);
     // The choice of the monster before a level: the carousel of the collection, its arrows and OK.
     static platform::GameObject* monsterSelection(platform::GameObject& canvas);
+    // The new friend a won level brought: the monster big on a sunny burst, confetti, and OK.
+    static platform::GameObject* discover(platform::GameObject& canvas);
     static platform::GameObject* transition(platform::GameObject& canvas);
 };

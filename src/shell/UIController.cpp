@@ -6,6 +6,7 @@
 #include "content/Level.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
+#include "monsters/UIDiscoverNewMonsterController.h"
 #include "platform/Input.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -17,8 +18,6 @@
 #include "shell/SceneNames.h"
 #include "shell/UIConfirmationPopup.h"
 #include "standins/TutorialController.h"
-
-#include <algorithm>
 
 using platform::GameObject;
 
@@ -153,7 +152,9 @@ bool UIController::detourToDiscover(GameObject* nextPanel, int levelIndex) {
     Level* level = game->CurrentLevel();
     if (!level || !level->CollectableMonster || info->HasCollectedFriend(*level->CollectableMonster))
         return false;
-    mDiscoverNext = {nextPanel, levelIndex};
+    auto* discover = DiscoverNewFriendsPanel->GetComponent<UIDiscoverNewMonsterController>();
+    if (!discover) return false;
+    discover->SetNextPanelToShow(nextPanel, levelIndex);
     ShowPanel(DiscoverNewFriendsPanel.get());
     return true;
 }
@@ -178,14 +179,6 @@ void UIController::NextClick() {
     const int current = game ? game->CurrentLevelIndex() : 0;
     if (detourToDiscover(GamePanel.get(), current + 1)) return;
     GoToLevel(current + 1, false);
-}
-
-void UIController::DiscoverClosed() {
-    GameObject* next = mDiscoverNext.panel.get();
-    if (next && next == GamePanel.get())
-        GoToLevel(mDiscoverNext.levelIndex, true);
-    else
-        ShowPanel(next ? next : MapPanel.get());
 }
 
 void UIController::OnChangeProfile(GameObject* nextScreen) {

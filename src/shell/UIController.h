@@ -53,12 +53,6 @@ public:
     // The click of interactive buttons (a clip path).
     std::string ClickSound;
 
-    // Where the discover screen goes once the child has met the new monster: the panel and the level.
-    struct DiscoverNext {
-        Panel panel;
-        int levelIndex = 0;
-    };
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -86,14 +80,10 @@ public:
     void NextClick();
     void OnChangeProfile(platform::GameObject* nextScreen);
 
-    // The detour the level end buttons took through the discover screen, and where it leads when that
-    // screen closes: the level with monster selection for the game panel, else the panel, else the map.
-    const DiscoverNext& discoverNext() const { return mDiscoverNext; }
-    void DiscoverClosed();
-
 private:
     void openConfirmation(platform::GameObject* nextPanel);
-    // True after sending the flow to the discover screen for a monster the level won.
+    // True after sending the flow to the discover screen for a monster the level won; the screen is
+    // told where its OK goes on to.
     bool detourToDiscover(platform::GameObject* nextPanel, int levelIndex);
     void endTutorial();
 
@@ -101,5 +91,4 @@ private:
     Panel mCurrentPanel;
     Panel mNextPanel;
     Panel mOpenPopup;
-    DiscoverNext mDiscoverNext;
 };

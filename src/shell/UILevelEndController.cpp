@@ -21,6 +21,7 @@
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/SceneNames.h"
+#include "shell/UICircularParticleSystem.h"
 #include "shell/UIController.h"
 #include "shell/UIFlashAnimation.h"
 #include "shell/UIStatusController.h"
@@ -102,7 +103,7 @@ void UILevelEndController::OnEnable() {
         }
     }
 
-    setActive(particles.get(), isWin);
+    if (auto* p = particles.get()) p->setEnabled(isWin);
     if (gameObject()->childCount() > 0)
         if (auto* screen = gameObject()->child(0)->GetComponent<platform::Image>()) {
             const std::string& sprite = isWin ? WinScreen : LoseScreen;
@@ -165,7 +166,7 @@ void UILevelEndController::OnDisable() {
         camera->orthographicSize = kWideSize;
         camera->gameObject()->transform.localPosition = {0, 0, -10};
     }
-    setActive(particles.get(), false);
+    if (auto* p = particles.get()) p->setEnabled(false);
     stopTick();
     CancelInvoke();
     statusQueue.clear();

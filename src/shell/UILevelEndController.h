@@ -13,6 +13,7 @@
 #include <vector>
 
 class Monster;
+class UICircularParticleSystem;
 class UIFlashAnimation;
 namespace platform {
 class AudioSource;
@@ -46,7 +47,7 @@ public:
     std::string LoseScreen, WinScreen;
     platform::Ref<platform::Button> NextButton, RetryButton, RetryFailButton, MapButton;
     // Celebration, on only for a won level.
-    platform::Ref<platform::GameObject> particles;
+    platform::Ref<UICircularParticleSystem> particles;
     platform::Ref<platform::Slider> MonsterGageSliderA;
     // Where a grown figure is made; none: where the old one stands.
     platform::Ref<platform::GameObject> monsterBar;

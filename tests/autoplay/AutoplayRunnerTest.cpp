@@ -1,6 +1,9 @@
 #include "autoplay/AutoplayRunner.h"
 
+#include "content/Level.h"
 #include "levelplay/GameplayController.h"
+#include "monsters/Monster.h"
+#include "progress/UserInfo.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -90,4 +93,26 @@ TEST(AutoplayRunnerTest, AMissingLevelIsSkippedAndAStuckOneAbandoned) {
     // The child leaves a stuck level through pause, map and yes, and takes the next one from the map.
     EXPECT_EQ(AutoplayRunner::describe(runner.playLevel(1)), "level=2 abandoned");
     EXPECT_EQ(runner.game().CurrentLevelIndex(), 1);
+}
+
+// Level 5 brings Magnet and level 11 Fire: the child meets each on the new friend's screen, presses OK
+// and plays on, by the next button or by the map.
+TEST(AutoplayRunnerTest, AWonMonsterIsMetOnTheWayToTheNextLevel) {
+    AutoplayOptions o;
+    o.seed = 3;
+    AutoplayRunner runner(o);
+    ASSERT_TRUE(runner.prepare());
+    const struct { int won, then; } ways[] = {{4, 5}, {10, 12}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.won);
+        const auto won = runner.playLevel(way.won);
+        ASSERT_GT(won.stars, 0) << AutoplayRunner::describe(won);
+        auto monster = runner.game().getLevel(way.won)->CollectableMonster;
+        ASSERT_TRUE(monster) << "the level names its monster";
+        EXPECT_FALSE(UserInfo::Instance->HasCollectedFriend(*monster)) << "not before the screen";
+        const auto next = runner.playLevel(way.then);
+        EXPECT_EQ(next.outcome, AutoplayRunner::LevelResult::Outcome::Played)
+            << AutoplayRunner::describe(next);
+        EXPECT_TRUE(UserInfo::Instance->HasCollectedFriend(*monster));
+    }
 }

@@ -138,6 +138,42 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
     EXPECT_TRUE(profileChosen);
 }
 
+// Level 5 brings Magnet: its won level end leads to the new friend's screen, which shows Magnet and
+// puts it into the collection; OK goes on to the next level's choice of monster.
+TEST(GameScene, AWonLevelThatBringsAMonsterShowsTheNewFriendFirst) {
+    GameSceneWorld w([] {
+        auto& store = platform::KeyValueStore::instance();
+        store.SetInt("LastProfileId", 0);
+        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LevelOpenIndex, 0), 4);
+        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, 0), 4);
+    });
+    UIController& f = w.flow();
+    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Play", [&] { return w.settledOn(f.MapPanel.get()); }));
+    ASSERT_TRUE(w.press(f.MapPanel.get(), "Pin - Level 4",
+                        [&] { return w.settledOn(f.MonsterSelectionPanel.get()); }));
+    ASSERT_TRUE(
+        w.press(f.MonsterSelectionPanel.get(), "Touch Area", [&] { return w.settledOn(f.GamePanel.get()); }));
+    auto magnet = w.parts.game->CurrentLevel()->CollectableMonster;
+    ASSERT_TRUE(magnet) << "the level's monster is loaded with it";
+    EXPECT_EQ(magnet->name, "Magnet");
+    ASSERT_TRUE(w.playLevel());
+    GameObject* levelEnd = f.LevelEndPopup.get();
+    auto* end = levelEnd->GetComponent<UILevelEndController>();
+    for (float t = 0; t < 20 && !end->sequenceDone(); t += 1.0f / 60)
+        w.step();
+    ASSERT_GT(w.parts.game->CurrentLevelStars(), 0);
+    EXPECT_FALSE(UserInfo::Instance->HasCollectedFriend(*magnet));
+
+    GameObject* discover = f.DiscoverNewFriendsPanel.get();
+    ASSERT_TRUE(w.press(levelEnd, "Button - Next", [&] { return w.settledOn(discover); }));
+    GameObject* figure = w.scene().Find("monster");
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->GetComponent<MonsterSpritesController>()->monster, magnet);
+    EXPECT_TRUE(UserInfo::Instance->HasCollectedFriend(*magnet));
+    ASSERT_TRUE(w.press(discover, "Button - Ok", [&] { return w.settledOn(f.MonsterSelectionPanel.get()); }));
+    EXPECT_EQ(w.parts.game->CurrentLevelIndex(), 5);
+}
+
 TEST(GameScene, TheStoredProfileAndLevelBringTheChildBackToThatLevelsPin) {
     GameSceneWorld w([] {
         auto& store = platform::KeyValueStore::instance();

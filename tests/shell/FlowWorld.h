@@ -4,6 +4,7 @@
 #include "content/Level.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
+#include "monsters/UIDiscoverNewMonsterController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "shell/Analitics.h"
@@ -33,6 +34,7 @@ public:
         miniGames = panel("MiniGamePopup");
         status = panel("MonsterStatusPopup");
         discover = panel("DiscoverNewFriendsPanel");
+        discoverScreen = discover->AddComponent<UIDiscoverNewMonsterController>();
         pause = panel("PausePopup");
         selection = panel("MonsterSelectionPanel");
         levelEnd = panel("LevelEndPopup");
@@ -92,6 +94,7 @@ public:
     platform::GameObject *canvas, *splash, *map, *game, *settings, *profiles, *miniGames, *status, *discover,
         *pause, *selection, *levelEnd, *effect, *controllers;
     UIConfirmationPopup* confirmation;
+    UIDiscoverNewMonsterController* discoverScreen;
     GameplayController* play;
     TutorialController* tutorial;
     UIController* flow;

@@ -162,23 +162,23 @@ TEST(UIController, ButtonsMoveBetweenScreens) {
              wonFire(w);
              w.flow->RetryLevelClick();
              w.settle();
-             w.flow->DiscoverClosed();
+             w.discoverScreen->OkClick();
          },
          selection, 2},
-        {"after discover: next", discover,
+        {"after discover: next (the new monster is there to choose)", discover,
          [&](FlowWorld& w) {
              wonFire(w);
              w.flow->NextClick();
              w.settle();
-             w.flow->DiscoverClosed();
+             w.discoverScreen->OkClick();
          },
-         game, 3},
+         selection, 3},
         {"after discover: map", discover,
          [&](FlowWorld& w) {
              wonFire(w);
              w.flow->MapClick();
              w.settle();
-             w.flow->DiscoverClosed();
+             w.discoverScreen->OkClick();
          },
          map, -1},
     };
@@ -209,9 +209,10 @@ TEST(UIController, TheDiscoverScreenIsToldWhereToGoOn) {
         w.play->CurrentLevelIndex(2);
         w.winOneStar(FlowWorld::monster(MonsterType::Fire));
         (w.flow->*c.press)();
-        ASSERT_TRUE(w.flow->discoverNext().panel) << c.next;
-        EXPECT_EQ(w.flow->discoverNext().panel->name, c.next);
-        EXPECT_EQ(w.flow->discoverNext().levelIndex, c.levelIndex) << c.next;
+        const auto& next = w.discoverScreen->nextPanelToShow();
+        ASSERT_TRUE(next.gameObject) << c.next;
+        EXPECT_EQ(next.gameObject->name, c.next);
+        EXPECT_EQ(next.levelIndex, c.levelIndex) << c.next;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "scene/FlashTemplate.h"
+#include "shell/UICircularParticleSystem.h"
 #include "shell/UILevelEndController.h"
 #include "shell/UILevelWinStarsDisplay.h"
 
@@ -52,6 +53,7 @@ struct LevelEndWorld {
         end->RetryButton = button("Retry");
         end->RetryFailButton = button("Retry Fail");
         end->MapButton = button("Map");
+        end->particles = w.levelEnd->createChild("Particles")->AddComponent<UICircularParticleSystem>();
         end->Icon_gage_1 = w.levelEnd->createChild("Icon 1")->AddComponent<platform::Image>();
         end->Icon_gage_2 = w.levelEnd->createChild("Icon 2")->AddComponent<platform::Image>();
         end->Icon_gage_3 = w.levelEnd->createChild("Icon 3")->AddComponent<platform::Image>();
@@ -143,6 +145,7 @@ TEST(UILevelEndController, RunsTheStepsOfEachKindOfLevelEnd) {
         EXPECT_FLOAT_EQ(t.monster->GageValue(), c.fillAfter);
         EXPECT_EQ(t.end->MonsterGageSliderA->gameObject()->activeSelf(), c.sliderShown);
         EXPECT_EQ(t.end->Stars->activeSelf(), c.won);
+        EXPECT_EQ(t.end->particles->enabled(), c.won) << "confetti only for a won level";
         if (c.won) {
             EXPECT_FLOAT_EQ(t.end->Stars->child(2)->transform.localScale.x, 1) << "the stars popped in";
         }
