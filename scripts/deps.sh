@@ -14,6 +14,8 @@ PACKAGES=(
   clang-format
   # The shaper's joining is checked against an independent one over the words of a dictionary.
   libfribidi-bin hunspell-ar
+  # The art scripts render their contact sheets with it (tools/art/memory.py --sheet, petting.py --check).
+  librsvg2-bin
 )
 
 missing=()

@@ -355,6 +355,62 @@ def monster_discovered(b):
     return b.mix(parts, fx=["pad", "0", "0.25", "reverb", "30", "50", "45"])
 
 
+def card_flip(b):
+    # A card turning over: a short papery flick (a band of noise sweeping up) with a soft snap.
+    parts = []
+    for i, centre in enumerate([1800, 3000, 4500]):
+        parts.append((0.02 * i, b.noise(0.06, "pinknoise", attack=0.008, decay=60, vol=0.35,
+                                        release=0.03, fx=["bandpass", str(centre), "1.5q"])))
+    parts.append((0.07, b.tone(hz("A5"), 0.06, "sine", to=hz("D6"), decay=150, attack=0.002,
+                               vol=0.25)))
+    return b.mix(parts)
+
+
+def card_match(b):
+    # Two cards that belong together: a bright two-note "ding-ding" up a fourth, a little sparkle.
+    a = b.bell(hz("C6"), 0.4, decay=20, vol=0.3, bright=1.1)
+    c = b.bell(hz("F6"), 0.45, decay=14, vol=0.34, bright=1.1)
+    sparkle = b.bell(hz("C7"), 0.3, decay=24, vol=0.1, bright=0.6)
+    return b.mix([(0, a), (0.09, c), (0.15, sparkle)],
+                 fx=["pad", "0", "0.2", "reverb", "20", "50", "30"])
+
+
+def card_not_match(b):
+    # Two cards that do not: a soft, wobbly "boop-boop" falling a step, never harsh.
+    one = _warm_note(b, hz("D5"), 0.14, 0.3, decay=14, attack=0.01)
+    two = b.tone(hz("C5"), 0.22, "triangle", to=hz("C5") * 0.95, decay=14, attack=0.01, vol=0.3,
+                 fx=["lowpass", "2500", "tremolo", "14", "30"])
+    return b.mix([(0, one), (0.15, two)])
+
+
+def petting_pat(b):
+    # A pat on the monster: a soft, round, padded thump with a tiny squeak of delight.
+    thump = b.tone(180, 0.12, "sine", to=110, decay=60, attack=0.004, vol=0.5)
+    pad = b.noise(0.05, "brownnoise", decay=200, attack=0.003, vol=0.25, fx=["lowpass", "600"])
+    squeak = b.tone(hz("E6"), 0.1, "sine", to=hz("A6"), decay=60, attack=0.01, vol=0.1)
+    return b.mix([(0, thump), (0, pad), (0.06, squeak)])
+
+
+def petting_stroke(b):
+    # A stroke along the fur: a long soft brush of noise swelling and fading, with a purring hum.
+    brush = b.noise(0.6, "pinknoise", attack=0.15, vol=0.3, release=0.25,
+                    fx=["bandpass", "2200", "0.8q", "tremolo", "9", "30"])
+    purr = b.tone(70, 0.6, "sine", attack=0.12, vol=0.3, release=0.2,
+                  fx=["tremolo", "24", "80"])
+    return b.mix([(0, brush), (0, purr)])
+
+
+def cheering(b):
+    # The monster cheers: a quick, happy "yay" of rising warm notes over a little trill of bells.
+    parts = []
+    for i, n in enumerate(["G5", "C6", "E6"]):
+        parts.append((0.07 * i, _warm_note(b, hz(n), 0.14, 0.28, decay=10)))
+    parts.append((0.21, _warm_note(b, hz("G6"), 0.4, 0.3, decay=6)))
+    for i, n in enumerate(["C7", "E7", "G7", "E7"]):
+        parts.append((0.22 + 0.05 * i, b.bell(hz(n), 0.2, decay=30, vol=0.08, bright=0.6)))
+    return b.mix(parts, fx=["tremolo", "7", "15", "pad", "0", "0.2", "reverb", "20", "50", "30"])
+
+
 # name, builder, duration in seconds, loudness offset in dB
 CLIPS = [
     ("StoneAppear", stone_appear, 0.15, -1.0),
@@ -377,6 +433,14 @@ CLIPS = [
     ("Evolve", evolve, 2.00, 0.0),
     ("BarFull", bar_full, 0.70, -1.0),
     ("MonsterDiscovered", monster_discovered, 1.50, 0.0),
+
+
+    ("CardFlip", card_flip, 0.15, -3.0),
+    ("CardMatch", card_match, 0.60, 0.0),
+    ("CardNotMatch", card_not_match, 0.45, -1.0),
+    ("PettingPat", petting_pat, 0.18, -1.0),
+    ("PettingStroke", petting_stroke, 0.60, -3.0),
+    ("Cheering", cheering, 0.70, 0.0),
 ]
 
 
