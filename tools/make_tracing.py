@@ -52,7 +52,7 @@ SEEN = [W(230, 50, 40, 10, 3, 46), A(-90, 40, 130, -10, -160)]
 BEH = [A(0, 120, 200, -30, -120)]
 # The top stroke and the open bowl of jeem, hah and khah.
 JEEM = [L(70, 150, -120, 112), A(-20, -20, 140, 130, 200)]
-SAD = [A(110, 40, 70, 180, -270), A(-110, 40, 120, -10, -160)]
+SAD = [A(110, 40, 70, 180, -330), A(-110, 40, 120, -10, -160)]
 TAH = [A(40, 10, 80, 180, -300), L(-30, 250, -30, 80)]
 AIN = [A(20, 120, 62, 45, 225), A(30, -70, 120, 100, 230)]
 LOOP = A(150, 60, 50, -60, 330)
@@ -62,7 +62,7 @@ LETTERS = [
     ('alef', 'ا', [L(0, 210, 0, -150)]),
     ('beh', 'ب', BEH + [D(0, -170)]),
     ('teh', 'ت', BEH + [D(40, 100), D(-40, 100)]),
-    ('theh', 'ث', BEH + [D(45, 90), D(-45, 90), D(0, 160)]),
+    ('theh', 'ث', BEH + [D(55, 85), D(-55, 85), D(0, 170)]),
     ('jeem', 'ج', JEEM + [D(-20, -20)]),
     ('hah', 'ح', JEEM),
     ('khah', 'خ', JEEM + [D(-20, 225)]),
@@ -71,7 +71,7 @@ LETTERS = [
     ('reh', 'ر', [A(-140, 60, 200, 0, -80)]),
     ('zain', 'ز', [A(-140, 60, 200, 0, -80), D(40, 150)]),
     ('seen', 'س', SEEN),
-    ('sheen', 'ش', SEEN + [D(175, 150), D(105, 150), D(140, 215)]),
+    ('sheen', 'ش', SEEN + [D(195, 170), D(95, 170), D(145, 255)]),
     ('sad', 'ص', SAD),
     ('dad', 'ض', SAD + [D(110, 170)]),
     ('tah', 'ط', TAH),
@@ -79,14 +79,16 @@ LETTERS = [
     ('ain', 'ع', AIN),
     ('ghain', 'غ', AIN + [D(20, 235)]),
     ('feh', 'ف', [LOOP, A(-30, 170, 210, -50, -100), D(150, 170)]),
-    ('qaf', 'ق', [A(110, 80, 50, -60, 330), A(-10, 30, 140, 0, -190), D(135, 185), D(85, 185)]),
-    ('kaf', 'ك', [L(-140, 210, -140, -40), L(-140, -40, 170, 20), M(20, 100)]),
+    ('qaf', 'ق', [A(120, 100, 48, -60, 330), A(0, 0, 130, 20, -200), D(148, 200), D(92, 200)]),
+    ('kaf', 'ك', [L(-140, 210, -140, -20), A(0, 300, 350, 246.4, 60), M(20, 110)]),
     ('lam', 'ل', [L(80, 220, 80, -10), A(-30, 10, 110, -10, -190)]),
-    ('meem', 'م', [A(30, 10, 55, 90, 300), L(-25, -10, -45, -215)]),
+    ('meem', 'م', [A(30, 40, 70, 90, 300), L(-40, 30, -55, -230)]),
     ('noon', 'ن', [A(0, 40, 140, -5, -170), D(0, 50)]),
     ('heh', 'ه', [A(0, 20, 100, 90, 330)]),
     ('waw', 'و', [A(40, 60, 55, 180, -300), A(-160, 40, 200, -5, -70)]),
-    ('yeh', 'ي', [L(120, 130, -40, 45), A(-20, -60, 110, 100, 230), D(35, -225), D(-35, -225)]),
+    # A diagonal into a small turn down to the right, then the wide bowl back to the left.
+    ('yeh', 'ي', [L(100, 150, -50, 60), A(10, 0, 85, 135, 165), A(-70, 110, 220.7, -56.3, -84), D(-40, -185),
+                  D(-105, -185)]),
 ]
 
 PENCIL = '#5cb8ff'
@@ -217,10 +219,15 @@ def fill_svg(s, lay):
     return svg(f(w), f(h), body)
 
 
+def mark_d(cx, cy, r):
+    """The little wave inside kaf, in picture coordinates (y down)."""
+    return (f'M {f(cx + r)} {f(cy - r * 0.6)} Q {f(cx)} {f(cy - r)} {f(cx - r * 0.3)} {f(cy - r * 0.1)} '
+            f'Q {f(cx - r * 0.6)} {f(cy + r * 0.7)} {f(cx - r)} {f(cy + r * 0.6)}')
+
+
 def mark_body(kind, cx, cy, r=DOT_R, colour='#d9dde3', inner='#ffffff'):
     if kind == 'mark':
-        d = (f'M {f(cx + r)} {f(cy - r * 0.6)} Q {f(cx)} {f(cy - r)} {f(cx - r * 0.3)} {f(cy - r * 0.1)} '
-             f'Q {f(cx - r * 0.6)} {f(cy + r * 0.7)} {f(cx - r)} {f(cy + r * 0.6)}')
+        d = mark_d(cx, cy, r)
         return (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{r * 0.9:.1f}" stroke-linecap="round"/>\n'
                 f'<path d="{d}" fill="none" stroke="{inner}" stroke-width="{r * 0.45:.1f}" stroke-linecap="round"/>\n')
     return (f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{colour}"/>\n'
@@ -236,7 +243,12 @@ def outline_svg(strokes):
     for colour, width, opacity, dx, dy in layers:
         for s in strokes:
             pts = [(x + dx, y + dy) for x, y in guide_of(s)]
-            if s[0] in ('dot', 'mark'):
+            if s[0] == 'mark':
+                x, y = pts[0]
+                d = mark_d(x + half, half - y, DOT_R)
+                body += (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{f(width - 12)}" '
+                         f'stroke-linecap="round" stroke-linejoin="round" opacity="{opacity}"/>\n')
+            elif s[0] == 'dot':
                 x, y = pts[0]
                 r = DOT_R + (width - TRACK) / 2 + 8
                 body += f'<circle cx="{f(x + half)}" cy="{f(half - y)}" r="{f(r)}" fill="{colour}" opacity="{opacity}"/>\n'
@@ -305,7 +317,7 @@ def shared_pictures():
     start = (f'<circle cx="64" cy="68" r="58" fill="#2a1f3a" opacity="0.15"/>\n'
              f'<circle cx="64" cy="64" r="56" fill="#ffffff" stroke="{INK}" stroke-width="6"/>\n'
              '<circle cx="64" cy="64" r="40" fill="#5ccf6a"/>\n'
-             '<circle cx="56" cy="55" r="14" fill="#ffffff" opacity="0.6"/>\n')
+             '<circle cx="50" cy="50" r="11" fill="#ffffff" opacity="0.6"/>\n')
     write_svg('start_dot.svg', svg(128, 128, start))
     for n, d in DIGITS.items():
         body = (f'<circle cx="64" cy="68" r="56" fill="#2a1f3a" opacity="0.15"/>\n'

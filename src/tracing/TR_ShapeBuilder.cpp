@@ -83,21 +83,25 @@ TR_Path* buildPath(GameObject& shape, const TR_StrokeDocument& s) {
     image->fillAmount = 0;
     image->color = platform::Color::rgb255(0x5c, 0xb8, 0xff);
 
+    // Nearer the camera than every body, so the start zone of the current stroke always takes the finger.
+    const Vec2 startAt = toPathSpace({s.startX, s.startY}, at, s.rotation);
     GameObject* start = o->createChild("Start");
     start->tag = "Start";
-    start->transform.localPosition = Vec3(toPathSpace({s.startX, s.startY}, at, s.rotation));
-    start->transform.localEulerAngles = {0, 0, -s.rotation};
-    addImage(*start, "Sprites/Tracing/start_dot", {s.startRadius * 1.1f, s.startRadius * 1.1f});
+    start->transform.localPosition = {startAt.x, startAt.y, -1};
     start->AddComponent<platform::CircleCollider2D>()->radius = s.startRadius;
 
+    // The start dot is a marker too: bright on the current stroke, dimmed on those to come, gone once
+    // its stroke is traced.
     GameObject* numbers = o->createChild("Numbers");
-    if (!s.number.empty()) {
+    auto marker = [&](const std::string& sprite, Vec2 shapePoint, float size) {
         GameObject* n = numbers->createChild("Number");
         n->tag = "Number";
-        n->transform.localPosition = Vec3(toPathSpace({s.numberX, s.numberY}, at, s.rotation));
+        n->transform.localPosition = Vec3(toPathSpace(shapePoint, at, s.rotation));
         n->transform.localEulerAngles = {0, 0, -s.rotation};
-        addImage(*n, s.number, {64, 64});
-    }
+        addImage(*n, sprite, {size, size});
+    };
+    marker("Sprites/Tracing/start_dot", {s.startX, s.startY}, s.startRadius * 1.1f);
+    if (!s.number.empty()) marker(s.number, {s.numberX, s.numberY}, 64);
     return path;
 }
 
