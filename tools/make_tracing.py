@@ -346,6 +346,31 @@ def shared_pictures():
             f'<path d="M 386 372 Q 416 402 446 372" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>\n'
             '<circle cx="376" cy="378" r="9" fill="#ff9f9f" opacity="0.7"/><circle cx="456" cy="378" r="9" fill="#ff9f9f" opacity="0.7"/>\n')
     write_svg('win_dialog.svg', svg(832, 520, body))
+    write_svg('title_tracing.svg', title_svg())
+
+
+def title_svg():
+    """The tracing game's title: a ribbon with a pencil drawing a wavy line and a start dot, no writing."""
+    body = ('<path d="M 40 120 L 100 96 L 100 176 L 40 160 L 64 140 Z" fill="#e0568a" stroke="%s" stroke-width="8" '
+            'stroke-linejoin="round"/>\n' % INK +
+            '<path d="M 600 120 L 540 96 L 540 176 L 600 160 L 576 140 Z" fill="#e0568a" stroke="%s" '
+            'stroke-width="8" stroke-linejoin="round"/>\n' % INK +
+            '<rect x="86" y="52" width="468" height="112" rx="30" fill="#2a1f3a" opacity="0.15"/>\n'
+            f'<rect x="80" y="40" width="480" height="112" rx="30" fill="#ff7aa8" stroke="{INK}" stroke-width="8"/>\n'
+            '<rect x="100" y="54" width="440" height="30" rx="15" fill="#ffffff" opacity="0.35"/>\n'
+            '<path d="M 150 110 Q 190 70 230 110 T 310 110 T 390 110" fill="none" stroke="#fff6e6" '
+            'stroke-width="26" stroke-linecap="round"/>\n'
+            '<path d="M 150 110 Q 190 70 230 110 T 310 110" fill="none" stroke="#5cb8ff" stroke-width="16" '
+            'stroke-linecap="round"/>\n'
+            f'<circle cx="150" cy="110" r="16" fill="#5ccf6a" stroke="{INK}" stroke-width="5"/>\n'
+            # the pencil, its tip on the end of the traced line
+            '<g transform="rotate(-35 310 110)">'
+            f'<rect x="316" y="92" width="150" height="36" fill="#ffd24d" stroke="{INK}" stroke-width="6"/>'
+            f'<rect x="446" y="92" width="34" height="36" rx="8" fill="#ff9f9f" stroke="{INK}" stroke-width="6"/>'
+            f'<path d="M 316 92 L 286 110 L 316 128 Z" fill="#f5d6a8" stroke="{INK}" stroke-width="6" '
+            'stroke-linejoin="round"/>'
+            f'<path d="M 296 104 L 286 110 L 296 116 Z" fill="{INK}"/></g>\n')
+    return svg(640, 200, body)
 
 
 def write_svg(rel, content):
