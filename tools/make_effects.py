@@ -433,8 +433,6 @@ CLIPS = [
     ("Evolve", evolve, 2.00, 0.0),
     ("BarFull", bar_full, 0.70, -1.0),
     ("MonsterDiscovered", monster_discovered, 1.50, 0.0),
-
-
     ("CardFlip", card_flip, 0.15, -3.0),
     ("CardMatch", card_match, 0.60, 0.0),
     ("CardNotMatch", card_not_match, 0.45, -1.0),
