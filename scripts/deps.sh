@@ -14,6 +14,8 @@ PACKAGES=(
   clang-format
   # The shaper's joining is checked against an independent one over the words of a dictionary.
   libfribidi-bin hunspell-ar
+  # The icon's pixel sizes, the checks of the desktop entry and the metainfo, and the Debian package.
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
