@@ -24,11 +24,8 @@ std::filesystem::path executableDir() {
 }
 
 std::filesystem::path& rootPath() {
-    static std::filesystem::path root = [] {
-        auto found = Resources::findRoot(std::getenv("ALIFBA_ASSETS"), executableDir(), kBuiltInAssets);
-        Log::info("Assets from " + found.string());
-        return found;
-    }();
+    static std::filesystem::path root =
+        Resources::findRoot(std::getenv("ALIFBA_ASSETS"), executableDir(), kBuiltInAssets);
     return root;
 }
 std::unordered_map<std::string, Resources::TemplateBuilder>& templates() {

@@ -21,7 +21,7 @@ class Resources {
 public:
     static void setRoot(std::filesystem::path root);
     // Until setRoot is called: findRoot over $ALIFBA_ASSETS, the executable's folder and the compiled-in
-    // source folder, logged once.
+    // source folder.
     static const std::filesystem::path& root();
     // The asset folder of a run: the folder named explicitly when there is one, else the installed one
     // beside the executable (<exeDir>/../share/alifba), else the one the build was made from. The same
