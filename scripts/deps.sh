@@ -14,8 +14,9 @@ PACKAGES=(
   clang-format
   # The shaper's joining is checked against an independent one over the words of a dictionary.
   libfribidi-bin hunspell-ar
-  # The art scripts render their contact sheets with it (tools/art/memory.py --sheet, petting.py --check).
-  librsvg2-bin
+  # The icon's pixel sizes and the art scripts' contact sheets (tools/art/memory.py --sheet), the checks
+  # of the desktop entry and the metainfo, and the Debian package.
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

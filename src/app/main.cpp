@@ -12,6 +12,7 @@
 #include "platform/EngineSystems.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SndfileDecoder.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
         platform::setDataFolderOverride(ec ? o.dataDir : absolute.string());
     }
     GameLog log(o.verbose);
+    // An installed game reads the assets installed with it; the log says which folder it found.
+    platform::Log::info("Assets from " + platform::Resources::root().string());
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = o.debugOpenAllLevels;
     UIController::DEBUG_ADD_ALL_MONSTERS = o.debugAddAllMonsters;
     UIController::DEBUG_CLEAR_PLAYERPREFS = o.debugClearStore;

@@ -3,6 +3,7 @@
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -10,13 +11,21 @@
 namespace platform {
 
 namespace {
+#ifdef ALIFBA_ASSETS_DIR
+constexpr const char* kBuiltInAssets = ALIFBA_ASSETS_DIR;
+#else
+constexpr const char* kBuiltInAssets = "assets";
+#endif
+
+std::filesystem::path executableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
 std::filesystem::path& rootPath() {
     static std::filesystem::path root =
-#ifdef ALIFBA_ASSETS_DIR
-        ALIFBA_ASSETS_DIR;
-#else
-        "assets";
-#endif
+        Resources::findRoot(std::getenv("ALIFBA_ASSETS"), executableDir(), kBuiltInAssets);
     return root;
 }
 std::unordered_map<std::string, Resources::TemplateBuilder>& templates() {
@@ -38,6 +47,23 @@ void Resources::setRoot(std::filesystem::path root) {
 }
 const std::filesystem::path& Resources::root() {
     return rootPath();
+}
+
+std::filesystem::path Resources::findRoot(const char* explicitDir, const std::filesystem::path& exeDir,
+                                          const std::filesystem::path& builtIn) {
+    std::error_code ec;
+    if (explicitDir && *explicitDir) {
+        if (std::filesystem::is_directory(explicitDir, ec)) return explicitDir;
+        Log::error(std::string("The asset folder ALIFBA_ASSETS names is not a folder: '") + explicitDir +
+                   "'");
+    }
+    if (!exeDir.empty()) {
+        auto installed = (exeDir / ".." / "share" / "alifba").lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
+    if (!std::filesystem::is_directory(builtIn, ec))
+        Log::error("No asset folder: neither beside the game nor at '" + builtIn.string() + "'");
+    return builtIn;
 }
 
 bool Resources::isSafePath(std::string_view path) {

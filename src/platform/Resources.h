@@ -20,7 +20,14 @@ namespace platform {
 class Resources {
 public:
     static void setRoot(std::filesystem::path root);
+    // Until setRoot is called: findRoot over $ALIFBA_ASSETS, the executable's folder and the compiled-in
+    // source folder.
     static const std::filesystem::path& root();
+    // The asset folder of a run: the folder named explicitly when there is one, else the installed one
+    // beside the executable (<exeDir>/../share/alifba), else the one the build was made from. The same
+    // binary so runs from its build folder, from an install prefix and from the package.
+    static std::filesystem::path findRoot(const char* explicitDir, const std::filesystem::path& exeDir,
+                                          const std::filesystem::path& builtIn);
 
     // No "..", no absolute path, no backslash, no NUL, no empty parts.
     static bool isSafePath(std::string_view path);

@@ -1,6 +1,7 @@
 // alifba-content: checks the shipped content, prints level maximum scores, lists missing voice clips.
 #include "content/XMLLevel.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "tools/ContentCheck.h"
 #include "tools/ShapeCommand.h"
 
@@ -25,7 +26,7 @@ int usage() {
 }
 
 fs::path assetsArg(int argc, char** argv) {
-    return argc > 2 ? fs::path(argv[2]) : fs::path(ALIFBA_ASSETS_DIR);
+    return argc > 2 ? fs::path(argv[2]) : platform::Resources::root();
 }
 
 int runCheck(const fs::path& assets) {

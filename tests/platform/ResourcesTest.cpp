@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 #include "platform/Log.h"
+#include "support/ScratchDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -82,4 +83,37 @@ TEST(Resources, TextByPathWithOrWithoutExtensionAndOneSharedAssetPerPath) {
     std::ofstream(assets.dir / "Gameplay/Levels/level0.xml") << "<XMLLevel id='2'/>";
     Resources::setRoot(assets.dir);
     EXPECT_EQ(Resources::load<CountedAsset>("Gameplay/Levels/level0")->text, "<XMLLevel id='2'/>");
+}
+
+TEST(Resources, AssetFolderIsTheExplicitOneThenTheInstalledOneThenTheBuiltInOne) {
+    ScratchDir scratch;
+    const std::filesystem::path base = scratch.path();
+    const auto given = base / "given", prefix = base / "prefix", built = base / "source/assets";
+    for (const auto& dir : {given, prefix / "bin", prefix / "share/alifba", built, base / "bare/bin"})
+        std::filesystem::create_directories(dir);
+    struct Case {
+        const char* explicitDir;
+        std::filesystem::path exeDir;
+        std::filesystem::path expected;
+        const char* logged;
+    };
+    const std::string missing = (base / "missing").string();
+    const Case cases[] = {
+        {given.c_str(), prefix / "bin", given, nullptr},
+        {"", prefix / "bin", prefix / "share/alifba", nullptr},
+        {nullptr, prefix / "bin", prefix / "share/alifba", nullptr},
+        // A build folder has no share/alifba beside it.
+        {nullptr, base / "bare/bin", built, nullptr},
+        {nullptr, "", built, nullptr},
+        // A folder named by mistake is said, and the game goes on with the next one.
+        {missing.c_str(), base / "bare/bin", built, "ALIFBA_ASSETS names is not a folder"},
+    };
+    for (const auto& c : cases) {
+        Log::clear();
+        EXPECT_EQ(Resources::findRoot(c.explicitDir, c.exeDir, built), c.expected) << c.exeDir;
+        if (c.logged) EXPECT_TRUE(Log::contains(c.logged));
+    }
+    Log::clear();
+    EXPECT_EQ(Resources::findRoot(nullptr, base / "bare/bin", base / "gone"), base / "gone");
+    EXPECT_TRUE(Log::contains("No asset folder"));
 }
