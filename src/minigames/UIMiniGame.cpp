@@ -163,6 +163,10 @@ void UIMiniGame::GotoMiniGame() {
 }
 
 void UIMiniGame::ShowEndGamePanel() {
+    // Nothing of the carousel shows through the iris's hole.
+    setActive(StatusBubble, false);
+    setActive(ButtonNext, false);
+    setActive(ButtonPrevious, false);
     setActive(PanelEndGame, true);
     auto* popup = gameObject()->GetComponentInChildren<UIPopupPanel>();
     if (ButtonBack && popup) popup->PopOutAny(&ButtonBack->transform, 0, kBackPopOutSpeed);
