@@ -134,3 +134,20 @@ TEST(UIMiniGame, TheStatusPopupOpensTheCarouselOnItsMonster) {
     ASSERT_TRUE(w.screen()->currentMonster);
     EXPECT_EQ(w.screen()->currentMonster->MonsterType, MonsterType::Hypnosis);
 }
+
+TEST(UIMiniGame, TheBackKeyLeadsToTheMapOnlyWhileNoGameIsPlayed) {
+    MiniGameWorld w(1);
+    w.addAllGames();
+    w.makeReady(1, 0);
+    w.open();
+    w.screen()->Done();
+    w.world.stepSeconds(UIMiniGame::kGotoMiniGameDelay + 0.2f);
+    ASSERT_TRUE(w.host->CurrentGame());
+    w.world.back();
+    w.world.step(2);
+    EXPECT_EQ(w.flow->CurrentPanel(), w.panel);
+    w.host->DestroyGame();
+    w.world.back();
+    w.world.step(2);
+    EXPECT_EQ(w.flow->CurrentPanel(), w.map);
+}
