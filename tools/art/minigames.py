@@ -130,8 +130,88 @@ def victory_ribbon():
     write('UI/minigame_victory.svg', svg(Wr, Hr, b, defs))
 
 
+def badge(gid, col):
+    # The round plaque every game's title picture sits on.
+    return (radial(gid, [(0, lighten(col, 0.5)), (0.6, col), (1, darken(col, 0.15))]),
+            f'<circle cx="128" cy="132" r="116" fill="{INK}" opacity="0.18"/>\n'
+            f'<circle cx="128" cy="126" r="114" fill="url(#{gid})" stroke="{INK}" stroke-width="7"/>\n'
+            '<ellipse cx="92" cy="66" rx="42" ry="18" fill="#ffffff" opacity="0.35"/>\n')
+
+
+def title_count():
+    # Count to ten: ten pebbles in two rows of five, the last one just dropped in.
+    defs, b = badge('bgC', '#8fd7ff')
+    cols = ['#ff7aa2', '#ffd24d', '#8be07a', '#c49bff', '#ff9f6b']
+    for i in range(10):
+        x = 56 + (i % 5) * 36
+        y = 108 + (i // 5) * 44 + (-14 if i == 9 else 0)
+        b += f'<circle cx="{x}" cy="{y}" r="15" fill="{cols[i % 5]}" stroke="{INK}" stroke-width="5"/>\n'
+        b += f'<circle cx="{x - 5}" cy="{y - 5}" r="4" fill="#ffffff" opacity="0.6"/>\n'
+    b += sparkle_star(206, 74, 14)
+    write('UI/minigame_title_count.svg', svg(256, 256, b, defs))
+
+
+def title_memory():
+    # The memory cards: two turned up with the same heart, one still face down.
+    defs, b = badge('bgM', '#c9a8ff')
+    defs += linear('back', [(0, '#7fd0ff'), (1, '#4aa8e0')])
+    b += (f'<rect x="96" y="62" width="64" height="88" rx="10" fill="url(#back)" stroke="{INK}" stroke-width="5" '
+          f'transform="rotate(-4 128 106)"/>\n'
+          f'<circle cx="128" cy="106" r="14" fill="#ffffff" opacity="0.5"/>\n')
+    for cx, ang in ((76, -14), (180, 14)):
+        b += (f'<g transform="rotate({ang} {cx} 140)"><rect x="{cx - 34}" y="94" width="68" height="92" rx="10" '
+              f'fill="#fffaf0" stroke="{INK}" stroke-width="5"/>'
+              f'<path d="M{cx} 160 C{cx - 26} 144 {cx - 18} 118 {cx} 130 C{cx + 18} 118 {cx + 26} 144 {cx} 160 Z" '
+              f'fill="#ff5470" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/></g>\n')
+    write('UI/minigame_title_memory.svg', svg(256, 256, b, defs))
+
+
+def title_petting():
+    # Petting: a soft open hand and the hearts it brings out.
+    defs, b = badge('bgP', '#ffb3cf')
+    b += (f'<path d="M78 178 C70 150 72 124 84 118 C92 114 98 122 98 132 L100 92 C100 80 116 80 116 92 '
+          f'L118 84 C118 72 134 72 134 84 L136 90 C136 78 152 78 152 90 L152 104 C154 94 168 94 168 106 '
+          f'L166 150 C164 176 148 192 124 194 C102 196 84 190 78 178 Z" fill="#ffe0c2" stroke="{INK}" '
+          f'stroke-width="6" stroke-linejoin="round"/>\n')
+    for hx_, hy, r in ((190, 80, 16), (60, 80, 11), (206, 130, 10)):
+        b += (f'<path d="M{hx_} {hy + r} C{hx_ - r * 1.6} {hy} {hx_ - r} {hy - r * 1.2} {hx_} {hy - r * 0.4} '
+              f'C{hx_ + r} {hy - r * 1.2} {hx_ + r * 1.6} {hy} {hx_} {hy + r} Z" fill="#ff5470" stroke="{INK}" '
+              f'stroke-width="4" stroke-linejoin="round"/>\n')
+    write('UI/minigame_title_petting.svg', svg(256, 256, b, defs))
+
+
+def title_tracing():
+    # Tracing: a pencil that has drawn the first part of a dotted stroke from its green start dot.
+    defs, b = badge('bgT', '#a8e88f')
+    p0, p1, p2, p3 = (58, 176), (64, 90), (170, 60), (200, 168)
+
+    def split(t):
+        # de Casteljau: the first part of the curve, up to t.
+        lerp = lambda a, c, u: (a[0] + (c[0] - a[0]) * u, a[1] + (c[1] - a[1]) * u)
+        q0, q1, q2 = lerp(p0, p1, t), lerp(p1, p2, t), lerp(p2, p3, t)
+        r0, r1 = lerp(q0, q1, t), lerp(q1, q2, t)
+        return q0, r0, lerp(r0, r1, t)
+
+    c1, c2, end = split(0.45)
+    curve = lambda a, b_, c, d: f'M{f(a[0])} {f(a[1])} C{f(b_[0])} {f(b_[1])} {f(c[0])} {f(c[1])} {f(d[0])} {f(d[1])}'
+    b += (f'<path d="{curve(p0, p1, p2, p3)}" fill="none" stroke="#ffffff" stroke-width="10" '
+          'stroke-linecap="round" stroke-dasharray="4 18" opacity="0.9"/>\n')
+    b += f'<path d="{curve(p0, c1, c2, end)}" fill="none" stroke="#5a7bff" stroke-width="13" stroke-linecap="round"/>\n'
+    b += f'<circle cx="{p0[0]}" cy="{p0[1]}" r="14" fill="#5ccf6a" stroke="{INK}" stroke-width="5"/>\n'
+    # The pencil, drawn pointing down with its tip at (0, 0), turned and put on the stroke's end.
+    b += (f'<g transform="translate({f(end[0])} {f(end[1])}) rotate(35)"><rect x="-16" y="-100" width="32" height="70" rx="6" '
+          f'fill="#ffd24d" stroke="{INK}" stroke-width="5"/><rect x="-16" y="-100" width="32" height="18" rx="6" '
+          f'fill="#ff9ec4" stroke="{INK}" stroke-width="5"/><path d="M-16 -30 L0 0 L16 -30 Z" fill="#ffe7c2" '
+          f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/><path d="M-6 -11 L0 0 L6 -11 Z" fill="{INK}"/></g>\n')
+    write('UI/minigame_title_tracing.svg', svg(256, 256, b, defs))
+
+
 if __name__ == '__main__':
     collection_background()
     coming_gift()
     victory_ribbon()
+    title_count()
+    title_memory()
+    title_petting()
+    title_tracing()
     print('\n'.join(written))
