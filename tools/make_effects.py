@@ -411,6 +411,17 @@ def cheering(b):
     return b.mix(parts, fx=["tremolo", "7", "15", "pad", "0", "0.2", "reverb", "20", "50", "30"])
 
 
+def coming_soon(b):
+    # A gift whose game is on its way: a soft music-box "not yet" that still smiles, three little notes
+    # rising and a sleepy one falling back, with a faint rattle of the parcel.
+    parts = []
+    for t, n in ((0.0, "E6"), (0.16, "G6"), (0.32, "C7"), (0.56, "G6")):
+        parts.append((t, b.bell(hz(n), 0.5, decay=9, vol=0.22, bright=0.8)))
+    parts.append((0.0, b.noise(0.25, "pinknoise", decay=18, attack=0.004, vol=0.06,
+                               fx=["bandpass", "1800", "2q", "tremolo", "22", "90"])))
+    return b.mix(parts, fx=["pad", "0", "0.3", "reverb", "30", "50", "40"])
+
+
 # name, builder, duration in seconds, loudness offset in dB
 CLIPS = [
     ("StoneAppear", stone_appear, 0.15, -1.0),
@@ -439,6 +450,7 @@ CLIPS = [
     ("PettingPat", petting_pat, 0.18, -1.0),
     ("PettingStroke", petting_stroke, 0.60, -3.0),
     ("Cheering", cheering, 0.70, 0.0),
+    ("ComingSoon", coming_soon, 1.10, -2.0),
 ]
 
 

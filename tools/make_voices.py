@@ -10,6 +10,7 @@ Always made (under assets/, as .ogg):
   Sounds/Voice/Feedbacks/Positive/...  the 16 praise clips, spoken in Arabic
   Sounds/Voice/Instructions/tumblewick the instruction heard when the first level shows how to play
   Sounds/Voice/Instructions/...        the popups' prompts and the monster's calls (PROMPTS)
+  Sounds/Voice/MiniGames/...           the thanks after a won mini-game and the games' spoken titles (MINIGAMES)
 With --words FILE (one word per line; "-" reads standard input):
   Sounds/Voice/Words/<word>            named like letters; words must be written in base letters
 
@@ -70,6 +71,17 @@ PROMPTS = {
     "MonsterSad": "أَنا حَزين، تَعالَ الْعَبْ مَعي",
     "ChooseMonster": "اِخْتَرْ وَحْشَكَ وَاضْغَطْ عَلَيْه",
     "NewFriend": "صَديقٌ جَديد!",
+}
+
+# The monster's thanks when a mini-game is won, by how it felt before, and the games' spoken titles.
+MINIGAMES = {
+    "VictoryFromAngry": "شُكْراً، لَسْتُ غاضِباً الآن",
+    "VictoryFromBored": "شُكْراً، كانَ ذٰلِكَ مُمْتِعاً",
+    "VictoryFromSad": "شُكْراً، أَنا سَعيدٌ الآن",
+    "TitleCountTo10": "لِنَعُدَّ إِلى عَشَرَة",
+    "TitleMemoryGame": "جِدِ الصّورَتَيْنِ المُتَشابِهَتَيْن",
+    "TitleMonsterPetting": "داعِبِ الوَحْش",
+    "TitleLetterTracing": "اُكْتُبِ الحَرْف",
 }
 
 TATWEEL = "\u0640"
@@ -146,6 +158,8 @@ def main():
     jobs.append(("Sounds/Voice/Instructions/tumblewick", TUMBLEWICK))
     for name, spoken in PROMPTS.items():
         jobs.append((f"Sounds/Voice/Instructions/{name}", spoken))
+    for name, spoken in MINIGAMES.items():
+        jobs.append((f"Sounds/Voice/MiniGames/{name}", spoken))
 
     failed = 0
     if args.words:

@@ -3,6 +3,8 @@
 #include "content/RTL.h"
 #include "levelplay/GameplayController.h"
 #include "map/LevelButtonController.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/UIMiniGame.h"
 #include "monsters/Monster.h"
 #include "monsters/UIDiscoverNewMonsterController.h"
 #include "platform/Engine.h"
@@ -15,6 +17,7 @@
 #include "progress/UIProfileSelectionButton.h"
 #include "progress/UIProfileSelectionController.h"
 #include "scene/GameScene.h"
+#include "selection/MonsterBar.h"
 #include "selection/UIMonsterSelection.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
@@ -140,8 +143,7 @@ int TourRunner::run() {
         flow.ClosePopup(flow.MonsterStatusPopup.get());
     }
 
-    flow.ShowPanel(flow.MiniGamePopup.get());
-    shoot("minigames");
+    miniGames(flow);
 
     // The first level starts with the choice of its monster; the child takes the one in front.
     flow.LevelButtonClick(0);
@@ -174,6 +176,34 @@ void TourRunner::discover(GameplayController& game, UIController& flow) {
     shoot("discover");
     screen->OkClick();
     stepSeconds(1);
+}
+
+// The mini-game screen with its carousel; the start monster grown and missing the child, whose game is
+// still to come (the gift shakes under a tap); and the victory panel, shown by the host at once, as no
+// game is built yet.
+void TourRunner::miniGames(UIController& flow) {
+    flow.ShowPanel(flow.MiniGamePopup.get());
+    shoot("minigames");
+    UIMiniGame* screen = UIMiniGame::Instance.get();
+    auto monster = screen ? screen->currentMonster : nullptr;
+    if (!monster) {
+        platform::Log::error("Tour: the mini-game screen shows no monster");
+        mOk = false;
+        return;
+    }
+    const bool wasReady = monster->IsReady();
+    monster->setIsReady(true);
+    screen->onMonsterLocated(monster);
+    screen->Done();
+    shoot("minigame-coming");
+    if (auto* bar = MonsterBar::Instance.get()) bar->Select();
+    stepSeconds(1);
+    if (auto* host = MiniGameController::Instance.get()) host->StartRandomGame(monster);
+    stepSeconds(2.5f); // the monster glides to the middle as the iris closes onto it
+    shoot("minigame-victory");
+    monster->setIsReady(wasReady);
+    flow.ShowPanel(flow.MapPanel.get());
+    stepSeconds(1.5f);
 }
 
 // The level end, lost and then won by a monster one good level short of its next stage: the gauge

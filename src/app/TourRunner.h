@@ -23,6 +23,7 @@ private:
     // Lets the screen settle, checks its buttons and saves it; false when something went wrong.
     bool shoot(const std::string& name);
     bool buttonsInside(const std::string& name);
+    void miniGames(UIController& flow);
     void levelEnd(GameplayController& game, UIController& flow);
     void discover(GameplayController& game, UIController& flow);
 

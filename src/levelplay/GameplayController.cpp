@@ -304,7 +304,7 @@ void GameplayController::LevelEnd() {
         monster->setLevelComplite(stars);
     else
         Log::error("Level end without a current monster");
-    MiniGameController::Instance().LevelComplite();
+    if (auto* host = MiniGameController::Instance.get()) host->LevelComplite();
     if (stars <= 0) {
         showLevelEndPopup();
         return;

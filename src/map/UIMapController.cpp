@@ -1,6 +1,7 @@
 #include "map/UIMapController.h"
 
 #include "levelplay/GameplayController.h"
+#include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -71,8 +72,7 @@ void UIMapController::OnSELClick() {
 
 void UIMapController::ShowStatusPopup() {
     if (isStatusPopupShow) return;
-    // The mini-game host names no unhappy monster until the mini-games are in.
-    std::shared_ptr<Monster> unhappy;
+    std::shared_ptr<Monster> unhappy = MiniGameController::getEmotionMonster();
     auto* flow = UIController::Instance.get();
     if (!unhappy || !flow || !flow->MonsterStatusPopup) return;
     flow->ShowPopup(flow->MonsterStatusPopup.get());

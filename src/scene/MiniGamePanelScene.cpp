@@ -1,35 +1,132 @@
 #include "scene/ScreenScenes.h"
 
+#include "minigames/MiniGameBubble.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/MiniGameRegistry.h"
+#include "minigames/UIMiniGame.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
+#include "selection/MonsterBar.h"
+#include "shell/InteractiveButton.h"
 #include "shell/PanelMusicController.h"
 #include "shell/UIController.h"
-#include "shell/UILoadingIndicator.h"
+#include "shell/UIPopupPanel.h"
 #include "shell/UIScreenTransitionEffect.h"
 
+#include <functional>
+
 using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+constexpr const char* kUI = "Sprites/UI/";
+// The main camera shows 10 world units of height over the 800 of the canvas.
+constexpr float kPixelsPerUnit = 80;
+
+std::string ui(const std::string& name) {
+    return kUI + name;
+}
+
+// The playroom behind the carousel, in the world under the monsters, as the levels' backgrounds are.
+void registerBackground() {
+    platform::Resources::registerTemplate("Gameplay/Background/BG_Collection", [](GameObject& root) {
+        auto* picture = root.AddComponent<platform::SpriteRenderer>();
+        picture->sprite = "Sprites/Backgrounds/bg_collection";
+        picture->size = {1280 / kPixelsPerUnit, 800 / kPixelsPerUnit};
+        picture->sortingOrder = -10;
+    });
+}
+
+GameObject* pressable(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at,
+                      Vec2 size, std::function<void()> onClick) {
+    GameObject* o = SceneWidgets::widget(parent, name, at, size);
+    auto* face = o->AddComponent<platform::Image>();
+    face->sprite = sprite;
+    face->preserveAspect = true;
+    auto* button = o->AddComponent<platform::Button>();
+    button->targetGraphic = face;
+    button->onClick.AddListener(std::move(onClick));
+    o->AddComponent<InteractiveButton>();
+    return o;
+}
+
+// The thought bubble over the monster in front; a tap on it picks the monster.
+void statusBubble(GameObject& panel, UIMiniGame& screen) {
+    GameObject* bubble = SceneWidgets::widget(panel, "StatusBubble", {230, 90}, {300, 225});
+    auto* cloud = bubble->AddComponent<platform::Image>();
+    cloud->sprite = ui("thought_bubble_left");
+    bubble->AddComponent<MiniGameBubble>();
+    bubble->SetActive(false);
+    screen.StatusBubble = bubble;
+    screen.StatusIcon = SceneWidgets::image(*bubble, "StatusIcon", ui("emotion_sad"), {10, 22}, {130, 130});
+    screen.Icon_Angry = ui("emotion_angry");
+    screen.Icon_Bored = ui("emotion_bored");
+    screen.Icon_Sad = ui("emotion_sad");
+    screen.Icon_Coming = ui("minigame_coming");
+    screen.ComingSound = "Sounds/Effects/ComingSoon";
+}
+
+// The games that are built, switched off, over a dimmed screen the memory cards lie on.
+void games(GameObject& panel, MiniGameController& host) {
+    GameObject* holder = SceneWidgets::widget(panel, "Games", {}, {1280, 800});
+    auto* gray =
+        SceneWidgets::widget(*holder, "GrayOutBackground", {}, {4000, 4000})->AddComponent<platform::Image>();
+    gray->color = {0.1f, 0.06f, 0.16f, 0.55f};
+    gray->gameObject()->SetActive(false);
+    host.GrayOutBackground = gray->gameObject();
+    MiniGameRegistry::install(host, *holder);
+}
+} // namespace
 
 GameObject* ScreenScenes::miniGames(GameObject& canvas) {
+    registerBackground();
+    platform::Scene& scene = *canvas.scene();
+    auto* host = scene.createObject("MiniGameController")->AddComponent<MiniGameController>();
+
     GameObject* panel = SceneWidgets::widget(canvas, "MiniGamePopup", {}, {1280, 800});
     panel->SetActive(false);
     SceneWidgets::layer(*panel, SceneWidgets::kScreenLayer);
     panel->AddComponent<PanelMusicController>()->music = platform::AudioClip::loadStream(music_tracks::kMap);
-    SceneWidgets::image(*panel, "Background", "Sprites/Backgrounds/bg_meadow", {}, {1600, 1000})
-        ->preserveAspect = false;
-    // The games are not ready yet: the monsters' button, dimmed, and a sun that keeps turning.
-    auto* monsters =
-        SceneWidgets::image(*panel, "Monsters", "Sprites/UI/button_monsters", {0, 40}, {340, 340});
-    monsters->color = {1, 1, 1, 0.6f};
-    auto* sun =
-        SceneWidgets::image(*panel, "Coming", "Sprites/UI/loading_indicator", {170, -110}, {160, 160});
-    // Never loaded here, so it turns for as long as the panel is shown; it only stops for loading.
-    sun->gameObject()->AddComponent<UILoadingIndicator>()->waitsForLevels = false;
-    SceneWidgets::button(*panel, "Button - Back", "Sprites/UI/button_back", {-545, 305}, [] {
-        if (auto* f = UIController::Instance.get()) f->ShowMapPanel();
+    auto* screen = panel->AddComponent<UIMiniGame>();
+    if (GameObject* bar = scene.Find("MonsterBar", true))
+        screen->monsterBar = bar->GetComponent<MonsterBar>();
+
+    // The whole screen takes the drags and the tap on the monster; the buttons lie over it.
+    SceneWidgets::widget(*panel, "Touch Area", {}, {4000, 4000})->AddComponent<platform::Image>()->color =
+        platform::Color::clear();
+    statusBubble(*panel, *screen);
+
+    // The buttons pop in with the screen; the back button pops away when the game is won.
+    GameObject* window = SceneWidgets::widget(*panel, "Window", {}, {1280, 800});
+    SceneWidgets::widget(*window, "Background", {}, {1, 1});
+    SceneWidgets::widget(*window, "Frame", {}, {1, 1});
+    window->AddComponent<UIPopupPanel>();
+    auto ref = platform::Ref<UIMiniGame>(screen);
+    screen->ButtonBack = SceneWidgets::button(*window, "Button - Back", ui("button_back"), {-545, 305}, [] {
+                             if (auto* flow = UIController::Instance.get()) flow->ShowMapPanel();
+                         })->gameObject();
+    screen->ButtonPrevious =
+        pressable(*window, "Button - Previous", ui("arrow_left"), {-520, 0}, {160, 200}, [ref] {
+            if (ref) ref->PreviousMonsterClick();
+        });
+    screen->ButtonNext = pressable(*window, "Button - Next", ui("arrow_right"), {520, 0}, {160, 200}, [ref] {
+        if (ref) ref->NextMonsterClick();
     });
+    // For developers only: the monster in front becomes ready.
+    screen->CheatButton =
+        SceneWidgets::button(*window, "Button - Cheat", ui("button_round_blank"), {545, 305}, [ref] {
+            if (ref) ref->SetMonsterReady();
+        })->gameObject();
+
+    games(*panel, *host);
+    screen->PanelEndGame = ScreenScenes::miniGameEnd(*panel);
     return panel;
 }
 

@@ -12,7 +12,8 @@ class UIController;
 
 // The full screens of the game besides the game panel and the map, each built on the canvas with its
 // buttons wired to the flow: the splash, the profile choice, the parents' report, the monster
-// selection, the new friend, the mini-games (still to come) and the cover that hides a change of screen.
+// selection, the new friend, the mini-games with their victory panel and the cover that hides a change of
+// screen.
 class ScreenScenes {
 public:
     // The splash: title, play (shown once every level is read, a turning sun until then), profile
@@ -23,8 +24,12 @@ public:
     static std::vector<std::pair<std::string, platform::Vec2>> splashPictures();
     // Four big profile pictures, each with the level that child has reached.
     static platform::GameObject* profiles(platform::GameObject& canvas);
-    // The mini-games' panel: the monsters wait there with a turning sun, and a back button to the map.
+    // The mini-games' screen: the carousel of the collection with the bubble of the monster in front,
+    // the host of the games that are built, and the victory panel over it all. It uses the carousel
+    // the monster selection built.
     static platform::GameObject* miniGames(platform::GameObject& canvas);
+    // The victory panel of a won mini-game, switched off, on the mini-games' screen.
+    static platform::GameObject* miniGameEnd(platform::GameObject& screen);
     // The parents' report: the bars of one profile at a time, stepping through the four.
     static platform::GameObject* parentsReport(platform::GameObject& canvas);
     // The choice of the monster before a level: the carousel of the collection, its arrows and OK.

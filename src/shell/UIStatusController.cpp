@@ -3,6 +3,7 @@
 #include "monsters/Monster.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
+#include "selection/MonsterBar.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/UIController.h"
@@ -77,7 +78,9 @@ void UIStatusController::init(std::shared_ptr<Monster> monster) {
 void UIStatusController::OnOKClick() {
     if (auto* analitics = Analitics::Instance.get())
         analitics->treckEvent(AnaliticsCategory::Sel, AnaliticsAction::Open, "Status Popup", 0);
-    // The monster bar that would start on this monster comes with the monster selection screens.
+    // The carousel of the mini-game screen opens on this monster.
+    if (auto* bar = MonsterBar::Instance.get(); bar && CurrentMonster)
+        bar->DefaultMonster = CurrentMonster->MonsterType;
     auto* flow = UIController::Instance.get();
     if (!flow) return;
     flow->ShowPanel(flow->MiniGamePopup.get());

@@ -2,12 +2,15 @@
 
 #include "map/LevelButtonController.h"
 #include "map/UIMapController.h"
+#include "monsters/Monster.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "progress/UserInfo.h"
+#include "shell/UIStatusController.h"
 #include "support/ScopedValue.h"
 
 #include <array>
@@ -208,4 +211,24 @@ TEST(LevelButtonController, TakesItsLevelFromItsName) {
                  {"Pin - Level 3a", -1}, {"Pin 3", -1},          {"Pin - Level -2", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(LevelButtonController::levelIndexFromName(c.name), c.index) << c.name;
+}
+
+TEST(UIMapController, TheStatusPopupShowsOnceForAGrownMonsterThatMissesTheChild) {
+    MapWorld w;
+    auto* popup = w.status->AddComponent<UIStatusController>();
+    w.world.userInfo->AddFriendToCollection(*platform::Resources::load<Monster>("Gameplay/Monsters/Magnet"));
+    w.controller->ShowStatusPopup(); // still growing: nothing to say
+    EXPECT_FALSE(w.status->activeSelf());
+    EXPECT_FALSE(w.controller->isStatusPopupShow);
+    auto magnet = w.world.userInfo->CollectedFriends().front();
+    magnet->setIsReady(true);
+    w.world.userInfo->SetMonsterLevelFaled(*magnet, 2);
+    w.controller->ShowStatusPopup();
+    EXPECT_TRUE(w.status->activeSelf());
+    ASSERT_TRUE(popup->currentMonster());
+    EXPECT_EQ(popup->currentMonster()->MonsterType, MonsterType::Magnet);
+    EXPECT_EQ(popup->currentMonster()->EmotionType(), MonsterEmotionTypes::Angry);
+    w.flow->ClosePopup(w.status);
+    w.controller->ShowStatusPopup();
+    EXPECT_FALSE(w.status->activeSelf());
 }

@@ -1,0 +1,19 @@
+#include "minigames/MiniGameRegistry.h"
+
+#include "minigames/BaseMiniGame.h"
+#include "platform/GameObject.h"
+
+const std::vector<MiniGameRegistry::Entry>& MiniGameRegistry::builtGames() {
+    // A game joins with one line here, e.g. {MiniGameController::GameType::CountTo10, &buildCountTo10}.
+    static const std::vector<Entry> games = {};
+    return games;
+}
+
+void MiniGameRegistry::install(MiniGameController& host, platform::GameObject& screen) {
+    for (const Entry& entry : builtGames()) {
+        BaseMiniGame* game = entry.build ? entry.build(screen) : nullptr;
+        if (!game) continue;
+        game->gameObject()->SetActive(false);
+        host.setGame(entry.type, game);
+    }
+}
