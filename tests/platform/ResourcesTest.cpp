@@ -111,7 +111,9 @@ TEST(Resources, AssetFolderIsTheExplicitOneThenTheInstalledOneThenTheBuiltInOne)
     for (const auto& c : cases) {
         Log::clear();
         EXPECT_EQ(Resources::findRoot(c.explicitDir, c.exeDir, built), c.expected) << c.exeDir;
-        if (c.logged) EXPECT_TRUE(Log::contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(Log::contains(c.logged));
+        }
     }
     Log::clear();
     EXPECT_EQ(Resources::findRoot(nullptr, base / "bare/bin", base / "gone"), base / "gone");
