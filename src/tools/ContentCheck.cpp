@@ -82,7 +82,10 @@ ContentCheck::ContentCheck(fs::path assets) : mAssets(std::move(assets)) {
 std::vector<std::string> ContentCheck::check() {
     mProblems.clear();
     checkLetterTable();
+    mTracing = TracingCheck(mAssets);
     forEachLevel([this](const std::string& file, const XMLLevel& doc) { checkLevel(file, doc); });
+    for (auto& line : mTracing.check())
+        problem(std::move(line));
     // A voice folder that is shipped must be complete; one not shipped yet is listed by "voices".
     for (const auto& line : mMissingVoices) {
         const bool letters = line.find("Sounds/Voice/Letters/") != std::string::npos;
@@ -167,8 +170,12 @@ void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
         problem(file + ": CollectableMonster \"" + *doc.CollectableMonster +
                 "\" is none of Magnet, Fire, Hypnosis, Ice, Larva, Knight");
     auto where = [&](size_t i) { return file + ": segment " + std::to_string(i + 1); };
-    for (size_t i = 0; i < doc.Segments.size(); ++i)
+    for (size_t i = 0; i < doc.Segments.size(); ++i) {
         checkSegment(where(i), doc.monsterInputType, doc.Segments[i]);
+        // The letters a level asks for one by one are the ones its group teaches.
+        if (!isWordKind(doc.monsterInputType) && !doc.Segments[i].MonsterRequiredLetters.empty())
+            mTracing.taught(doc.Segments[i].MonsterRequiredLetters[0], doc.LettersGroup, file);
+    }
     for (const auto& missing : VoiceCheck::missingIn(doc.monsterInputType, doc.Segments))
         mMissingVoices.push_back(where(missing.segment) + ": voice clip missing: " + missing.path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/MonsterInputType.h"
+#include "tools/TracingCheck.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,8 @@
 class Segment;
 class XMLLevel;
 
-// Offline validation of the shipped content: every level document and the letter table. Each problem
+// Offline validation of the shipped content: every level document, the letter table and the tracing
+// shapes. Each problem
 // is one line that starts with the file it is in.
 class ContentCheck {
 public:
@@ -34,4 +36,5 @@ private:
     std::vector<std::string> mProblems;
     std::set<std::u32string> mTableLetters;
     std::vector<std::string> mMissingVoices;
+    TracingCheck mTracing{mAssets};
 };

@@ -1,0 +1,85 @@
+#include "support/ScratchDir.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+ToolRun check(const fs::path& assets) {
+    const std::string command = std::string(ALIFBA_CONTENT_EXE) + " check " + assets.string() + " 2>&1";
+    ToolRun r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        r.out.append(buf.data(), n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void edit(const fs::path& p, const std::regex& pattern, const std::string& with) {
+    const std::string before = read(p);
+    const std::string after =
+        std::regex_replace(before, pattern, with, std::regex_constants::format_first_only);
+    ASSERT_NE(before, after) << p;
+    std::ofstream(p, std::ios::binary) << after;
+}
+
+const fs::path kAssets = ALIFBA_ASSETS_DIR;
+
+} // namespace
+
+TEST(TracingCheck, TheContentCheckRefusesShapesThatCannotBeTraced) {
+    ScratchDir dir;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    fs::create_directories(assets / "Sprites");
+    fs::copy(kAssets / "Sprites/Tracing", assets / "Sprites/Tracing", fs::copy_options::recursive);
+    const fs::path shapes = assets / "Gameplay/Tracing";
+
+    // ج (letter group 2) has no shape any more; خ's file is gone while the index still names it.
+    edit(shapes / "shapes.xml", std::regex(R"(\s*<Shape letter="ج" file="jeem"/>)"), "");
+    fs::remove(shapes / "khah.xml");
+    // dal: no strokes at all; reh: its one stroke has no body; zain: its dot has no fill;
+    // alef: its stroke is shorter than a stone; beh: its dot's picture is not shipped.
+    edit(shapes / "dal.xml", std::regex(R"(<Paths>[^]*</Paths>)"), "<Paths/>");
+    edit(shapes / "reh.xml", std::regex(R"(<Body>[^]*?</Body>)"), "<Body/>");
+    edit(shapes / "zain.xml", std::regex(R"((name="Path2"[^>]*) fill="[^"]*")"), "$1");
+    edit(shapes / "alef.xml", std::regex(R"(guide="[^"]*")"), R"(guide="0,210 0,100")");
+    fs::remove(assets / "Sprites/Tracing/beh/path2.svg");
+
+    const ToolRun r = check(assets);
+    EXPECT_EQ(r.status, 1);
+    for (const char* expected : {
+             "Gameplay/Tracing/shapes.xml: no tracing shape for ج, which Gameplay/Levels/",
+             "Gameplay/Tracing/khah: cannot be read",
+             "Gameplay/Tracing/dal.xml: has no stroke",
+             "Gameplay/Tracing/reh.xml: stroke Path1: no body collider",
+             "Gameplay/Tracing/zain.xml: stroke Path2: no fill picture",
+             "Gameplay/Tracing/alef.xml: stroke Path1: 110 long, shorter than a letter stone is wide (150)",
+             "Gameplay/Tracing/beh.xml: stroke Path2: fill picture missing: Sprites/Tracing/beh/path2",
+         })
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+    EXPECT_EQ(r.out.find("teh.xml"), std::string::npos) << "sound shapes are not named\n" << r.out;
+}
