@@ -95,7 +95,7 @@ BaseMiniGame* LetterTracingScene::build(GameObject& games) {
     game->LettersGroup_3 = groups[2];
     game->LettersGroup_4 = groups[3];
     game->LettersGroup_5 = groups[4];
-    // A developer sees the letters with the most strokes and dots first.
-    game->LettersForTesting = {"ث", "ش", "خ", "ظ", "ق", "ك"};
+    // No developer letters: with the developer flag the queue goes on from game to game, so a developer
+    // meets every letter reached in turn.
     return game;
 }
