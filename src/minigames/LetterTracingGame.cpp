@@ -6,10 +6,12 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Tween.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
+#include "shell/SceneNames.h"
 #include "shell/UIController.h"
 #include "shell/UIPopInOut.h"
 #include "tracing/TR_GameManager.h"
@@ -40,12 +42,22 @@ std::string LetterTracingGame::profileSuffix() {
 
 void LetterTracingGame::OnEnable() {
     StartMiniGame();
+    stepMonsterAside();
     if (GameObject* title = Title.get()) title->SetActive(true);
     if (auto* manager = GameManager.get()) manager->DestroyOldShape();
     UpdateLettersForGroup();
     FillStones();
     Invoke("initStones", kTitleSeconds, [this] { initStones(); });
     if (Analitics::Instance) Analitics::Instance->treckScreen("Letter Tracing" + profileSuffix());
+}
+
+void LetterTracingGame::stepMonsterAside() {
+    GameObject* figure = scene()->Find(scene_names::kMonster);
+    if (!figure || !MonsterPlace) return;
+    const platform::Vec3 at = figure->transform.position();
+    platform::TweenOptions walk;
+    walk.ease = platform::Ease::InOutQuad;
+    platform::Tween::moveWorld(*figure, {*MonsterPlace, at.y, at.z}, kMonsterStepSeconds, walk);
 }
 
 void LetterTracingGame::OnDisable() {

@@ -4,6 +4,7 @@
 #include "platform/Ref.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class LetterTracingGame : public BaseMiniGame {
 public:
     static constexpr float kTitleSeconds = 1.5f, kFirstStoneDelay = 1.5f;
     static constexpr float kPleasedSeconds = 0.5f, kNextStoneDelay = 1.0f;
+    static constexpr float kMonsterStepSeconds = 0.8f;
 
     static inline platform::Ref<LetterTracingGame> Instance;
 
@@ -29,6 +31,8 @@ public:
     // Developer letters, used instead of the groups with the developer flag.
     std::vector<std::string> LettersForTesting;
     std::vector<std::string> LettersGroup_1, LettersGroup_2, LettersGroup_3, LettersGroup_4, LettersGroup_5;
+    // The monster's world x while the letters are traced, out of the letter's way; none: it stays.
+    std::optional<float> MonsterPlace;
     // In play order; their number is the number of letters traced in one game.
     std::vector<platform::Ref<LetterTracingStone>> Stones;
 
@@ -57,6 +61,7 @@ public:
 
 private:
     void setEmotion(int state);
+    void stepMonsterAside();
     static std::string profileSuffix();
 
     std::deque<std::string> shapesQueue;

@@ -16,19 +16,19 @@ using platform::Vec2;
 namespace {
 
 // The stone's face is drawn as large as a letter's box, so the letter fits it at scale 1.
-constexpr float kStoneFace = 640;
+constexpr float kStoneFace = 600;
 
 // Soft colours, one per stone, so the row reads as four different letters.
 const std::array<Color, LetterTracingScene::kStones> kStoneColours{
-    Color::rgb255(0xff, 0xe0, 0x8a), Color::rgb255(0xb8, 0xe8, 0xff), Color::rgb255(0xff, 0xc8, 0xdc),
-    Color::rgb255(0xc8, 0xf0, 0xb8)};
+    Color::rgb255(0xff, 0xe6, 0x9a), Color::rgb255(0xc4, 0xea, 0xff), Color::rgb255(0xff, 0xd2, 0xe4),
+    Color::rgb255(0xd2, 0xf4, 0xc4)};
 
 LetterTracingStone* stone(GameObject& row, int k) {
     const Vec2 at = LetterTracingScene::idlePosition(k);
     GameObject* o = SceneWidgets::widget(row, "Stone " + std::to_string(k + 1), at, {kStoneFace, kStoneFace});
     // The stone's face is on the stone itself: its children are its letter only.
     auto* face = o->AddComponent<platform::Image>();
-    face->sprite = "Sprites/Stones/LetterPrefab_1/base";
+    face->sprite = "Sprites/Tracing/stone";
     face->color = kStoneColours[size_t(k)];
     face->raycastTarget = false;
     auto* s = o->AddComponent<LetterTracingStone>();
@@ -55,7 +55,7 @@ const std::array<std::vector<std::string>, 5>& LetterTracingScene::letterGroups(
 
 Vec2 LetterTracingScene::idlePosition(int stone) {
     // A column down the right side, first stone at the top.
-    return {548, 255 - 170 * float(stone)};
+    return {548, 235 - 160 * float(stone)};
 }
 
 BaseMiniGame* LetterTracingScene::build(GameObject& games) {
@@ -88,6 +88,7 @@ BaseMiniGame* LetterTracingScene::build(GameObject& games) {
     game->VictoryFromBored = "Sounds/Voice/MiniGames/VictoryFromBored";
     game->VictoryFromSad = "Sounds/Voice/MiniGames/VictoryFromSad";
     game->StartTraceingSound = kStartSound;
+    game->MonsterPlace = kMonsterPlace;
     game->Stones = std::move(stones);
     const auto& groups = letterGroups();
     game->LettersGroup_1 = groups[0];
