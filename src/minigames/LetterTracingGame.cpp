@@ -18,6 +18,8 @@
 #include "tracing/TR_Shape.h"
 #include "tracing/TR_ShapeLibrary.h"
 
+#include <algorithm>
+
 using platform::GameObject;
 
 void LetterTracingGame::Awake() {
@@ -55,9 +57,21 @@ void LetterTracingGame::stepMonsterAside() {
     GameObject* figure = scene()->Find(scene_names::kMonster);
     if (!figure || !MonsterPlace) return;
     const platform::Vec3 at = figure->transform.position();
+    mMonsterHome = at;
+    walkMonster(*figure, {*MonsterPlace, at.y, at.z});
+}
+
+void LetterTracingGame::walkMonster(GameObject& figure, platform::Vec3 to) {
     platform::TweenOptions walk;
     walk.ease = platform::Ease::InOutQuad;
-    platform::Tween::moveWorld(*figure, {*MonsterPlace, at.y, at.z}, kMonsterStepSeconds, walk);
+    platform::Tween::moveWorld(figure, to, kMonsterStepSeconds, walk);
+}
+
+bool LetterTracingGame::lettersLeft() const {
+    for (size_t k = size_t(std::max(currentStone, 0)); k < Stones.size(); ++k)
+        if (LetterTracingStone* stone = Stones[k].get(); stone && stone->gameObject()->activeSelf())
+            return true;
+    return false;
 }
 
 void LetterTracingGame::OnDisable() {
@@ -166,6 +180,9 @@ void LetterTracingGame::onStoneHided() {
         if (TR_Shape* shape = stone->shape()) shape->DisableTracingHand();
     }
     ++currentStone;
+    // The last letter is done: the monster comes back to the middle during the praise, for its thanks.
+    if (!lettersLeft() && mMonsterHome)
+        if (GameObject* figure = scene()->Find(scene_names::kMonster)) walkMonster(*figure, *mMonsterHome);
     ShowPositiveFeedback();
     setEmotion(1);
     Invoke("sd", kPleasedSeconds, [this] { sd(); });

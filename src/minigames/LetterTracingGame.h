@@ -62,9 +62,14 @@ public:
 private:
     void setEmotion(int state);
     void stepMonsterAside();
+    static void walkMonster(platform::GameObject& figure, platform::Vec3 to);
+    // A stone from the current one on still holds a letter.
+    bool lettersLeft() const;
     static std::string profileSuffix();
 
     std::deque<std::string> shapesQueue;
     int currentStone = 0;
     platform::Ref<platform::GameObject> FeedbackGO;
+    // Where the monster stood before it stepped aside.
+    std::optional<platform::Vec3> mMonsterHome;
 };

@@ -55,7 +55,8 @@ const std::array<std::vector<std::string>, 5>& LetterTracingScene::letterGroups(
 
 Vec2 LetterTracingScene::idlePosition(int stone) {
     // A column down the right side, first stone at the top.
-    return {548, 235 - 160 * float(stone)};
+    // Below the bunting and the corner button, clear of the letter's stone in the middle.
+    return {550, 200 - 152 * float(stone)};
 }
 
 BaseMiniGame* LetterTracingScene::build(GameObject& games) {

@@ -20,7 +20,7 @@ public:
     static const std::array<std::vector<std::string>, 5>& letterGroups();
     // Where a stone's letter is traced, in canvas units, and the stones' scales in the row and there.
     static constexpr platform::Vec2 kMiddle{60, 10};
-    static constexpr float kIdleScale = 0.26f, kGameScale = 0.9f;
+    static constexpr float kIdleScale = 0.24f, kGameScale = 0.9f;
     // The monster steps aside to the left, in the main camera's world, and watches the letters.
     static constexpr float kMonsterPlace = -4.4f;
     static constexpr const char* kStartSound = "Sounds/Effects/StartTracing";

@@ -4,6 +4,7 @@
 #include "minigames/LetterTracingGame.h"
 #include "minigames/LetterTracingStone.h"
 #include "monsters/Monster.h"
+#include "monsters/MonsterPosition.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
@@ -146,11 +147,13 @@ TEST(LetterTracingGame, TracingEveryLetterWinsTheGameAndCheersTheMonsterUp) {
     auto* animator =
         w.world.scene().Find(scene_names::kMonster)->GetComponentInChildren<platform::Animator>();
     ASSERT_TRUE(animator);
-    bool pleased = false;
+    bool pleased = false, aside = false;
+    platform::GameObject* figure = w.world.scene().Find(scene_names::kMonster);
     for (float t = 0; t < 240 && !w.endPanel()->activeSelf() && !child.stuck(); t += 1.0f / 60) {
         child.step(1.0f / 60, game().GameManager.get());
         w.world.step();
         pleased = pleased || animator->GetInteger("EmotionState") == 1;
+        aside = aside || (game().GameManager->shape && figure->transform.position().x < -3);
     }
     ASSERT_FALSE(child.stuck());
     EXPECT_TRUE(w.endPanel()->activeSelf()) << "the victory panel";
@@ -160,6 +163,10 @@ TEST(LetterTracingGame, TracingEveryLetterWinsTheGameAndCheersTheMonsterUp) {
         EXPECT_TRUE(lettersUpTo(1).count(l.letter)) << l.letter << " is not of the first group";
     }
     EXPECT_TRUE(pleased) << "the monster is pleased after a letter";
+    // It watched the letters from the side and comes back to the middle for its thanks.
+    EXPECT_TRUE(aside);
+    w.world.stepSeconds(3);
+    EXPECT_NEAR(figure->transform.position().x, figure->GetComponent<MonsterPosition>()->EndScreen.x, 0.1f);
     EXPECT_EQ(monster->EmotionType(), MonsterEmotionTypes::Happy);
     EXPECT_FALSE(animator->GetBool("IsSad"));
     EXPECT_FALSE(w.host->CurrentGame());
