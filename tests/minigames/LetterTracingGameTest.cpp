@@ -5,10 +5,12 @@
 #include "minigames/LetterTracingStone.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterPosition.h"
+#include "platform/AnalyticsClient.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "scene/LetterTracingScene.h"
+#include "shell/Analitics.h"
 #include "shell/SceneNames.h"
 #include "support/ScopedValue.h"
 #include "tracing/TR_GameManager.h"
@@ -133,6 +135,7 @@ TEST(LetterTracingGame, WithTheDeveloperFlagTheNextGameGoesOnWithTheLettersNotYe
 
 TEST(LetterTracingGame, TracingEveryLetterWinsTheGameAndCheersTheMonsterUp) {
     TracingGameWorld w;
+    w.world.scene().createObject("Analitics")->AddComponent<Analitics>();
     auto monster = w.screen()->currentMonster;
     ASSERT_TRUE(monster);
     ASSERT_EQ(monster->MonsterType, MonsterType::Hypnosis);
@@ -170,6 +173,12 @@ TEST(LetterTracingGame, TracingEveryLetterWinsTheGameAndCheersTheMonsterUp) {
     EXPECT_EQ(monster->EmotionType(), MonsterEmotionTypes::Happy);
     EXPECT_FALSE(animator->GetBool("IsSad"));
     EXPECT_FALSE(w.host->CurrentGame());
+    std::vector<std::string> screens;
+    for (const auto& e : w.world.analytics())
+        if (e.name == platform::AnalyticsClient::kScreenViewEvent) screens.push_back(e.screen);
+    ASSERT_GE(screens.size(), 2u);
+    EXPECT_EQ(screens.front().rfind("Letter Tracing - Profile: ", 0), 0u) << screens.front();
+    EXPECT_EQ(screens.back().rfind("Letter Tracing Done - Profile: ", 0), 0u) << screens.back();
     EXPECT_GE(w.audio->playCount(LetterTracingScene::kStartSound), size_t(LetterTracingScene::kStones));
     EXPECT_GE(w.audio->playCount("Sounds/Voice/Letters/" + traced.front().letter), 1u) << "its name spoken";
 }
