@@ -422,6 +422,17 @@ def coming_soon(b):
     return b.mix(parts, fx=["pad", "0", "0.3", "reverb", "30", "50", "40"])
 
 
+def start_tracing(b):
+    # The letter is in the middle and waits for the finger: a soft pencil stroke on paper and two gentle
+    # rising bell notes, quiet enough for the letter's spoken name to stand out over it.
+    scratch = b.noise(0.22, "pinknoise", attack=0.03, decay=10, vol=0.08,
+                      fx=["bandpass", "3200", "1.5q", "tremolo", "38", "40"])
+    low = b.bell(hz("D6"), 0.4, decay=14, vol=0.2, bright=0.6)
+    high = b.bell(hz("A6"), 0.35, decay=12, vol=0.22, bright=0.6)
+    return b.mix([(0, scratch), (0.12, low), (0.24, high)],
+                 fx=["pad", "0", "0.2", "reverb", "25", "50", "35"])
+
+
 # name, builder, duration in seconds, loudness offset in dB
 CLIPS = [
     ("StoneAppear", stone_appear, 0.15, -1.0),
@@ -451,6 +462,7 @@ CLIPS = [
     ("PettingStroke", petting_stroke, 0.60, -3.0),
     ("Cheering", cheering, 0.70, 0.0),
     ("ComingSoon", coming_soon, 1.10, -2.0),
+    ("StartTracing", start_tracing, 0.60, -4.0),
 ]
 
 

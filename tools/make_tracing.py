@@ -347,6 +347,23 @@ def shared_pictures():
             '<circle cx="376" cy="378" r="9" fill="#ff9f9f" opacity="0.7"/><circle cx="456" cy="378" r="9" fill="#ff9f9f" opacity="0.7"/>\n')
     write_svg('win_dialog.svg', svg(832, 520, body))
     write_svg('title_tracing.svg', title_svg())
+    write_svg('stone.svg', stone_svg())
+
+
+def stone_svg():
+    """The tracing game's letter stone: a smooth round pebble in pale greys that the game tints, with a
+    soft shine at the top left; wide enough that a letter's box fits on its face."""
+    body = ('<defs><radialGradient id="gFace" cx="38%" cy="30%" r="75%">'
+            '<stop offset="0%" stop-color="#ffffff"/><stop offset="60%" stop-color="#f2f2f6"/>'
+            '<stop offset="100%" stop-color="#d4d4de"/></radialGradient></defs>\n'
+            '<ellipse cx="260" cy="272" rx="238" ry="228" fill="#2a1f3a" opacity="0.18"/>\n'
+            f'<ellipse cx="256" cy="256" rx="236" ry="226" fill="url(#gFace)" stroke="{INK}" stroke-width="10"/>\n'
+            '<ellipse cx="256" cy="262" rx="206" ry="192" fill="none" stroke="#ffffff" stroke-width="8" '
+            'opacity="0.55"/>\n'
+            '<ellipse cx="160" cy="124" rx="62" ry="30" fill="#ffffff" opacity="0.7" '
+            'transform="rotate(-30 160 124)"/>\n'
+            '<circle cx="236" cy="96" r="12" fill="#ffffff" opacity="0.6"/>\n')
+    return svg(512, 512, body)
 
 
 def title_svg():

@@ -15,7 +15,7 @@ bool toLong(std::string_view s, long& out) {
 
 bool takesValue(std::string_view a) {
     for (std::string_view o : {"--level", "--window", "--frames", "--screenshot", "--data-dir", "--net-path",
-                               "--tour", "--autoplay", "--mistakes", "--seed"})
+                               "--tour", "--autoplay", "--autoplay-minigame", "--mistakes", "--seed"})
         if (a == o) return true;
     return false;
 }
@@ -36,6 +36,9 @@ const char* gameUsage() {
            "  --frames N         stop after N frames (headless: N frames after the levels are read)\n"
            "  --headless         no window and no sound\n"
            "  --autoplay N       with --headless: a scripted child plays N levels, one line each\n"
+           "  --autoplay-minigame tracing\n"
+           "                     with --headless: a scripted child traces every letter of the tracing\n"
+           "                     game, one line each, then the victory\n"
            "  --mistakes P       autoplay: chance per segment (0 to 1) of a mistake\n"
            "  --seed S           autoplay: pin every random draw\n"
            "Developer options (never stored):\n"
@@ -78,7 +81,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             o.debugAddAllMonsters = true;
         } else if (a == "--debug-clear-store") {
             o.debugClearStore = true;
-        } else if (a == "--autoplay" || a == "--mistakes" || a == "--seed" || a == "--net-path") {
+        } else if (a == "--autoplay" || a == "--autoplay-minigame" || a == "--mistakes" || a == "--seed" ||
+                   a == "--net-path") {
             // read by the autoplay and the level loader
         } else if (a == "--data-dir") {
             o.dataDir = v;

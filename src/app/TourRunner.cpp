@@ -3,6 +3,8 @@
 #include "content/RTL.h"
 #include "levelplay/GameplayController.h"
 #include "map/LevelButtonController.h"
+#include "minigames/LetterTracingGame.h"
+#include "minigames/LetterTracingStone.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/UIMiniGame.h"
 #include "monsters/Monster.h"
@@ -14,6 +16,7 @@
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "progress/UIProfileSelectionButton.h"
 #include "progress/UIProfileSelectionController.h"
 #include "scene/GameScene.h"
@@ -24,6 +27,9 @@
 #include "shell/UILevelEndController.h"
 #include "shell/UIPanelSplash.h"
 #include "shell/UIStatusController.h"
+#include "tracing/TR_GameManager.h"
+#include "tracing/TR_Path.h"
+#include "tracing/TR_Shape.h"
 
 #include <algorithm>
 #include <chrono>
@@ -201,7 +207,38 @@ void TourRunner::miniGames(UIController& flow) {
     if (auto* host = MiniGameController::Instance.get()) host->StartRandomGame(monster);
     stepSeconds(2.5f); // the monster glides to the middle as the iris closes onto it
     shoot("minigame-victory");
+    flow.ShowPanel(flow.MapPanel.get());
+    stepSeconds(1.5f);
+    tracing(flow, monster);
     monster->setIsReady(wasReady);
+}
+
+// The tracing game with the same monster, for this once a tracing monster: the first letter in the
+// middle, its first stroke half traced in the pencil's colour while the demonstration hand shows it.
+void TourRunner::tracing(UIController& flow, const std::shared_ptr<Monster>& monster) {
+    const auto game = monster->MiniGame;
+    monster->MiniGame = MiniGameController::GameType::LetterTracing;
+    flow.ShowPanel(flow.MiniGamePopup.get());
+    stepSeconds(1.5f);
+    if (UIMiniGame* screen = UIMiniGame::Instance.get()) {
+        screen->onMonsterLocated(monster);
+        screen->Done();
+    }
+    stepSeconds(UIMiniGame::kGotoMiniGameDelay + LetterTracingGame::kTitleSeconds +
+                LetterTracingGame::kFirstStoneDelay + LetterTracingStone::kOpenSeconds + 0.2f);
+    auto* tracingGame = LetterTracingGame::Instance.get();
+    TR_GameManager* manager = tracingGame ? tracingGame->GameManager.get() : nullptr;
+    TR_Shape* shape = manager ? manager->shape.get() : nullptr;
+    TR_Path* first = shape && !shape->paths.empty() ? shape->paths.front().get() : nullptr;
+    if (platform::Image* fill = first ? first->fillImage() : nullptr) {
+        fill->color = manager->currentPencilColor;
+        fill->fillAmount = first->completeOffset * 0.5f;
+        shoot("tracing");
+    } else {
+        platform::Log::error("Tour: the tracing game shows no letter");
+        mOk = false;
+    }
+    monster->MiniGame = game;
     flow.ShowPanel(flow.MapPanel.get());
     stepSeconds(1.5f);
 }

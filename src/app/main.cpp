@@ -3,6 +3,7 @@
 #include "app/TourRunner.h"
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
+#include "autoplay/MiniGameAutoplay.h"
 #include "content/RTL.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
     configureLevelServer(argc, argv);
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();
+        if (!autoplay->miniGame.empty()) return runMiniGameAutoplay(*autoplay, std::cout);
         return runAutoplay(*autoplay, std::cout);
     }
     return o.headless && o.tour.empty() ? runHeadless(o) : runWithSdl(o);

@@ -25,7 +25,9 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg != "--autoplay" && arg != "--mistakes" && arg != "--seed" && arg != "--level") continue;
+        if (arg != "--autoplay" && arg != "--autoplay-minigame" && arg != "--mistakes" && arg != "--seed" &&
+            arg != "--level")
+            continue;
         if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
         const std::string_view value = argv[++i];
         tuned = tuned || arg == "--mistakes" || arg == "--seed";
@@ -34,6 +36,10 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
             int64_t first = 0;
             if (!parseNumber(value, first) || first < 0) return fail("--level needs a level index from 0");
             o.firstLevel = static_cast<int>(std::min<int64_t>(first, std::numeric_limits<int>::max()));
+        } else if (arg == "--autoplay-minigame") {
+            wanted = true;
+            o.miniGame = std::string(value);
+            if (o.miniGame.empty()) return fail("--autoplay-minigame wants a mini-game name (tracing)");
         } else if (arg == "--autoplay") {
             wanted = true;
             if (!parseNumber(value, o.levels) || o.levels < 1)
@@ -47,6 +53,6 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
             o.seed = seed;
         }
     }
-    if (!wanted) return fail(tuned ? "--mistakes and --seed go with --autoplay" : "");
+    if (!wanted) return fail(tuned ? "--mistakes and --seed go with --autoplay or --autoplay-minigame" : "");
     return o;
 }

@@ -8,8 +8,10 @@
 //   --level L        the first level played is index L (0 when absent)
 //   --mistakes P     chance per segment (0 to 1) that the child feeds a wrong stone or lets time run out
 //   --seed S         pins every random draw of the game and the child; from the clock when absent
+//   --autoplay-minigame NAME   play that mini-game instead of levels ("tracing")
 struct AutoplayOptions {
     int levels = 0;
+    std::string miniGame;
     int firstLevel = 0;
     float mistakes = 0;
     std::optional<uint64_t> seed;

@@ -101,7 +101,12 @@ GameplayController& AutoplayRunner::game() {
     return *mWorld->parts.game;
 }
 
+platform::HeadlessBackend& AutoplayRunner::screen() {
+    return *mWorld->screen;
+}
+
 void AutoplayRunner::step() {
+    if (beforeFrame) beforeFrame(kFrame);
     if (mWorld->child) mWorld->child->step(kFrame);
     if (mWorld->menu) mWorld->menu->step(kFrame);
     mWorld->engine->step(kFrame);

@@ -59,6 +59,10 @@ public:
     uint64_t seed() const { return mSeed; }
     long frames() const { return mFrames; }
     GameplayController& game();
+    // One frame of 1/60 s, as the run steps it; `beforeFrame` (when set) moves another finger first.
+    void stepFrame() { step(); }
+    std::function<void(float)> beforeFrame;
+    platform::HeadlessBackend& screen();
 
     // Seconds of game time a screen may take to answer a tap before the run gives up on it.
     static constexpr float kScreenTimeLimit = 30;

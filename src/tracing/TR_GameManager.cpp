@@ -69,7 +69,16 @@ void TR_GameManager::loadShape(TR_Shape* newShape) {
     if (winDialog) winDialog->Hide();
     DestroyOldShape();
     if (!newShape) return;
+    // The shape keeps its size on screen too, so a letter handed over from a scaled holder does not jump.
+    platform::Transform& t = newShape->gameObject()->transform;
+    const Vec3 worldScale = t.lossyScale();
     newShape->gameObject()->SetParent(shapeParent.get(), true);
+    if (shapeParent) {
+        const Vec3 parentScale = shapeParent->transform.lossyScale();
+        auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
+        t.localScale = {ratio(worldScale.x, parentScale.x), ratio(worldScale.y, parentScale.y),
+                        ratio(worldScale.z, parentScale.z)};
+    }
     shape = newShape;
     skipBrokenPaths();
     newShape->Spell();

@@ -36,17 +36,28 @@ TEST(GameCommandLine, HeadlessAutoplayPrintsALinePerLevel) {
     EXPECT_EQ(runGame("--headless --frames 30 --level 1" + dataDir).status, 0);
 }
 
+// The tracing game played by the scripted child: a line per letter, then the victory.
+TEST(GameCommandLine, HeadlessTracingAutoplayPrintsALinePerLetter) {
+    ScratchDir data;
+    GameRun r = runGame("--headless --autoplay-minigame tracing --seed 3 --data-dir " + data.path());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind("trace=", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nvictory monster=Hypnosis letters=4 emotion=Happy"), std::string::npos) << r.out;
+    EXPECT_EQ(runGame("--headless --autoplay-minigame memory --data-dir " + data.path()).status, 2);
+}
+
 // --help lists every option and ends well; an option without its value says which one needs a value.
 TEST(GameCommandLine, HelpListsEveryOptionAndAMissingValueIsNamed) {
     GameRun help = runGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option :
          {"--level", "--window", "--data-dir", "--verbose", "--net-path", "--trace-input", "--screenshot",
-          "--frames", "--headless", "--autoplay", "--mistakes", "--seed", "--help", "ALIFBA_NET_PATH",
-          "--debug-open-all-levels", "--debug-add-all-monsters", "--debug-clear-store"})
+          "--frames", "--headless", "--autoplay", "--autoplay-minigame", "--mistakes", "--seed", "--help",
+          "ALIFBA_NET_PATH", "--debug-open-all-levels", "--debug-add-all-monsters", "--debug-clear-store"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
-    const std::vector<std::string> missing{"--level", "--data-dir", "--autoplay", "--net-path"};
+    const std::vector<std::string> missing{"--level", "--data-dir", "--autoplay", "--autoplay-minigame",
+                                           "--net-path"};
     for (const std::string& option : missing) {
         GameRun r = runGame("--headless " + option);
         EXPECT_EQ(r.status, 2) << option;

@@ -19,6 +19,11 @@ TEST(AutoplayOptionsTest, ReadsItsOwnArgumentsAmongTheGames) {
     EXPECT_FLOAT_EQ(o->mistakes, 0.25f);
     EXPECT_EQ(o->seed, 42u);
 
+    auto tracing = parse({"--headless", "--autoplay-minigame", "tracing", "--seed", "7"});
+    ASSERT_TRUE(tracing);
+    EXPECT_EQ(tracing->miniGame, "tracing");
+    EXPECT_EQ(tracing->seed, 7u);
+
     auto plain = parse({"--autoplay", "1"});
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->mistakes, 0);
@@ -40,6 +45,8 @@ TEST(AutoplayOptionsTest, NoAutoplayIsNoErrorButBadValuesAre) {
         {"--mistakes", "0.5"},
         {"--autoplay", "2", "--level", "-1"},
         {"--autoplay", "2", "--level"},
+        {"--autoplay-minigame"},
+        {"--autoplay-minigame", ""},
     };
     for (const auto& args : bad) {
         error.clear();

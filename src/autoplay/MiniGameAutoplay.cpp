@@ -1,0 +1,134 @@
+#include "autoplay/MiniGameAutoplay.h"
+
+#include "autoplay/AutoplayRunner.h"
+#include "autoplay/ChildHand.h"
+#include "autoplay/MenuChild.h"
+#include "autoplay/TracingChild.h"
+#include "minigames/LetterTracingGame.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/UIMiniGame.h"
+#include "monsters/Monster.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "progress/UserInfo.h"
+#include "selection/MonsterBar.h"
+#include "shell/UIController.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+constexpr const char* kTracingMonster = "Gameplay/Monsters/Hypnosis";
+// Game seconds the whole game may take before the run gives up on it.
+constexpr float kGameTimeLimit = 600;
+
+const char* emotionName(MonsterEmotionTypes e) {
+    switch (e) {
+    case MonsterEmotionTypes::Happy:
+        return "Happy";
+    case MonsterEmotionTypes::Angry:
+        return "Angry";
+    case MonsterEmotionTypes::Bored:
+        return "Bored";
+    case MonsterEmotionTypes::Sad:
+        return "Sad";
+    case MonsterEmotionTypes::NONE:
+        break;
+    }
+    return "NONE";
+}
+
+bool waitUntil(AutoplayRunner& runner, float seconds, const std::function<bool()>& done) {
+    const float start = platform::Time::time();
+    while (!done()) {
+        if (platform::Time::time() - start > seconds) return false;
+        runner.stepFrame();
+    }
+    return true;
+}
+
+// The tracing monster joins the collection grown and sad, and stands in front of the carousel.
+std::shared_ptr<Monster> sadTracingMonster() {
+    auto* info = UserInfo::Instance.get();
+    auto model = platform::Resources::load<Monster>(kTracingMonster);
+    if (!info || !model) return nullptr;
+    if (!info->HasCollectedFriend(*model)) info->AddFriendToCollection(*model);
+    for (auto& m : info->CollectedFriends()) {
+        if (m->MonsterType != model->MonsterType) continue;
+        m->setIsReady(true);
+        info->SetMonsterLevelFaled(*m, 10);
+        m->updateEmotionType();
+        return m;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int runMiniGameAutoplay(const AutoplayOptions& options, std::ostream& out) {
+    if (options.miniGame != "tracing") {
+        platform::Log::error("Autoplay: no mini-game named '" + options.miniGame + "' (there is: tracing)");
+        return 2;
+    }
+    // The run opens every level for itself; the game draws its letters as for this child, developer or not.
+    const bool developer = UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS;
+    AutoplayRunner runner(options);
+    platform::Log::info("Autoplay seed: " + std::to_string(runner.seed()));
+    if (!runner.prepare()) return 1;
+    UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = developer;
+    UIController& flow = *UIController::Instance;
+    auto monster = sadTracingMonster();
+    if (!monster) {
+        platform::Log::error("Autoplay: the tracing monster cannot be collected");
+        return 1;
+    }
+    if (auto* bar = MonsterBar::Instance.get()) bar->DefaultMonster = monster->MonsterType;
+    flow.ShowPanel(flow.MiniGamePopup.get());
+
+    int letters = 0;
+    TracingChild tracer(runner.screen(), [&](const TracingChild::Letter& l) {
+        ++letters;
+        out << "trace=" << l.letter << " strokes=" << l.strokesDone << "/" << l.strokes << '\n' << std::flush;
+    });
+    ChildHand finger(runner.screen());
+    runner.beforeFrame = [&](float dt) {
+        finger.step(dt);
+        auto* game = LetterTracingGame::Instance.get();
+        tracer.step(dt, game && game->gameObject()->activeInHierarchy() ? game->GameManager.get() : nullptr);
+    };
+    // The monster in front, with its bubble: the child taps it.
+    const auto inFront = [&] {
+        UIMiniGame* screen = UIMiniGame::Instance.get();
+        return screen && MenuChild::screenStill() && screen->currentMonster == monster;
+    };
+    if (!waitUntil(runner, AutoplayRunner::kScreenTimeLimit, inFront)) {
+        platform::Log::error("Autoplay: the tracing monster never came to the front of the mini-game screen");
+        return 1;
+    }
+    runner.stepFrame();
+    finger.tap([] { return std::optional<platform::Vec2>(platform::Vec2{0, 0}); });
+    auto* host = MiniGameController::Instance.get();
+    if (!waitUntil(runner, AutoplayRunner::kScreenTimeLimit,
+                   [&] { return host && host->CurrentGame() == LetterTracingGame::Instance.get(); })) {
+        platform::Log::error("Autoplay: a tap on the tracing monster did not start its game");
+        return 1;
+    }
+    UIMiniGame* screen = UIMiniGame::Instance.get();
+    const auto ended = [&] {
+        return tracer.stuck() || (screen && screen->PanelEndGame && screen->PanelEndGame->activeSelf());
+    };
+    if (!waitUntil(runner, kGameTimeLimit, ended) || tracer.stuck()) {
+        platform::Log::error(tracer.stuck() ? "Autoplay: a stroke did not take after several tries"
+                                            : "Autoplay: the tracing game did not end");
+        return 1;
+    }
+    out << "victory monster=" << monster->name << " letters=" << letters
+        << " emotion=" << emotionName(monster->EmotionType()) << " panel=1\n"
+        << std::flush;
+    runner.beforeFrame = nullptr;
+    return 0;
+}
