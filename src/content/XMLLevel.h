@@ -3,6 +3,7 @@
 #include "content/MonsterInputType.h"
 #include "content/Segment.h"
 #include "platform/Routine.h"
+#include "platform/XmlError.h"
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,10 @@ public:
     static int calcLetterMaxScore(const Level& level);
     static int calcWordMaxScore(const Level& level);
     static int maxScore(const Level& level);
+    // Binds `bytes` to `out` and checks every number against LevelBounds: the first problem, with its
+    // position in `document`, or none. The reader and the content check read documents this way.
+    static std::optional<platform::xml::XmlError> read(std::string_view bytes, std::string_view document,
+                                                       XMLLevel& out);
     // Why a document that reads well still cannot be played, or nothing.
     static std::optional<std::string> unplayable(const XMLLevel& doc);
 

@@ -113,7 +113,7 @@ void ContentCheck::forEachLevel(const LevelVisitor& visit) {
             continue;
         }
         XMLLevel doc;
-        if (auto error = platform::xml::read(*text, file, XMLLevel::kRoot, doc)) {
+        if (auto error = XMLLevel::read(*text, file, doc)) {
             problem(error->text());
             continue;
         }

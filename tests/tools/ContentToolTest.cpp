@@ -125,6 +125,26 @@ TEST(ContentToolTest, MaxScorePrintsOneLinePerDocument) {
 
     ToolRun missing = runTool("maxscore " + file.string() + ".none");
     EXPECT_EQ(missing.status, 1);
+
+    // A level number no game has: refused, not wrapped round into a wrong score.
+    for (const char* name : {"level2147483646.xml", "level99999999999.xml"}) {
+        const fs::path far = fs::path(dir.path()) / name;
+        fs::copy_file(file, far);
+        ToolRun r2 = runTool("maxscore " + far.string());
+        EXPECT_EQ(r2.status, 1) << r2.out;
+        EXPECT_NE(r2.out.find("past the last level"), std::string::npos) << r2.out;
+    }
+}
+
+TEST(ContentToolTest, CheckRefusesNumbersOutsideWhatPlayCanUse) {
+    ScratchDir dir;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    replaceIn(assets / "Gameplay/Levels/level2.xml", "SegmentTime=\"15\"", "SegmentTime=\"2.5e8\"");
+    ToolRun r = runTool("check " + assets.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Gameplay/Levels/level2.xml:2:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("outside what play can use"), std::string::npos) << r.out;
 }
 
 TEST(ContentToolTest, VoicesListsTheClipsTheLevelsNeed) {
