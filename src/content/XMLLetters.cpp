@@ -42,6 +42,7 @@ platform::Routine XMLLetters::LoadFromResources(std::string path) {
 bool XMLLetters::SerializeLevelFromXML(std::string_view path, std::string_view bytes) {
     const std::string where(path);
     if (auto error = platform::xml::read(bytes, path, "XMLLetters", *this)) {
+        error->message = platform::Log::shorten(error->message, 300);
         platform::Log::error("Letter table " + error->text());
         return false;
     }

@@ -122,7 +122,10 @@ void XMLLevel::loadCollectableMonster(const std::string& name, Level& level) {
 std::optional<platform::xml::XmlError> XMLLevel::read(std::string_view bytes, std::string_view document,
                                                       XMLLevel& out) {
     XMLLevel doc;
-    if (auto error = platform::xml::read(bytes, document, kRoot, doc)) return error;
+    if (auto error = platform::xml::read(bytes, document, kRoot, doc)) {
+        error->message = Log::shorten(error->message, kMaxQuotedBytes);
+        return error;
+    }
     if (auto error = LevelBounds::check(bytes, document)) return error;
     out = std::move(doc);
     return std::nullopt;

@@ -36,6 +36,8 @@ public:
     static inline std::function<std::shared_ptr<Monster>(const std::string& path)> LoadMonsterAsset;
 
     static constexpr const char* kRoot = "XMLLevel";
+    // An error that quotes the document (a value that does not parse) is cut to this many bytes.
+    static constexpr size_t kMaxQuotedBytes = 300;
 
     template <class V> void fields(V& v) {
         v.attr("monsterInputType", monsterInputType);

@@ -217,6 +217,17 @@ TEST(XMLLevelTest, NumbersPlayCannotUseRefuseTheDocumentAtTheirPosition) {
         EXPECT_TRUE(readDoc(doc(std::string("SegmentTime='") + time + "'", kOneSegment)).ok) << time;
 }
 
+TEST(XMLLevelTest, AHugeValueIsQuotedShortInTheRefusal) {
+    const std::string huge(10 * 1024 * 1024, '7');
+    for (const std::string& value : {huge + "x", "1" + huge}) {
+        Log::clear();
+        EXPECT_FALSE(readDoc(doc("SegmentTime='" + value + "'", kOneSegment)).ok);
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_LT(Log::lines()[0].text.size(), 500u);
+        EXPECT_NE(Log::lines()[0].text.find("SegmentTime"), std::string::npos);
+    }
+}
+
 TEST(XMLLevelTest, MaxScoreOfTheLongestTimesAndLevelIdsFitsAnInt) {
     Level level;
     level.levelId = 2147483647;
