@@ -27,7 +27,10 @@ private:
     void forEachLevel(const LevelVisitor& visit);
     void checkLetterTable();
     void checkLevel(const std::string& file, const XMLLevel& doc);
-    void checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment);
+    void checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment,
+                      float levelTime);
+    void checkPlayable(const std::string& where, const char* name, double value);
+    void checkSpawnOverlaps(const std::string& where, const Segment& segment);
     void checkText(const std::string& where, const std::string& text);
     // A line that quotes content (a stone of ten megabytes) is cut to a readable length.
     void problem(const std::string& line) { mProblems.push_back(platform::Log::shorten(line, 400)); }
