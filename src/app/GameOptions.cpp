@@ -15,7 +15,7 @@ bool toLong(std::string_view s, long& out) {
 
 bool takesValue(std::string_view a) {
     for (std::string_view o : {"--level", "--window", "--frames", "--screenshot", "--data-dir", "--net-path",
-                               "--tour", "--autoplay", "--mistakes", "--seed"})
+                               "--tour", "--autoplay", "--monkey", "--mistakes", "--seed"})
         if (a == o) return true;
     return false;
 }
@@ -36,8 +36,10 @@ const char* gameUsage() {
            "  --frames N         stop after N frames (headless: N frames after the levels are read)\n"
            "  --headless         no window and no sound\n"
            "  --autoplay N       with --headless: a scripted child plays N levels, one line each\n"
+           "  --monkey N         with --headless: random input plays N levels and reports how they\n"
+           "                     ended and how frame time and memory moved\n"
            "  --mistakes P       autoplay: chance per segment (0 to 1) of a mistake\n"
-           "  --seed S           autoplay: pin every random draw\n"
+           "  --seed S           autoplay and monkey: pin every random draw\n"
            "Developer options (never stored):\n"
            "  --debug-open-all-levels   every level of the map can be played\n"
            "  --debug-add-all-monsters  every monster counts as collected\n"
@@ -78,7 +80,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             o.debugAddAllMonsters = true;
         } else if (a == "--debug-clear-store") {
             o.debugClearStore = true;
-        } else if (a == "--autoplay" || a == "--mistakes" || a == "--seed" || a == "--net-path") {
+        } else if (a == "--autoplay" || a == "--monkey" || a == "--mistakes" || a == "--seed" ||
+                   a == "--net-path") {
             // read by the autoplay and the level loader
         } else if (a == "--data-dir") {
             o.dataDir = v;

@@ -3,6 +3,7 @@
 #include "app/TourRunner.h"
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
+#include "autoplay/MonkeyRunner.h"
 #include "content/RTL.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
     configureLevelServer(argc, argv);
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();
-        return runAutoplay(*autoplay, std::cout);
+        return autoplay->monkey ? MonkeyRunner::run(*autoplay, std::cout) : runAutoplay(*autoplay, std::cout);
     }
     return o.headless && o.tour.empty() ? runHeadless(o) : runWithSdl(o);
 }

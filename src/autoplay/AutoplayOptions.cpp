@@ -25,7 +25,9 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg != "--autoplay" && arg != "--mistakes" && arg != "--seed" && arg != "--level") continue;
+        if (arg != "--autoplay" && arg != "--monkey" && arg != "--mistakes" && arg != "--seed" &&
+            arg != "--level")
+            continue;
         if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
         const std::string_view value = argv[++i];
         tuned = tuned || arg == "--mistakes" || arg == "--seed";
@@ -34,10 +36,13 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
             int64_t first = 0;
             if (!parseNumber(value, first) || first < 0) return fail("--level needs a level index from 0");
             o.firstLevel = static_cast<int>(std::min<int64_t>(first, std::numeric_limits<int>::max()));
-        } else if (arg == "--autoplay") {
+        } else if (arg == "--autoplay" || arg == "--monkey") {
+            if (wanted && o.monkey != (arg == "--monkey"))
+                return fail("--autoplay and --monkey go one at a time");
             wanted = true;
+            o.monkey = arg == "--monkey";
             if (!parseNumber(value, o.levels) || o.levels < 1)
-                return fail("--autoplay wants a number of levels of at least 1");
+                return fail(std::string(arg) + " wants a number of levels of at least 1");
         } else if (arg == "--mistakes") {
             if (!parseNumber(value, o.mistakes) || !(o.mistakes >= 0 && o.mistakes <= 1))
                 return fail("--mistakes wants a chance from 0 to 1");
@@ -47,6 +52,6 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
             o.seed = seed;
         }
     }
-    if (!wanted) return fail(tuned ? "--mistakes and --seed go with --autoplay" : "");
+    if (!wanted) return fail(tuned ? "--mistakes and --seed go with --autoplay or --monkey" : "");
     return o;
 }

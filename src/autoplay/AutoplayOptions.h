@@ -8,8 +8,10 @@
 //   --level L        the first level played is index L (0 when absent)
 //   --mistakes P     chance per segment (0 to 1) that the child feeds a wrong stone or lets time run out
 //   --seed S         pins every random draw of the game and the child; from the clock when absent
+//   --monkey N       instead of the scripted child, random input plays N levels (see MonkeyRunner)
 struct AutoplayOptions {
     int levels = 0;
+    bool monkey = false;
     int firstLevel = 0;
     float mistakes = 0;
     std::optional<uint64_t> seed;

@@ -187,6 +187,33 @@ bool AutoplayRunner::openLevel(int index) {
                       [this, index] { return levelShown(index); }, "the monster selection's OK");
 }
 
+bool AutoplayRunner::startLevel(int index) {
+    if (openLevel(index)) return true;
+    // The monkey can leave the game anywhere (a popup over a popup, a screen the child never visits).
+    UIController& f = flow();
+    for (int i = 0; i < 4 && f.OpenPopup(); ++i)
+        f.ClosePopup(f.OpenPopup());
+    f.GoToLevel(index, false);
+    const float start = platform::Time::time();
+    while (!levelShown(index) && platform::Time::time() - start < kScreenTimeLimit)
+        step();
+    return levelShown(index);
+}
+
+bool AutoplayRunner::playing(int index) {
+    return UIController::Instance && flow().CurrentPanel() == flow().GamePanel.get() &&
+           game().CurrentLevelIndex() == index;
+}
+
+void AutoplayRunner::stepWithoutChild() {
+    mWorld->engine->step(kFrame);
+    ++mFrames;
+}
+
+platform::HeadlessBackend& AutoplayRunner::screen() {
+    return *mWorld->screen;
+}
+
 // The last segment has ended: a level with stars plays its win animation, one without stays in
 // EndSegment with nothing more to load.
 bool AutoplayRunner::levelOver() {
