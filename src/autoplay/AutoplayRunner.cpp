@@ -191,6 +191,10 @@ bool AutoplayRunner::startLevel(int index) {
     if (openLevel(index)) return true;
     // The monkey can leave the game anywhere (a popup over a popup, a screen the child never visits).
     UIController& f = flow();
+    auto name = [](platform::GameObject* o) { return o ? o->name : std::string("none"); };
+    platform::Log::warning("Autoplay: the way to level index " + std::to_string(index) + " led nowhere (on " +
+                           name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
+                           std::to_string(game().CurrentLevelIndex()) + "); opening it straight away");
     for (int i = 0; i < 4 && f.OpenPopup(); ++i)
         f.ClosePopup(f.OpenPopup());
     f.GoToLevel(index, false);
