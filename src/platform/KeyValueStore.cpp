@@ -161,7 +161,9 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
         if ((rc & 0xff) != SQLITE_BUSY) break;
     }
     if (rc != SQLITE_OK) return fail(rc);
-    if (file != ":memory:" && !markStore()) return fail(sqlite3_errcode(db_));
+    // Without an id the store still works; only a journal of another database could go unnoticed.
+    if (file != ":memory:" && !markStore())
+        Log::warning("The store '" + file + "' could not be given its id: " + sqlite3_errmsg(db_));
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&get_, "SELECT type, value FROM kv WHERE key = ?1"},
