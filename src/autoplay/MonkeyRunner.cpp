@@ -112,6 +112,14 @@ int MonkeyRunner::run(const AutoplayOptions& options, std::ostream& out) {
         out << "monkey: memory first=" << fixed(first.megabytes, "MB")
             << " last=" << fixed(last.megabytes, "MB") << " ratio=" << ratio(last.megabytes, first.megabytes)
             << "\n";
+        // Growth that levels off and growth that goes on look alike at the two ends only.
+        out << "monkey: by quarter frame";
+        for (size_t q = 1; q <= 4; ++q)
+            out << " " << fixed(samples[(samples.size() * q + 3) / 4 - 1].frameMicros, "us");
+        out << " memory";
+        for (size_t q = 1; q <= 4; ++q)
+            out << " " << fixed(samples[(samples.size() * q + 3) / 4 - 1].megabytes, "MB");
+        out << "\n";
     }
     out << std::flush;
     return unopened > 0 ? 1 : 0;

@@ -11,6 +11,7 @@
 //   monkey: levels=40 ended=31 left=7 timeout=2 unopened=0 events=123456 frames=234567
 //   monkey: frame first=41.2us last=40.8us ratio=0.99
 //   monkey: memory first=180.3MB last=181.0MB ratio=1.00
+//   monkey: by quarter frame 41.0us 40.9us 41.3us 40.8us memory 180.1MB 180.6MB 180.8MB 181.0MB
 // The exit code is 0, or 1 when a level could not be opened at all.
 class MonkeyRunner {
 public:
