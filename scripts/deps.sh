@@ -12,6 +12,8 @@ PACKAGES=(
   fonts-noto-core
   xvfb xdotool xauth
   clang-format
+  # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+  clang libclang-rt-dev python3
   # The shaper's joining is checked against an independent one over the words of a dictionary.
   libfribidi-bin hunspell-ar
   # The icon's pixel sizes and the art scripts' contact sheets (tools/art/memory.py --sheet), the checks

@@ -14,8 +14,9 @@ bool toLong(std::string_view s, long& out) {
 }
 
 bool takesValue(std::string_view a) {
-    for (std::string_view o : {"--level", "--window", "--frames", "--screenshot", "--data-dir", "--net-path",
-                               "--tour", "--autoplay", "--autoplay-minigame", "--mistakes", "--seed"})
+    for (std::string_view o :
+         {"--level", "--window", "--frames", "--screenshot", "--data-dir", "--net-path", "--tour",
+          "--autoplay", "--autoplay-minigame", "--monkey", "--mistakes", "--seed"})
         if (a == o) return true;
     return false;
 }
@@ -39,8 +40,10 @@ const char* gameUsage() {
            "  --autoplay-minigame tracing\n"
            "                     with --headless: a scripted child traces every letter of the tracing\n"
            "                     game, one line each, then the victory\n"
+           "  --monkey N         with --headless: random input plays N levels and reports how they\n"
+           "                     ended and how frame time and memory moved\n"
            "  --mistakes P       autoplay: chance per segment (0 to 1) of a mistake\n"
-           "  --seed S           autoplay: pin every random draw\n"
+           "  --seed S           autoplay and monkey: pin every random draw\n"
            "Developer options (never stored):\n"
            "  --debug-open-all-levels   every level of the map can be played\n"
            "  --debug-add-all-monsters  every monster counts as collected\n"
@@ -81,8 +84,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             o.debugAddAllMonsters = true;
         } else if (a == "--debug-clear-store") {
             o.debugClearStore = true;
-        } else if (a == "--autoplay" || a == "--autoplay-minigame" || a == "--mistakes" || a == "--seed" ||
-                   a == "--net-path") {
+        } else if (a == "--autoplay" || a == "--autoplay-minigame" || a == "--monkey" || a == "--mistakes" ||
+                   a == "--seed" || a == "--net-path") {
             // read by the autoplay and the level loader
         } else if (a == "--data-dir") {
             o.dataDir = v;

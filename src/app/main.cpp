@@ -4,6 +4,7 @@
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayRunner.h"
 #include "autoplay/MiniGameAutoplay.h"
+#include "autoplay/MonkeyRunner.h"
 #include "content/RTL.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();
         if (!autoplay->miniGame.empty()) return runMiniGameAutoplay(*autoplay, std::cout);
+        if (autoplay->monkey) return MonkeyRunner::run(*autoplay, std::cout);
         return runAutoplay(*autoplay, std::cout);
     }
     return o.headless && o.tour.empty() ? runHeadless(o) : runWithSdl(o);

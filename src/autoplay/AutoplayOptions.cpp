@@ -25,8 +25,8 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg != "--autoplay" && arg != "--autoplay-minigame" && arg != "--mistakes" && arg != "--seed" &&
-            arg != "--level")
+        if (arg != "--autoplay" && arg != "--autoplay-minigame" && arg != "--monkey" && arg != "--mistakes" &&
+            arg != "--seed" && arg != "--level")
             continue;
         if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
         const std::string_view value = argv[++i];
@@ -40,10 +40,13 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
             wanted = true;
             o.miniGame = std::string(value);
             if (o.miniGame.empty()) return fail("--autoplay-minigame wants a mini-game name (tracing)");
-        } else if (arg == "--autoplay") {
+        } else if (arg == "--autoplay" || arg == "--monkey") {
+            if (wanted && o.monkey != (arg == "--monkey"))
+                return fail("--autoplay and --monkey go one at a time");
             wanted = true;
+            o.monkey = arg == "--monkey";
             if (!parseNumber(value, o.levels) || o.levels < 1)
-                return fail("--autoplay wants a number of levels of at least 1");
+                return fail(std::string(arg) + " wants a number of levels of at least 1");
         } else if (arg == "--mistakes") {
             if (!parseNumber(value, o.mistakes) || !(o.mistakes >= 0 && o.mistakes <= 1))
                 return fail("--mistakes wants a chance from 0 to 1");
@@ -53,6 +56,7 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
             o.seed = seed;
         }
     }
-    if (!wanted) return fail(tuned ? "--mistakes and --seed go with --autoplay or --autoplay-minigame" : "");
+    if (!wanted)
+        return fail(tuned ? "--mistakes and --seed go with --autoplay, --autoplay-minigame or --monkey" : "");
     return o;
 }

@@ -9,9 +9,11 @@
 //   --mistakes P     chance per segment (0 to 1) that the child feeds a wrong stone or lets time run out
 //   --seed S         pins every random draw of the game and the child; from the clock when absent
 //   --autoplay-minigame NAME   play that mini-game instead of levels ("tracing")
+//   --monkey N       instead of the scripted child, random input plays N levels (see MonkeyRunner)
 struct AutoplayOptions {
     int levels = 0;
     std::string miniGame;
+    bool monkey = false;
     int firstLevel = 0;
     float mistakes = 0;
     std::optional<uint64_t> seed;

@@ -218,6 +218,33 @@ bool AutoplayRunner::meetNewFriend(const std::function<bool()>& done) {
                       "the new friend's OK");
 }
 
+bool AutoplayRunner::startLevel(int index) {
+    if (openLevel(index)) return true;
+    // The monkey can leave the game anywhere (a popup over a popup, a screen the child never visits).
+    UIController& f = flow();
+    auto name = [](platform::GameObject* o) { return o ? o->name : std::string("none"); };
+    platform::Log::warning("Autoplay: the way to level index " + std::to_string(index) + " led nowhere (on " +
+                           name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
+                           std::to_string(game().CurrentLevelIndex()) + "); opening it straight away");
+    for (int i = 0; i < 4 && f.OpenPopup(); ++i)
+        f.ClosePopup(f.OpenPopup());
+    f.GoToLevel(index, false);
+    const float start = platform::Time::time();
+    while (!levelShown(index) && platform::Time::time() - start < kScreenTimeLimit)
+        step();
+    return levelShown(index);
+}
+
+bool AutoplayRunner::playing(int index) {
+    return UIController::Instance && flow().CurrentPanel() == flow().GamePanel.get() &&
+           game().CurrentLevelIndex() == index;
+}
+
+void AutoplayRunner::stepWithoutChild() {
+    mWorld->engine->step(kFrame);
+    ++mFrames;
+}
+
 // The last segment has ended: a level with stars plays its win animation, one without stays in
 // EndSegment with nothing more to load.
 bool AutoplayRunner::levelOver() {

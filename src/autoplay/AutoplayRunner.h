@@ -64,6 +64,14 @@ public:
     std::function<void(float)> beforeFrame;
     platform::HeadlessBackend& screen();
 
+    // For the random-input monkey: the level started and on the screen (through the map as a child
+    // goes, else straight from wherever the monkey left the game), whether that level is still the one
+    // in play, whether it is over, and one frame in which only the monkey's input reaches the game.
+    bool startLevel(int index);
+    bool playing(int index);
+    bool over() { return levelOver(); }
+    void stepWithoutChild();
+
     // Seconds of game time a screen may take to answer a tap before the run gives up on it.
     static constexpr float kScreenTimeLimit = 30;
 

@@ -70,10 +70,7 @@ std::string hexOf(char16_t c) {
 // The shaped form of str[i]: the table's form for the sides it joins, or the character as it is.
 template <class At> char16_t shapedAt(std::u16string_view str, std::size_t i, At&& at) {
     const char16_t c = str[i];
-    if (!RTL::letters) {
-        platform::Log::error("Error: no letter table is loaded to shape " + hexOf(c));
-        return c;
-    }
+    if (!RTL::letters) return c; // said once per text by Fix
     const RTLLetter* row = at(i).row;
     if (!row) return c;
     const bool prev = joinsPrevious(str, i, at);
@@ -96,6 +93,7 @@ std::vector<Joining> joiningTable(std::u16string_view s) {
 } // namespace
 
 std::u16string RTL::Fix(std::u16string_view text) {
+    if (!letters) noteNoTable();
     const std::u16string s = replaceLamAlef(text);
     const std::vector<Joining> joining = joiningTable(s);
     const auto at = [&](std::size_t k) -> const Joining& { return joining[k]; };
@@ -202,7 +200,23 @@ bool RTL::ConnectToNext(std::u16string_view text, std::size_t i) {
     return joinsNext(text, i, [&](std::size_t k) { return joiningOf(text[k]); });
 }
 
+void RTL::noteNoTable() {
+    if (sToldNoTable) return;
+    sToldNoTable = true;
+    platform::Log::error("Error: no letter table is loaded; letters show as stored (unjoined)");
+}
+
+void RTL::installUnshaped(const std::string& why) {
+    letters.emplace();
+    letterReaplace.emplace();
+    exceptions.clear();
+    superExceptions.clear();
+    sToldNoTable = true;
+    platform::Log::warning("Shaping is off (" + why + "): letters show as stored (unjoined)");
+}
+
 void RTL::Reset() {
+    sToldNoTable = false;
     letters.reset();
     letterReaplace.reset();
     exceptions.clear();

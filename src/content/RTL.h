@@ -60,10 +60,16 @@ public:
     static bool ConnectToPrevious(std::u16string_view text, std::size_t charIndex);
     static bool ConnectToNext(std::u16string_view text, std::size_t charIndex);
 
+    // Shaping off: an empty table, so every letter shows as stored (unjoined) and nothing waits for a
+    // table any more. Logged once, with `why`.
+    static void installUnshaped(const std::string& why);
+
     // Back to the state before any table was loaded.
     static void Reset();
 
 private:
+    static inline bool sToldNoTable = false;
+    static void noteNoTable();
     // The replacements applied in place; owner, when given, follows the text: what a replacement
     // puts in belongs to the owner of the first character it took out.
     static void replaceTracked(std::u16string& s, std::vector<std::size_t>* owner);

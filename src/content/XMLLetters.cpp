@@ -32,13 +32,17 @@ char16_t firstUnit(const std::string& utf8) {
 platform::Routine XMLLetters::LoadFromResources(std::string path) {
     std::optional<std::string> bytes = readAsset(path);
     co_await platform::NextFrame();
-    if (bytes) SerializeLevelFromXML(path, *bytes);
+    const bool installed = bytes && SerializeLevelFromXML(path, *bytes);
+    // The game waits for a table before it shows words; with none to be had it plays unjoined rather
+    // than wait for ever. A table read before stays.
+    if (!installed && !RTL::letters) RTL::installUnshaped("the letter table '" + path + "' cannot be used");
     co_await platform::NextFrame();
 }
 
 bool XMLLetters::SerializeLevelFromXML(std::string_view path, std::string_view bytes) {
     const std::string where(path);
     if (auto error = platform::xml::read(bytes, path, "XMLLetters", *this)) {
+        error->message = platform::Log::shorten(error->message, 300);
         platform::Log::error("Letter table " + error->text());
         return false;
     }
@@ -74,6 +78,7 @@ bool XMLLetters::SerializeLevelFromXML(std::string_view path, std::string_view b
         !firstUnits(superExceptions, "superExceptions", superExceptionUnits))
         return false;
 
+    if (table.empty()) platform::Log::warning("Letter table " + where + " has no letters: nothing is joined");
     RTL::letters = std::move(table);
     RTL::letterReaplace = letterReaplace;
     RTL::exceptions = std::move(exceptionUnits);

@@ -1,12 +1,15 @@
 #include "content/XMLLevel.h"
 
 #include "content/GameplaySettings.h"
+#include "content/LevelBounds.h"
 #include "content/MonsterTypeNames.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/WebRequest.h"
 #include "platform/Xml.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 using platform::Log;
@@ -17,10 +20,17 @@ float segmentTime(const Segment& segment, const Level& level) {
     return segment.SegmentTime > 0 ? segment.SegmentTime : level.SegmentTime;
 }
 
+// A score past what an int holds is shown as the largest int rather than wrapping round.
+int scoreOf(double points) {
+    return static_cast<int>(std::clamp(points, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 // What every won segment gives before the letters: success, the early start and the time left.
 int segmentBase(const Segment& segment, const Level& level) {
     return GameplaySettings::successScore(level.monsterInputType) + GameplaySettings::ShuterButtonAddScore_1 +
-           GameplaySettings::PuzzleLeftTimeScore * static_cast<int>(segmentTime(segment, level));
+           GameplaySettings::PuzzleLeftTimeScore *
+               static_cast<int>(std::clamp(segmentTime(segment, level), 0.0f,
+                                           static_cast<float>(LevelBounds::kMaxSeconds)));
 }
 
 } // namespace
@@ -71,7 +81,7 @@ platform::Routine XMLLevel::LoadFromWebResponse(int levelId, std::string levelUr
 bool XMLLevel::SerializeLevelFromXML(int levelId, const std::string& levelPath, std::string_view bytes,
                                      Level& level, const Level* templete) {
     XMLLevel doc;
-    if (auto error = platform::xml::read(bytes, levelPath, kRoot, doc)) {
+    if (auto error = read(bytes, levelPath, doc)) {
         mFailed = true;
         mError = error->text();
         Log::error("Level left out of play: " + mError);
@@ -109,6 +119,18 @@ void XMLLevel::loadCollectableMonster(const std::string& name, Level& level) {
     }
 }
 
+std::optional<platform::xml::XmlError> XMLLevel::read(std::string_view bytes, std::string_view document,
+                                                      XMLLevel& out) {
+    XMLLevel doc;
+    if (auto error = platform::xml::read(bytes, document, kRoot, doc)) {
+        error->message = Log::shorten(error->message, kMaxQuotedBytes);
+        return error;
+    }
+    if (auto error = LevelBounds::check(bytes, document)) return error;
+    out = std::move(doc);
+    return std::nullopt;
+}
+
 std::optional<std::string> XMLLevel::unplayable(const XMLLevel& doc) {
     // Play keeps one success flag per segment in five slots and reads the first request of each.
     const size_t n = doc.Segments.size();
@@ -143,7 +165,7 @@ int XMLLevel::calcLetterMaxScore(const Level& level) {
         }
     }
     const float r = static_cast<float>(total);
-    return static_cast<int>(r + r * (GameplaySettings::LevelScoreFactor * static_cast<float>(level.levelId)));
+    return scoreOf(r + r * (GameplaySettings::LevelScoreFactor * static_cast<float>(level.levelId)));
 }
 
 int XMLLevel::calcWordMaxScore(const Level& level) {
@@ -153,8 +175,8 @@ int XMLLevel::calcWordMaxScore(const Level& level) {
         const float b =
             static_cast<float>(segmentBase(segment, level) + (n - 1) * GameplaySettings::LetterComboScore +
                                n * GameplaySettings::LetterInWordComboScore);
-        total += static_cast<int>(
-            b + b * (GameplaySettings::LevelScoreFactor * static_cast<float>(level.levelId)));
+        total = scoreOf(static_cast<double>(total) +
+                        (b + b * (GameplaySettings::LevelScoreFactor * static_cast<float>(level.levelId))));
     }
     return total;
 }

@@ -3,6 +3,7 @@
 #include "content/MonsterInputType.h"
 #include "content/Segment.h"
 #include "platform/Routine.h"
+#include "platform/XmlError.h"
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     static inline std::function<std::shared_ptr<Monster>(const std::string& path)> LoadMonsterAsset;
 
     static constexpr const char* kRoot = "XMLLevel";
+    // An error that quotes the document (a value that does not parse) is cut to this many bytes.
+    static constexpr size_t kMaxQuotedBytes = 300;
 
     template <class V> void fields(V& v) {
         v.attr("monsterInputType", monsterInputType);
@@ -66,6 +69,10 @@ public:
     static int calcLetterMaxScore(const Level& level);
     static int calcWordMaxScore(const Level& level);
     static int maxScore(const Level& level);
+    // Binds `bytes` to `out` and checks every number against LevelBounds: the first problem, with its
+    // position in `document`, or none. The reader and the content check read documents this way.
+    static std::optional<platform::xml::XmlError> read(std::string_view bytes, std::string_view document,
+                                                       XMLLevel& out);
     // Why a document that reads well still cannot be played, or nothing.
     static std::optional<std::string> unplayable(const XMLLevel& doc);
 

@@ -3,6 +3,7 @@
 #include "content/Segment.h"
 #include "content/TextShaper.h"
 #include "letters/MonsterCalloutController.h"
+#include "platform/Routine.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
 #include "shell/PlayHost.h"
@@ -21,16 +22,47 @@ NeededLettersAnimation::NeededLettersAnimation(platform::Label* target, MonsterC
     mPopSize = static_cast<int>(mDefaultSize * 1.25f);
 }
 
+NeededLettersAnimation::~NeededLettersAnimation() {
+    leaveTimer();
+}
+
+namespace {
+TimerAction tickOf(const std::shared_ptr<char>& token, std::function<void()> fn = nullptr) {
+    return {token.get(), "Update", std::move(fn)};
+}
+
+// The timer's own loop is running while a tick finishes the animation; the command goes a frame later.
+platform::Routine removeNextFrame(std::shared_ptr<char> token) {
+    co_await platform::NextFrame();
+    if (auto* timer = Timer::Instance.get()) timer->Remove(tickOf(token));
+}
+} // namespace
+
+void NeededLettersAnimation::leaveTimer() {
+    if (!mToken) return;
+    if (auto* timer = Timer::Instance.get()) timer->Remove(tickOf(mToken));
+    mToken.reset();
+}
+
+void NeededLettersAnimation::leaveTimerAfterThisTick() {
+    if (!mToken) return;
+    if (auto* callout = mController.get(); callout && callout->isActiveAndEnabled())
+        callout->StartCoroutine(removeNextFrame(std::move(mToken)));
+    else
+        leaveTimer();
+    mToken.reset();
+}
+
 void NeededLettersAnimation::Show(float length) {
     mTimeStarted = mLastTimeSine = Time::time();
     mLength = length;
+    leaveTimer();
     if (auto* timer = Timer::Instance.get()) {
-        // The command stays registered; once this animation is finished or gone its tick does nothing.
         std::weak_ptr<NeededLettersAnimation> self = weak_from_this();
-        timer->Create(Timer::TimerCommand(timer->now(), 0.01f, {this, "Update", [self] {
-                                                                    if (auto alive = self.lock())
-                                                                        alive->Update();
-                                                                }}));
+        mToken = std::make_shared<char>();
+        timer->Create(Timer::TimerCommand(timer->now(), 0.01f, tickOf(mToken, [self] {
+                                              if (auto alive = self.lock()) alive->Update();
+                                          })));
     }
     mLastIndex = 0;
     mRunning = true;
@@ -44,6 +76,7 @@ void NeededLettersAnimation::Update() {
     if (now >= mTimeStarted + mLength) {
         SetSize(mDefaultSize);
         mRunning = false;
+        leaveTimerAfterThisTick();
     }
 }
 

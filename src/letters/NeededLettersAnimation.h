@@ -19,6 +19,10 @@ class Label;
 class NeededLettersAnimation : public std::enable_shared_from_this<NeededLettersAnimation> {
 public:
     NeededLettersAnimation(platform::Label* target, MonsterCalloutController* controller);
+    // Its timer command goes with it.
+    ~NeededLettersAnimation();
+    NeededLettersAnimation(const NeededLettersAnimation&) = delete;
+    NeededLettersAnimation& operator=(const NeededLettersAnimation&) = delete;
 
     void Show(float length);
     // The timer's tick.
@@ -44,6 +48,12 @@ public:
     int lastIndex = 0;
 
 private:
+    // The command of one Show is known by a token of its own, not by this object's address, which a
+    // later animation may be given.
+    void leaveTimer();
+    void leaveTimerAfterThisTick();
+    std::shared_ptr<char> mToken;
+
     struct Style {
         int size;
         platform::Color color;

@@ -3,8 +3,10 @@
 #include "platform/DataFolder.h"
 #include "platform/EngineContext.h"
 #include "platform/Log.h"
+#include "platform/StoreJournal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <sqlite3.h>
@@ -97,6 +99,9 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
         return false;
     };
 
+    if (file != ":memory:")
+        if (auto why = StoreJournal::foreignJournal(file)) moveJournalAside(file, *why);
+
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
@@ -124,6 +129,13 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
         sqlite3_finalize(check);
         return fail(rc);
     }
+    // A table "kv" of another shape (or a view) makes the file not a store: it goes aside untouched.
+    if (!hasStoreShape()) {
+        corrupt = true;
+        error = std::string("it is not a store: ") + sqlite3_errmsg(db_);
+        close();
+        return false;
+    }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // WAL with a full sync at every commit: a commit that returned is on the disk, and a write
@@ -149,6 +161,9 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
         if ((rc & 0xff) != SQLITE_BUSY) break;
     }
     if (rc != SQLITE_OK) return fail(rc);
+    // Without an id the store still works; only a journal of another database could go unnoticed.
+    if (file != ":memory:" && !markStore())
+        Log::warning("The store '" + file + "' could not be given its id: " + sqlite3_errmsg(db_));
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&get_, "SELECT type, value FROM kv WHERE key = ?1"},
@@ -162,6 +177,55 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
         if (rc != SQLITE_OK) return fail(rc);
     }
     return true;
+}
+
+bool KeyValueStore::hasStoreShape() {
+    sqlite3_stmt* find = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT type FROM sqlite_schema WHERE name = 'kv'", -1, &find, nullptr);
+    if (rc == SQLITE_OK) rc = stepWithRetry(find);
+    const auto* kind =
+        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(find, 0)) : nullptr;
+    const bool exists = rc == SQLITE_ROW;
+    const bool table = kind && std::string(kind) == "table";
+    sqlite3_finalize(find);
+    if (!exists) return true; // a fresh store: the table is made below
+    if (!table) return false;
+    sqlite3_stmt* columns = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv LIMIT 0", -1, &columns, nullptr);
+    sqlite3_finalize(columns);
+    return rc == SQLITE_OK;
+}
+
+bool KeyValueStore::markStore() {
+    // The id ties the file to its journal (see StoreJournal); a store from before ids gets one now.
+    sqlite3_stmt* read = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &read, nullptr);
+    if (rc == SQLITE_OK) rc = stepWithRetry(read);
+    const long long id = rc == SQLITE_ROW ? sqlite3_column_int64(read, 0) : -1;
+    sqlite3_finalize(read);
+    if (id != 0) return rc == SQLITE_ROW;
+    std::uint32_t fresh = 0;
+    while (fresh == 0 || fresh > 0x7fffffff)
+        sqlite3_randomness(sizeof fresh, &fresh);
+    const std::string set = "PRAGMA user_version = " + std::to_string(fresh);
+    return sqlite3_exec(db_, set.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void KeyValueStore::moveJournalAside(const std::string& file, const std::string& reason) {
+    namespace fs = std::filesystem;
+    const std::string aside =
+        file + "-wal.foreign-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::error_code ec;
+    fs::rename(file + "-wal", aside, ec);
+    std::error_code ignored;
+    // The index belongs to the journal: SQLite would trust it over the file.
+    fs::remove(file + "-shm", ignored);
+    if (ec)
+        Log::error("The journal beside the store '" + file + "' is another database's (" + reason +
+                   ") and could not be moved aside: " + ec.message());
+    else
+        Log::error("The journal beside the store '" + file + "' is another database's (" + reason +
+                   "); it was kept aside as '" + aside + "' and the store opens without it");
 }
 
 void KeyValueStore::close() {
@@ -202,20 +266,26 @@ bool KeyValueStore::read(const std::string& key, Value& out) {
     int rc = stepWithRetry(get_);
     bool found = false;
     if (rc == SQLITE_ROW) {
-        std::string type = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
+        // Only a row as the store writes it is read; anything else (a NULL, a type name it never writes,
+        // a value of another kind) is skipped, as if the key were missing.
+        const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
+        const std::string type = typeText ? typeText : "";
+        const int stored = sqlite3_column_type(get_, 1);
         found = true;
-        if (type == typeName(0)) {
+        if (type == typeName(0) && stored == SQLITE_INTEGER) {
             out.type = Type::Int;
             out.i = sqlite3_column_int64(get_, 1);
-        } else if (type == typeName(1)) {
+        } else if (type == typeName(1) && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
             out.type = Type::Float;
             out.f = sqlite3_column_double(get_, 1);
-        } else if (type == typeName(2)) {
+        } else if (type == typeName(2) && stored == SQLITE_TEXT) {
             out.type = Type::String;
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
             out.s.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(get_, 1)));
         } else {
             found = false;
+            Log::error("The store '" + path_ + "' holds key '" + key + "' in a form it never writes (type " +
+                       (typeText ? "'" + type + "'" : std::string("NULL")) + "); the key is skipped");
         }
     } else if (rc != SQLITE_DONE) {
         Log::error("Cannot read key '" + key + "' from the store '" + path_ + "': " + sqlite3_errmsg(db_));

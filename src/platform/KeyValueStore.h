@@ -12,6 +12,9 @@ namespace platform {
 // Every Set/Delete is its own committed transaction (WAL journal, synchronous=FULL), so a killed
 // process or a power cut loses at most the write in flight and never leaves a broken file. A file
 // that SQLite finds corrupt is moved aside as "<file>.corrupt-<unix time>" and a fresh store starts.
+// A file that is a database but not a store (its table has another shape) goes aside the same way; a row
+// the store never wrote (a NULL type, a text where a number belongs) is skipped with a log line. A
+// journal left beside the file by another database is kept aside and the file opens without it.
 // A second copy of the game on the same file waits for the lock rather than failing.
 //
 // Values keep the type they were set with. Reading a key as another type:
@@ -64,6 +67,9 @@ private:
     bool open(const std::string& file, bool& corrupt, std::string& error);
     void close();
     void moveAside(const std::string& reason);
+    bool hasStoreShape();
+    bool markStore();
+    static void moveJournalAside(const std::string& file, const std::string& reason);
     bool read(const std::string& key, Value& out);
     bool write(const std::string& key, const Value& value);
     bool run(sqlite3_stmt* stmt, const char* what, const std::string& key);

@@ -26,7 +26,27 @@ void Log::error(std::string_view text) {
     write(Level::Error, text);
 }
 
-void Log::write(Level level, std::string_view text) {
+namespace {
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+} // namespace
+
+std::string Log::shorten(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    const size_t keep = maxBytes > 64 ? maxBytes - 40 : maxBytes / 2;
+    size_t head = keep * 3 / 4, tail = text.size() - (keep - head);
+    while (head > 0 && isContinuation(text[head]))
+        --head;
+    while (tail < text.size() && isContinuation(text[tail]))
+        ++tail;
+    return std::string(text.substr(0, head)) + " ... (" + std::to_string(tail - head) + " bytes cut) ... " +
+           std::string(text.substr(tail));
+}
+
+void Log::write(Level level, std::string_view whole) {
+    const std::string cut = whole.size() > kMaxLineBytes ? shorten(whole, kMaxLineBytes) : std::string();
+    const std::string_view text = cut.empty() ? whole : std::string_view(cut);
     auto& lines = store();
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});

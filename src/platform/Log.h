@@ -20,6 +20,13 @@ public:
     static void warning(std::string_view text);
     static void error(std::string_view text);
 
+    // No line is longer than this: a line that quotes content (a 10 MB attribute) keeps its start and
+    // its end and loses the middle.
+    static constexpr size_t kMaxLineBytes = 16 * 1024;
+    // `text` with its middle cut out when it is longer than `maxBytes`, on character boundaries:
+    // "start ... (N bytes cut) ... end". Messages that quote content use a much shorter bound.
+    static std::string shorten(std::string_view text, size_t maxBytes);
+
     static const std::vector<Line>& lines();
     static bool contains(std::string_view fragment);
     static size_t count(std::string_view fragment);
@@ -31,7 +38,7 @@ public:
     static void setSink(Sink sink);
 
 private:
-    static void write(Level level, std::string_view text);
+    static void write(Level level, std::string_view whole);
 };
 
 } // namespace platform

@@ -73,7 +73,44 @@ bool isAssetName(const std::string& value) {
            booster_names::kAssetNames.end();
 }
 
+// What a child can play, tighter than what the reader takes (LevelBounds): seconds from the default segment
+// time of 10 s, the launch and movement speeds of 1000 and 250 canvas units a second, and a child who
+// needs a few seconds to find a stone and a few blinks to see it go. A value of zero or below that
+// means "the default" or "never" is not measured.
+struct PlayableBound {
+    const char* name;
+    bool zeroOrLessIsDefault;
+    double min;
+    double max;
+    const char* unit;
+};
+constexpr std::array<PlayableBound, 8> kPlayable = {{
+    {"SegmentTime", true, 5, 120, "seconds"},
+    {"HideCallout", true, 0, 10, "blinks"},
+    {"delayIn", true, 0, 10, "seconds"},
+    {"delayRepet", true, 0, 10, "seconds"},
+    {"hideAfter", true, 2, 120, "seconds"},
+    {"speed", true, 20, 2000, "canvas units a second"},
+    {"hideAfterBlinks", true, 0, 10, "blinks"},
+    {"chanceToShow", false, 0, 100, "percent"},
+}};
+
+// The default segment time when neither segment nor level gives one.
+constexpr float kDefaultSegmentTime = 10;
+
 } // namespace
+
+void ContentCheck::checkPlayable(const std::string& where, const char* name, double value) {
+    for (const PlayableBound& b : kPlayable) {
+        if (std::string_view(b.name) != name) continue;
+        if (b.zeroOrLessIsDefault && value <= 0) return;
+        if (value >= b.min && value <= b.max) return;
+        problem(where + ": " + name + " " + platform::xml::formatFloat(static_cast<float>(value)) +
+                " is outside what a child can play (" + platform::xml::formatDouble(b.min) + " to " +
+                platform::xml::formatDouble(b.max) + " " + b.unit + ")");
+        return;
+    }
+}
 
 ContentCheck::ContentCheck(fs::path assets) : mAssets(std::move(assets)) {
     platform::Resources::setRoot(mAssets);
@@ -116,7 +153,7 @@ void ContentCheck::forEachLevel(const LevelVisitor& visit) {
             continue;
         }
         XMLLevel doc;
-        if (auto error = platform::xml::read(*text, file, XMLLevel::kRoot, doc)) {
+        if (auto error = XMLLevel::read(*text, file, doc)) {
             problem(error->text());
             continue;
         }
@@ -169,9 +206,12 @@ void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
         std::find(kCollectable.begin(), kCollectable.end(), *doc.CollectableMonster) == kCollectable.end())
         problem(file + ": CollectableMonster \"" + *doc.CollectableMonster +
                 "\" is none of Magnet, Fire, Hypnosis, Ice, Larva, Knight");
+    checkPlayable(file, "SegmentTime", doc.SegmentTime);
+    checkPlayable(file, "HideCallout", doc.HideCallout);
+    const float levelTime = doc.SegmentTime > 0 ? doc.SegmentTime : kDefaultSegmentTime;
     auto where = [&](size_t i) { return file + ": segment " + std::to_string(i + 1); };
     for (size_t i = 0; i < doc.Segments.size(); ++i) {
-        checkSegment(where(i), doc.monsterInputType, doc.Segments[i]);
+        checkSegment(where(i), doc.monsterInputType, doc.Segments[i], levelTime);
         // The letters a level asks for one by one are the ones its group teaches.
         if (!isWordKind(doc.monsterInputType) && !doc.Segments[i].MonsterRequiredLetters.empty())
             mTracing.taught(doc.Segments[i].MonsterRequiredLetters[0], doc.LettersGroup, file);
@@ -180,7 +220,13 @@ void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
         mMissingVoices.push_back(where(missing.segment) + ": voice clip missing: " + missing.path);
 }
 
-void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment) {
+void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment,
+                                float levelTime) {
+    checkPlayable(where, "SegmentTime", segment.SegmentTime);
+    const float time = segment.SegmentTime > 0 ? segment.SegmentTime : levelTime;
+    if (segment.Stones.size() > static_cast<size_t>(kSpawnPointCount))
+        problem(where + ": " + std::to_string(segment.Stones.size()) + " stones but only " +
+                std::to_string(kSpawnPointCount) + " spawn points");
     std::vector<int> freeIds;
     if (segment.SpawnIds && !segment.SpawnIds->empty() && !validSpawnList(*segment.SpawnIds, freeIds))
         problem(where + ": spawnIds \"" + *segment.SpawnIds + "\" must list spawn ids " + spawnRange());
@@ -201,8 +247,18 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
             problem(at + ": \"" + stone.value + "\" is a booster asset name; a stone names the booster type");
         else if (!isBoosterWord(stone.value))
             checkText(at, stone.value);
+        for (const auto& [name, value] : {std::pair<const char*, double>{"delayIn", stone.delayIn},
+                                          {"delayRepet", stone.delayRepet},
+                                          {"hideAfter", stone.hideAfter},
+                                          {"speed", stone.speed},
+                                          {"hideAfterBlinks", stone.hideAfterBlinks},
+                                          {"chanceToShow", stone.chanceToShow}})
+            checkPlayable(at, name, value);
         const bool mayDrop = stone.chanceToShow > 0 && stone.chanceToShow < 100;
-        if (!mayDrop) ++sure[stone.value];
+        // A stone that hides before half the time is gone is not there for a child who looks late.
+        const bool hidesEarly =
+            stone.hideAfter > 0 && std::max(stone.delayIn, 0.0f) + stone.hideAfter < time / 2;
+        if (!mayDrop && !hidesEarly) ++sure[stone.value];
         stopsAt.push_back(ids.empty() ? -1 : ids.back());
         standsOn.push_back(ids);
     }
@@ -217,6 +273,7 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
                 break;
             }
     }
+    checkSpawnOverlaps(where, segment);
     if (withoutSpawn > freeIds.size())
         problem(where + ": " + std::to_string(withoutSpawn) + " stones have no spawnId but spawnIds offers " +
                 std::to_string(freeIds.size()));
@@ -232,11 +289,36 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
         checkText(where + ": required letter", letter);
         if (sure[letter] < count)
             problem(where + ": asks for " + letter + " " + std::to_string(count) + " time(s) but only " +
-                    std::to_string(sure[letter]) + " stone(s) that always show carry it");
+                    std::to_string(sure[letter]) +
+                    " stone(s) that always show, and stay until half the time is gone, carry it");
     }
     if (kind == MonsterInputType::LetterInWord &&
         std::count(segment.MonsterAllLetters.begin(), segment.MonsterAllLetters.end(), "X") != 1)
         problem(where + ": MonsterAllLetters must mark the asked letter with one \"X\"");
+}
+
+void ContentCheck::checkSpawnOverlaps(const std::string& where, const Segment& segment) {
+    // Where each stone shows up: its own first point; stones without one draw from spawnIds.
+    std::map<int, size_t> firstStone;
+    for (size_t s = 0; s < segment.Stones.size(); ++s) {
+        const Stone& stone = segment.Stones[s];
+        std::vector<int> ids;
+        if (!stone.spawnId || stone.spawnId->empty() || !validSpawnList(*stone.spawnId, ids)) continue;
+        const auto [it, fresh] = firstStone.emplace(ids.front(), s);
+        if (!fresh)
+            problem(where + ", stone " + std::to_string(s + 1) + ": shows up on spawn point " +
+                    std::to_string(ids.front()) + ", as stone " + std::to_string(it->second + 1) + " does");
+    }
+    std::vector<int> freeIds;
+    if (!segment.SpawnIds || !validSpawnList(*segment.SpawnIds, freeIds)) return;
+    std::set<int> seen;
+    for (int id : freeIds) {
+        if (!seen.insert(id).second)
+            problem(where + ": spawnIds lists spawn point " + std::to_string(id) + " twice");
+        else if (auto it = firstStone.find(id); it != firstStone.end())
+            problem(where + ": spawnIds offers spawn point " + std::to_string(id) + ", where stone " +
+                    std::to_string(it->second + 1) + " shows up");
+    }
 }
 
 void ContentCheck::checkText(const std::string& where, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/MonsterInputType.h"
+#include "platform/Log.h"
 #include "tools/TracingCheck.h"
 
 #include <filesystem>
@@ -28,9 +29,13 @@ private:
     void forEachLevel(const LevelVisitor& visit);
     void checkLetterTable();
     void checkLevel(const std::string& file, const XMLLevel& doc);
-    void checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment);
+    void checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment,
+                      float levelTime);
+    void checkPlayable(const std::string& where, const char* name, double value);
+    void checkSpawnOverlaps(const std::string& where, const Segment& segment);
     void checkText(const std::string& where, const std::string& text);
-    void problem(std::string line) { mProblems.push_back(std::move(line)); }
+    // A line that quotes content (a stone of ten megabytes) is cut to a readable length.
+    void problem(const std::string& line) { mProblems.push_back(platform::Log::shorten(line, 400)); }
 
     std::filesystem::path mAssets;
     std::vector<std::string> mProblems;

@@ -1,4 +1,5 @@
 // alifba-content: checks the shipped content, prints level maximum scores, lists missing voice clips.
+#include "content/LevelBounds.h"
 #include "content/XMLLevel.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -45,12 +47,14 @@ int runVoices(const fs::path& assets) {
     return 0;
 }
 
-// "level7.xml" is the level of index 7, so its levelId is 8.
-int levelIdOf(const fs::path& file) {
+// "level7.xml" is the level of index 7, so its levelId is 8. A number too large for a level (the score
+// multiplies the id) gives none.
+std::optional<int> levelIdOf(const fs::path& file) {
     std::string name = file.stem().string();
     size_t digits = name.find_last_not_of("0123456789") + 1;
     int index = 0;
-    std::from_chars(name.data() + digits, name.data() + name.size(), index);
+    const auto [end, ec] = std::from_chars(name.data() + digits, name.data() + name.size(), index);
+    if (ec == std::errc::result_out_of_range || index >= LevelBounds::kMaxLevelId) return std::nullopt;
     return index + 1;
 }
 
@@ -66,10 +70,17 @@ int runMaxScore(int argc, char** argv) {
         }
         std::ostringstream bytes;
         bytes << in.rdbuf();
+        const std::optional<int> levelId = levelIdOf(file);
+        if (!levelId) {
+            std::cout << file << ": the number in the file name is past the last level there can be ("
+                      << LevelBounds::kMaxLevelId - 1 << ")\n";
+            status = 1;
+            continue;
+        }
         Level level;
         XMLLevel reader;
         XMLLevel::LevelMaxScore.clear();
-        if (!reader.SerializeLevelFromXML(levelIdOf(file), file, bytes.str(), level, nullptr)) {
+        if (!reader.SerializeLevelFromXML(*levelId, file, bytes.str(), level, nullptr)) {
             std::cout << reader.error() << "\n";
             status = 1;
             continue;

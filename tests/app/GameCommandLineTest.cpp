@@ -46,14 +46,26 @@ TEST(GameCommandLine, HeadlessTracingAutoplayPrintsALinePerLetter) {
     EXPECT_EQ(runGame("--headless --autoplay-minigame memory --data-dir " + data.path()).status, 2);
 }
 
+// Random input plays whole levels through the real input path and the run says how they went.
+TEST(GameCommandLine, TheMonkeyPlaysLevelsAndReportsFrameTimeAndMemory) {
+    ScratchDir data;
+    GameRun r = runGame("--headless --monkey 2 --seed 4 --level 3 --data-dir " + data.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("monkey: levels=2 ended="), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("monkey: frame first="), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("monkey: memory first="), std::string::npos) << r.out;
+    EXPECT_EQ(occurrences(r.err, "runtime error"), 0u) << r.err;
+}
+
 // --help lists every option and ends well; an option without its value says which one needs a value.
 TEST(GameCommandLine, HelpListsEveryOptionAndAMissingValueIsNamed) {
     GameRun help = runGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option :
          {"--level", "--window", "--data-dir", "--verbose", "--net-path", "--trace-input", "--screenshot",
-          "--frames", "--headless", "--autoplay", "--autoplay-minigame", "--mistakes", "--seed", "--help",
-          "ALIFBA_NET_PATH", "--debug-open-all-levels", "--debug-add-all-monsters", "--debug-clear-store"})
+          "--frames", "--headless", "--autoplay", "--autoplay-minigame", "--monkey", "--mistakes", "--seed",
+          "--help", "ALIFBA_NET_PATH", "--debug-open-all-levels", "--debug-add-all-monsters",
+          "--debug-clear-store"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const std::vector<std::string> missing{"--level", "--data-dir", "--autoplay", "--autoplay-minigame",

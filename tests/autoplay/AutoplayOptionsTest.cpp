@@ -54,3 +54,17 @@ TEST(AutoplayOptionsTest, NoAutoplayIsNoErrorButBadValuesAre) {
         EXPECT_FALSE(error.empty()) << args.back();
     }
 }
+
+TEST(AutoplayOptionsTest, TheMonkeyTakesTheAutoplaysPlace) {
+    auto o = parse({"--headless", "--monkey", "7", "--seed", "3"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->monkey);
+    EXPECT_EQ(o->levels, 7);
+    EXPECT_EQ(o->seed, 3u);
+    EXPECT_FALSE(parse({"--autoplay", "1"})->monkey);
+    std::string error;
+    EXPECT_FALSE(parse({"--monkey", "0"}, &error));
+    EXPECT_NE(error.find("--monkey"), std::string::npos) << error;
+    EXPECT_FALSE(parse({"--monkey", "2", "--autoplay", "2"}, &error));
+    EXPECT_NE(error.find("one at a time"), std::string::npos) << error;
+}

@@ -113,9 +113,12 @@ TEST_F(RTLFixture, EmptyFormLogsAndLeavesTheLetterUnshaped) {
     EXPECT_EQ(Log::count("Error: "), 1u);
 }
 
-TEST(RTL, WithoutATableEveryCharacterIsLoggedAndLeftAsItIs) {
+TEST(RTL, WithoutATableTextIsLeftAsItIsAndThatIsLoggedOnce) {
     RTL::Reset();
     Log::clear();
     EXPECT_EQ(RTL::Fix("بلا\u0640ب"), "بلاب") << "no replacements yet; connectors still go";
-    EXPECT_EQ(Log::count("Error: "), 5u);
+    EXPECT_EQ(RTL::Fix("باب"), "باب");
+    EXPECT_EQ(Log::count("Error: "), 1u);
+    EXPECT_TRUE(Log::contains("no letter table is loaded"));
+    RTL::Reset();
 }

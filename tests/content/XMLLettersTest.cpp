@@ -4,11 +4,13 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
+#include "support/ScratchDir.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <utf8proc.h>
 
@@ -147,6 +149,33 @@ TEST_F(XMLLettersFixture, MissingTableLogsOneLineAndShapingLeavesTextUnchanged) 
 
     EXPECT_FALSE(XMLLetters::LoadFile("/nonexistent/letters.xml"));
     EXPECT_EQ(RTL::Fix("باب"), "باب");
+}
+
+TEST_F(XMLLettersFixture, AGameLoadOfATableThatCannotBeUsedGivesUpAndPlaysUnjoined) {
+    struct Host : platform::Component {};
+    const auto saved = platform::Resources::root();
+    for (const char* bytes :
+         std::initializer_list<const char*>{"", "<XMLLetters><letters>", "<XMLLetters/>", nullptr}) {
+        RTL::Reset();
+        Log::clear();
+        ScratchDir dir;
+        std::filesystem::create_directories(std::filesystem::path(dir.path()) / "Gameplay");
+        if (bytes) std::ofstream(std::filesystem::path(dir.path()) / "Gameplay/letters.xml") << bytes;
+        platform::Resources::setRoot(dir.path());
+        testing_support::TestWorld world;
+        auto* host = world.scene().createObject("host")->AddComponent<Host>();
+        XMLLetters document;
+        host->StartCoroutine(document.LoadFromResources(XMLLetters::kPath));
+        for (int i = 0; i < 3; ++i)
+            world.step();
+        platform::Resources::setRoot(saved);
+        const std::string what = bytes ? std::string("\"") + bytes + "\"" : "no file";
+        ASSERT_TRUE(RTL::letters.has_value()) << what << ": the game would wait for ever";
+        EXPECT_EQ(RTL::Fix("باب"), "باب") << what;
+        EXPECT_EQ(RTL::Fix("بيت"), "بيت") << what;
+        EXPECT_EQ(Log::count("Error: "), 0u) << what;
+        EXPECT_LE(Log::lines().size(), 2u) << what << ": the reason and that shaping is off";
+    }
 }
 
 TEST_F(XMLLettersFixture, LoadFromResourcesInstallsTheTableAfterAFrame) {

@@ -189,6 +189,56 @@ TEST(XMLLevelTest, RefusedDocumentsLogOneLineAndLeaveTheLevelAlone) {
     }
 }
 
+TEST(XMLLevelTest, NumbersPlayCannotUseRefuseTheDocumentAtTheirPosition) {
+    const std::string stone = "<Segment><Stones><string spawnId='1' ";
+    const std::string rest = ">ب</string></Stones><MonsterRequiredLetters><string>ب</string>"
+                             "</MonsterRequiredLetters></Segment>";
+    // Each case: the document, and the line:column of the number refused.
+    const std::pair<std::string, std::string> cases[] = {
+        {doc("SegmentTime='2.2e8'", kOneSegment), "doc:1:11:"},
+        {doc("SegmentTime='INF'", kOneSegment), "doc:1:11:"},
+        {doc("SegmentTime='NaN'", kOneSegment), "doc:1:11:"},
+        {doc("", "<Segment SegmentTime='4.3e7'/>"), "doc:1:31:"},
+        {doc("", stone + "delayIn='1e9'" + rest), "doc:1:59:"},
+        {doc("", stone + "\n hideAfter='INF'" + rest), "doc:2:2:"},
+        {doc("", stone + "hideAfterBlinks='2000000000'" + rest), "doc:1:59:"},
+        {doc("", stone + "chanceToShow='NaN'" + rest), "doc:1:59:"},
+    };
+    for (const auto& [xml, at] : cases) {
+        Log::clear();
+        XMLLevel reader;
+        Level level;
+        EXPECT_FALSE(reader.SerializeLevelFromXML(1, "doc", xml, level, nullptr)) << xml;
+        EXPECT_TRUE(reader.error().starts_with(at)) << reader.error();
+        EXPECT_NE(reader.error().find("outside what play can use"), std::string::npos) << reader.error();
+    }
+    // Zero and negative times still mean "the default".
+    for (const char* time : {"0", "-5", "-INF"})
+        EXPECT_TRUE(readDoc(doc(std::string("SegmentTime='") + time + "'", kOneSegment)).ok) << time;
+}
+
+TEST(XMLLevelTest, AHugeValueIsQuotedShortInTheRefusal) {
+    const std::string huge(10 * 1024 * 1024, '7');
+    for (const std::string& value : {huge + "x", "1" + huge}) {
+        Log::clear();
+        EXPECT_FALSE(readDoc(doc("SegmentTime='" + value + "'", kOneSegment)).ok);
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_LT(Log::lines()[0].text.size(), 500u);
+        EXPECT_NE(Log::lines()[0].text.find("SegmentTime"), std::string::npos);
+    }
+}
+
+TEST(XMLLevelTest, MaxScoreOfTheLongestTimesAndLevelIdsFitsAnInt) {
+    Level level;
+    level.levelId = 2147483647;
+    level.SegmentTime = 1e30f;
+    for (int i = 0; i < Level::kMaxSegments; ++i)
+        level.Segments.push_back(segmentAsking({"ب"}, {"ب"}, 3e38f));
+    EXPECT_GE(XMLLevel::calcLetterMaxScore(level), 0);
+    level.monsterInputType = MonsterInputType::Word;
+    EXPECT_GE(XMLLevel::calcWordMaxScore(level), 0);
+}
+
 TEST(XMLLevelTest, MaxScoreLineIsAppendedPerLevel) {
     XMLLevel::LevelMaxScore.clear();
     Level level;

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/AudioController.h"
+#include "shell/Timer.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -278,4 +279,19 @@ TEST(MonsterCallout, IdlePosesComeAndGoWhileTheMouthIsClosed) {
         ASSERT_EQ(w.figure()->GetInteger("EatState"), 1) << "the mouth stays open while a stone is held";
         ASSERT_EQ(w.figure()->GetInteger("IdleState"), 0);
     }
+}
+
+TEST(MonsterCallout, TheRequestPulseLeavesTheTimerWhenItIsOver) {
+    MealWorld w;
+    auto* timer = Timer::Instance.get();
+    ASSERT_TRUE(timer);
+    std::vector<size_t> counts; // commands once each level's request has stopped pulsing
+    for (int level = 0; level < 12; ++level) {
+        w.play(MealWorld::level(K::Word, {request({"a", "b"}, {})}), level);
+        ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle)) << level;
+        w.world.stepSeconds(2);
+        counts.push_back(timer->commandCount());
+    }
+    EXPECT_EQ(counts.back(), counts[1]) << "one command more for every level played";
+    EXPECT_LE(counts.back(), 3u);
 }

@@ -243,31 +243,120 @@ TEST_P(CorruptStoreTest, IsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(integrityCheck(path), "ok");
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, CorruptStoreTest,
-                         ::testing::Values(Damage{"Garbage",
-                                                  [](const std::string& path) {
-                                                      std::string junk;
-                                                      for (int i = 0; i < 5000; ++i)
-                                                          junk += static_cast<char>((i * 37) % 251);
-                                                      writeFile(path, junk);
-                                                      // A journal left beside the garbage must not be
-                                                      // replayed into the fresh store.
-                                                      writeFile(path + "-wal", "not a journal");
-                                                  }},
-                                           Damage{"OverwrittenPage",
-                                                  [](const std::string& path) {
-                                                      {
-                                                          KeyValueStore store(path);
-                                                          for (int i = 0; i < 300; ++i)
-                                                              store.SetString("k" + std::to_string(i),
-                                                                              std::string(400, 'x'));
-                                                      }
-                                                      std::fstream f(path, std::ios::in | std::ios::out |
-                                                                               std::ios::binary);
-                                                      f.seekp(4096 * 3);
-                                                      f << std::string(4096, '\xa5');
-                                                  }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, CorruptStoreTest,
+    ::testing::Values(Damage{"Garbage",
+                             [](const std::string& path) {
+                                 std::string junk;
+                                 for (int i = 0; i < 5000; ++i)
+                                     junk += static_cast<char>((i * 37) % 251);
+                                 writeFile(path, junk);
+                                 // A journal left beside the garbage must not be
+                                 // replayed into the fresh store.
+                                 writeFile(path + "-wal", "not a journal");
+                             }},
+                      Damage{"OverwrittenPage",
+                             [](const std::string& path) {
+                                 {
+                                     KeyValueStore store(path);
+                                     for (int i = 0; i < 300; ++i)
+                                         store.SetString("k" + std::to_string(i), std::string(400, 'x'));
+                                 }
+                                 std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+                                 f.seekp(4096 * 3);
+                                 f << std::string(4096, '\xa5');
+                             }},
+                      Damage{"NotAStore",
+                             [](const std::string& path) {
+                                 // A sound database whose table is of another shape.
+                                 sqlite3* db = nullptr;
+                                 sqlite3_open(path.c_str(), &db);
+                                 sqlite3_exec(db, "CREATE TABLE kv(x); INSERT INTO kv VALUES(1)", nullptr,
+                                              nullptr, nullptr);
+                                 sqlite3_close(db);
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, RowsTheStoreNeverWroteAreSkippedAndTheRestIsRead) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        // The same table, without the NOT NULL a store puts on the type.
+        ASSERT_EQ(
+            sqlite3_exec(db,
+                         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type TEXT, value);"
+                         "INSERT INTO kv VALUES('null', NULL, 1), ('text-int', 'int', 'three'),"
+                         "('num-string', 'string', 5), ('bool', 'bool', 1), ('blob', 'string', x'00ff'),"
+                         "('null-value', 'float', NULL), ('stars', 'int', 3), ('name', 'string', 'Larva')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (int start = 0; start < 2; ++start) { // and again: the file is not damaged by being read
+        Log::clear();
+        KeyValueStore store(path);
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(store.GetInt("stars"), 3);
+        EXPECT_EQ(store.GetString("name"), "Larva");
+        for (const char* key : {"null", "text-int", "num-string", "bool", "blob", "null-value"}) {
+            EXPECT_FALSE(store.HasKey(key)) << key;
+            EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+            EXPECT_EQ(store.GetString(key, "d"), "d") << key;
+            EXPECT_TRUE(Log::contains("holds key '" + std::string(key) + "' in a form it never writes"))
+                << key;
+        }
+        EXPECT_FALSE(Log::contains("is corrupt"));
+    }
+    EXPECT_EQ(filesIn(dir.path()).front(), "progress.sqlite");
+    // A key so held can be written again, and then reads as written.
+    KeyValueStore store(path);
+    EXPECT_TRUE(store.SetInt("null", 4));
+    EXPECT_EQ(store.GetInt("null"), 4);
+}
+
+TEST_F(KeyValueStoreTest, AJournalOfAnotherDatabaseIsKeptAsideAndTheProgressStays) {
+    {
+        KeyValueStore store(path);
+        ASSERT_TRUE(store.SetInt("stars", 3));
+    } // closed cleanly: no journal is left
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    {
+        // Another store, its journal copied while it is open (its writes are all in it).
+        const std::string other = dir.file("other.sqlite");
+        KeyValueStore store(other);
+        ASSERT_TRUE(store.SetInt("stars", 0));
+        ASSERT_TRUE(store.SetString("name", "someone else"));
+        fs::copy_file(other + "-wal", path + "-wal");
+    }
+    Log::clear();
+    {
+        KeyValueStore store(path);
+        EXPECT_EQ(store.GetInt("stars"), 3);
+        EXPECT_FALSE(store.HasKey("name"));
+        EXPECT_TRUE(Log::contains("is another database's"))
+            << (Log::lines().empty() ? "" : Log::lines()[0].text);
+    }
+    bool kept = false;
+    for (const auto& name : filesIn(dir.path()))
+        kept = kept || name.starts_with("progress.sqlite-wal.foreign-");
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(integrityCheck(path), "ok");
+
+    // The store's own journal, left by a killed process, is replayed as before.
+    Log::clear();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KeyValueStore store(path);
+        _exit(store.SetInt("stars", 5) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    KeyValueStore store(path);
+    EXPECT_EQ(store.GetInt("stars"), 5);
+    EXPECT_FALSE(Log::contains("another database"));
+}
 
 // The child writes keys as fast as it can and tells the parent about every write that returned; it is
 // killed mid-burst. Everything it was told about must be there, in a sound file.

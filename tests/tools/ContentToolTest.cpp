@@ -111,6 +111,61 @@ TEST(ContentToolTest, CheckCatchesUnwinnableSegments) {
         << r.out;
 }
 
+TEST(ContentToolTest, CheckRefusesWhatCannotBePlayed) {
+    ScratchDir dir;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    // One level document per fault: the segment's attributes and stones, and what the check says.
+    auto level = [](const std::string& segmentAttrs, const std::string& stones,
+                    const std::string& rootAttrs = "") {
+        return "<XMLLevel monsterInputType='Letter' " + rootAttrs + "><Segments><Segment " + segmentAttrs +
+               "><Stones>" + stones +
+               "</Stones><MonsterRequiredLetters><string>ب</string></MonsterRequiredLetters></Segment>"
+               "</Segments></XMLLevel>";
+    };
+    auto stone = [](const std::string& attrs, const std::string& value = "ب") {
+        return "<string " + attrs + ">" + value + "</string>";
+    };
+    std::string many;
+    for (int i = 0; i < 1000; ++i)
+        many += stone("", "ت");
+    const std::pair<std::string, std::string> cases[] = {
+        {level("", stone("spawnId='3'") + stone("spawnId='3'", "ت")),
+         "stone 2: shows up on spawn point 3, as stone 1 does"},
+        {level("spawnIds='1,2,3'", stone("spawnId='2'") + stone("", "ت")),
+         "spawnIds offers spawn point 2, where stone 1"},
+        {level("spawnIds='1,2,2'", stone("") + stone("", "ت")), "spawnIds lists spawn point 2 twice"},
+        {level("spawnIds='1'", stone("") + many), "1001 stones but only 16 spawn points"},
+        {level("SegmentTime='1e-45'", stone("spawnId='1'")),
+         "SegmentTime 1e-45 is outside what a child can play"},
+        {level("", stone("spawnId='1'"), "SegmentTime='200'"), "SegmentTime 200 is outside"},
+        {level("", stone("spawnId='1' delayIn='1000'")), "stone 1: delayIn 1000 is outside"},
+        {level("", stone("spawnId='1' hideAfter='0.01'")), "stone 1: hideAfter 0.01 is outside"},
+        {level("", stone("spawnId='1' speed='5000'")), "stone 1: speed 5000 is outside"},
+        {level("", stone("spawnId='1' chanceToShow='50'")), "asks for ب 1 time(s) but only 0 stone(s)"},
+        {level("SegmentTime='20'", stone("spawnId='1' hideAfter='4'")),
+         "asks for ب 1 time(s) but only 0 stone(s)"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        std::ofstream(assets / ("Gameplay/Levels/level" + std::to_string(i) + ".xml"), std::ios::binary)
+            << cases[i].first;
+
+    ToolRun r = runTool("check " + assets.string());
+    EXPECT_EQ(r.status, 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string file = "Gameplay/Levels/level" + std::to_string(i) + ".xml: ";
+        EXPECT_NE(r.out.find(file), std::string::npos) << cases[i].second << "\n" << r.out.substr(0, 3000);
+        const size_t line = r.out.find(file);
+        const std::string rest = line == std::string::npos ? "" : r.out.substr(line);
+        EXPECT_NE(rest.find(cases[i].second), std::string::npos) << file << cases[i].second;
+    }
+    // A stone that hides late enough, or a second sure stone, makes the segment winnable.
+    std::ofstream(assets / "Gameplay/Levels/level0.xml", std::ios::binary) << level(
+        "SegmentTime='20'", stone("spawnId='1' hideAfter='12'") + stone("spawnId='2' chanceToShow='50'"));
+    r = runTool("check " + assets.string());
+    EXPECT_EQ(r.out.find("Gameplay/Levels/level0.xml"), std::string::npos) << r.out.substr(0, 3000);
+}
+
 TEST(ContentToolTest, MaxScorePrintsOneLinePerDocument) {
     ScratchDir dir;
     const fs::path file = fs::path(dir.path()) / "level7.xml";
@@ -125,6 +180,26 @@ TEST(ContentToolTest, MaxScorePrintsOneLinePerDocument) {
 
     ToolRun missing = runTool("maxscore " + file.string() + ".none");
     EXPECT_EQ(missing.status, 1);
+
+    // A level number no game has: refused, not wrapped round into a wrong score.
+    for (const char* name : {"level2147483646.xml", "level99999999999.xml"}) {
+        const fs::path far = fs::path(dir.path()) / name;
+        fs::copy_file(file, far);
+        ToolRun r2 = runTool("maxscore " + far.string());
+        EXPECT_EQ(r2.status, 1) << r2.out;
+        EXPECT_NE(r2.out.find("past the last level"), std::string::npos) << r2.out;
+    }
+}
+
+TEST(ContentToolTest, CheckRefusesNumbersOutsideWhatPlayCanUse) {
+    ScratchDir dir;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    replaceIn(assets / "Gameplay/Levels/level2.xml", "SegmentTime=\"15\"", "SegmentTime=\"2.5e8\"");
+    ToolRun r = runTool("check " + assets.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Gameplay/Levels/level2.xml:2:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("outside what play can use"), std::string::npos) << r.out;
 }
 
 TEST(ContentToolTest, VoicesListsTheClipsTheLevelsNeed) {
