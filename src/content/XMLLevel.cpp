@@ -112,11 +112,16 @@ bool XMLLevel::SerializeLevelFromXML(int levelId, const std::string& levelPath, 
 }
 
 void XMLLevel::loadCollectableMonster(const std::string& name, Level& level) {
+    // A name that is no monster, or a monster without its asset, awards nothing; the level still plays.
     for (std::string_view member : kMonsterTypeNames) {
         if (name != member) continue;
-        level.CollectableMonster = LoadMonsterAsset ? LoadMonsterAsset("Gameplay/Monsters/" + name) : nullptr;
+        if (!LoadMonsterAsset) return;
+        const std::string path = "Gameplay/Monsters/" + name;
+        level.CollectableMonster = LoadMonsterAsset(path);
+        if (!level.CollectableMonster) Log::warning("Collectable monster is missing - '" + path + "'");
         return;
     }
+    if (name != "none") Log::warning("Collectable monster is unknown - '" + Log::shorten(name, 80) + "'");
 }
 
 std::optional<platform::xml::XmlError> XMLLevel::read(std::string_view bytes, std::string_view document,

@@ -155,6 +155,12 @@ TEST(XMLLevelTest, CollectableMonsterIsLoadedOnlyForAnExactTypeName) {
     EXPECT_EQ(readDoc(doc("CollectableMonster=''", kOneSegment)).level.CollectableMonster, nullptr);
     EXPECT_EQ(readDoc(doc("CollectableMonster='Knight'", kOneSegment)).level.CollectableMonster, nullptr);
     EXPECT_EQ(asked, (std::vector<std::string>{"Gameplay/Monsters/Magnet", "Gameplay/Monsters/Knight"}));
+    // What awards nothing says so, except the level that names none.
+    EXPECT_TRUE(platform::Log::contains("Collectable monster is missing - 'Gameplay/Monsters/Knight'"));
+    EXPECT_TRUE(platform::Log::contains("Collectable monster is unknown - 'magnet'"));
+    platform::Log::clear();
+    EXPECT_EQ(readDoc(doc("CollectableMonster='none'", kOneSegment)).level.CollectableMonster, nullptr);
+    EXPECT_FALSE(platform::Log::contains("Collectable monster"));
     XMLLevel::LoadMonsterAsset = nullptr;
 }
 
