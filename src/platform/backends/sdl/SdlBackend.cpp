@@ -2,6 +2,7 @@
 
 #include "platform/LaunchClock.h"
 #include "platform/Log.h"
+#include "platform/backends/sdl/SdlFramePacer.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,6 +26,7 @@ struct SdlBackend::Impl {
     bool vsync = false;
     bool fullscreen = false;
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    std::unique_ptr<SdlFramePacer> pacer;
     std::map<SDL_FingerID, int> fingers;
 
     SDL_Rect outputSize() const {
@@ -132,14 +134,20 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         return;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(m->renderer, &info) == 0)
+    if (SDL_GetRendererInfo(m->renderer, &info) == 0) {
         m->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::info(std::string("Renderer: ") + info.name + (m->vsync ? " with vsync" : ""));
+    }
+    SDL_DisplayMode display{};
+    if (!window || SDL_GetCurrentDisplayMode(0, &display) != 0) display.refresh_rate = 0;
+    m->pacer = std::make_unique<SdlFramePacer>(display.refresh_rate, m->vsync);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     m->scene = std::make_unique<SdlSceneRenderer>(m->renderer);
     if (warmup) m->scene->sprites().warmUp(std::move(warmup));
 }
 
 SdlBackend::~SdlBackend() {
+    if (m->pacer && m->window && SdlFramePacer::reportWanted()) Log::info(m->pacer->report());
     m->scene.reset();
     if (m->renderer) SDL_DestroyRenderer(m->renderer);
     if (m->surface) SDL_FreeSurface(m->surface);
@@ -230,6 +238,7 @@ void SdlBackend::waitForNextFrame() {
     auto now = steady_clock::now();
     if (now < due) SDL_Delay(Uint32(duration_cast<milliseconds>(due - now).count()));
     m->lastFrame = steady_clock::now();
+    if (m->pacer) m->pacer->woke(m->lastFrame);
 }
 
 SdlBackend::Pixels SdlBackend::capture() const {
