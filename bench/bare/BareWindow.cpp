@@ -4,6 +4,7 @@
 // the game, as the mark for the game's CPU, memory and frame pacing (scripts/measure-runtime).
 #include "platform/LaunchClock.h"
 #include "platform/backends/sdl/SdlFramePacer.h"
+#include "platform/backends/sdl/SdlRendererChoice.h"
 
 #include <SDL.h>
 
@@ -28,10 +29,8 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    // The game's flags and fallback.
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // The renderer the game would choose, so that the two are measured drawing the same way.
+    SDL_Renderer* renderer = platform::SdlRendererChoice::create(window, true);
     if (!renderer) {
         std::fprintf(stderr, "Nothing can be drawn: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(renderer, &info);
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(0, &mode);
-    platform::SdlFramePacer pacer(mode.refresh_rate, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    platform::SdlFramePacer pacer(mode.refresh_rate, platform::SdlRendererChoice::waitsForVsync(renderer));
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     bool open = true;
     for (int frame = 0; open && (frame < 10 || std::chrono::steady_clock::now() < until); ++frame) {

@@ -3,6 +3,7 @@
 #include "platform/LaunchClock.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/SdlFramePacer.h"
+#include "platform/backends/sdl/SdlRendererChoice.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
 #include "platform/ui/Canvas.h"
 
@@ -120,9 +121,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         }
         if (fit) keepTitleBarOnScreen(m->window, usable);
         warmup = warmUp(m->window, options.firstPictures);
-        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        m->renderer = SDL_CreateRenderer(m->window, -1, flags);
-        if (!m->renderer) m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);
+        m->renderer = SdlRendererChoice::create(m->window, options.vsync);
     } else {
         // The format of a window's framebuffer, so offscreen frames cost what a window's do.
         m->surface =
@@ -135,7 +134,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(m->renderer, &info) == 0) {
-        m->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        m->vsync = SdlRendererChoice::waitsForVsync(m->renderer);
         Log::info(std::string("Renderer: ") + info.name + (m->vsync ? " with vsync" : ""));
     }
     SDL_DisplayMode display{};
