@@ -11,10 +11,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 
 namespace platform {
 
@@ -26,8 +24,8 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlSceneRenderer> scene;
     bool vsync = false;
     bool fullscreen = false;
-    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
     std::unique_ptr<SdlFramePacer> pacer;
+    bool presented = false;
     std::map<SDL_FingerID, int> fingers;
 
     SDL_Rect outputSize() const {
@@ -141,7 +139,9 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     if (!window || SDL_GetCurrentDisplayMode(0, &display) != 0) display.refresh_rate = 0;
     m->pacer = std::make_unique<SdlFramePacer>(display.refresh_rate, m->vsync);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    m->scene = std::make_unique<SdlSceneRenderer>(m->renderer);
+    // A software renderer draws into a surface that keeps its picture from frame to frame.
+    const bool keeps = !window || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m->scene = std::make_unique<SdlSceneRenderer>(m->renderer, keeps);
     if (warmup) m->scene->sprites().warmUp(std::move(warmup));
 }
 
@@ -168,6 +168,10 @@ void SdlBackend::setFullscreen(bool on) {
     if (!m->window) return;
     m->fullscreen = on;
     SDL_SetWindowFullscreen(m->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlBackend::redrawAll() {
+    if (m->scene) m->scene->redrawAll();
 }
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
@@ -216,6 +220,16 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             if (e.type == SDL_FINGERUP) m->fingers.erase(it);
             break;
         }
+        case SDL_WINDOWEVENT:
+            // Shown again, resized or uncovered: the window's picture may be gone.
+            if (m->scene && e.window.event != SDL_WINDOWEVENT_MOVED &&
+                e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE)
+                m->scene->redrawAll();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (m->scene) m->scene->redrawAll();
+            break;
         default:
             break;
         }
@@ -224,20 +238,16 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::render(Scene& scene) {
     if (!m->scene || !mDrawing) return;
-    m->scene->draw(scene, m->viewport());
-    SDL_RenderPresent(m->renderer);
+    // A frame that changed nothing presents nothing new.
+    m->presented = m->scene->draw(scene, m->viewport());
+    if (m->presented) SDL_RenderPresent(m->renderer);
     if (m->window) LaunchClock::markOnce(LaunchClock::Moment::FirstFrame);
 }
 
 void SdlBackend::waitForNextFrame() {
-    // With vsync the present already waited; without it (or with a display that only claims it) the loop
-    // is held to about 60 frames a second so it never spins.
-    using namespace std::chrono;
-    auto due = m->lastFrame + microseconds(m->vsync ? 8000 : 16667);
-    auto now = steady_clock::now();
-    if (now < due) SDL_Delay(Uint32(duration_cast<milliseconds>(due - now).count()));
-    m->lastFrame = steady_clock::now();
-    if (m->pacer) m->pacer->woke(m->lastFrame);
+    // With vsync the present already waited; without it (or with a display that only claims it, or a
+    // frame that presented nothing) the loop is held to the display's rate so it never spins.
+    if (m->pacer) m->pacer->wait(m->presented);
 }
 
 SdlBackend::Pixels SdlBackend::capture() const {

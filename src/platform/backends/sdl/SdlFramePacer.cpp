@@ -16,10 +16,11 @@ SdlFramePacer::SdlFramePacer(int hertz, bool vsync)
           std::chrono::duration<double>(1.0 / (hertz > 0 ? std::clamp(hertz, 20, 500) : 60)))),
       mVsync(vsync) {}
 
-SdlFramePacer::Clock::duration SdlFramePacer::due(Clock::time_point now) {
+SdlFramePacer::Clock::duration SdlFramePacer::due(Clock::time_point now, bool presented) {
     // With vsync the present waited already: only a frame far too soon (a display that does not really
     // wait) is held back, to half a period after the last.
-    if (mVsync) {
+    if (mVsync && presented) {
+        mNext = {};
         const Clock::time_point soonest = mLast + mPeriod / 2;
         return mLast != Clock::time_point{} && now < soonest ? soonest - now : Clock::duration::zero();
     }
@@ -42,8 +43,8 @@ void SdlFramePacer::woke(Clock::time_point at) {
     mLast = at;
 }
 
-void SdlFramePacer::wait() {
-    const Clock::duration sleep = due(Clock::now());
+void SdlFramePacer::wait(bool presented) {
+    const Clock::duration sleep = due(Clock::now(), presented);
     if (sleep > Clock::duration::zero()) std::this_thread::sleep_for(sleep);
     woke(Clock::now());
 }

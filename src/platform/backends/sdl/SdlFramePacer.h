@@ -15,11 +15,12 @@ public:
     // `hertz` is the display's refresh rate; 0 or less when it does not say (then 60).
     SdlFramePacer(int hertz, bool vsync);
 
-    // Blocks until the next frame is due, then counts one frame.
-    void wait();
+    // Blocks until the next frame is due, then counts one frame. A frame that presented nothing did not
+    // wait for vsync: it waits out the period here instead.
+    void wait(bool presented = true);
     // The two halves of wait, apart for tests: how long to sleep when asked at `now`, and the moment
     // the loop woke for the next frame.
-    Clock::duration due(Clock::time_point now);
+    Clock::duration due(Clock::time_point now, bool presented = true);
     void woke(Clock::time_point at);
     Clock::duration period() const { return mPeriod; }
 

@@ -151,7 +151,8 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
         resizes->asked(w, h, mFrame);
     }
     auto found = mTextures.find(key);
-    if (found == mTextures.end() && resizes && resizes->moving(mFrame)) {
+    const bool moving = found == mTextures.end() && resizes && resizes->moving(mFrame);
+    if (moving) {
         // A size not held while the size keeps changing: the grid's instead.
         w = sizeStep(width, true);
         h = sizeStep(height, true);
@@ -180,6 +181,9 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A moving sprite is drawn a few percent smaller than its texture every frame: nearest pixels then
+    // cost one pass where filtering costs three, and in motion the two cannot be told apart.
+    if (moving) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const size_t bytes = size_t(tw) * size_t(th) * 4;

@@ -17,8 +17,8 @@ namespace platform {
 // so a picture at rest is sharp and blits unscaled; PNGs are loaded once. A sprite whose size keeps
 // changing (a monster that breathes, a button that pulses) would rasterise anew every frame: once it has
 // taken several sizes in a short while it is rasterised on a coarser grid of sizes instead (a few percent
-// apart, rounded up) and drawn scaled, until it rests again. Textures live within a byte budget, the
-// least recently drawn going first. A sprite that cannot be found or read is logged once and then
+// apart, rounded up) and drawn scaled to the nearest pixel, until it rests again. Textures live within a byte
+// budget, the least recently drawn going first. A sprite that cannot be found or read is logged once and then
 // skipped quietly.
 class SdlSpriteCache {
 public:
