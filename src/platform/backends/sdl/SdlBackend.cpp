@@ -26,6 +26,7 @@ struct SdlBackend::Impl {
     bool fullscreen = false;
     std::unique_ptr<SdlFramePacer> pacer;
     bool presented = false;
+    bool software = false;
     std::map<SDL_FingerID, int> fingers;
 
     SDL_Rect outputSize() const {
@@ -130,7 +131,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         Log::error(std::string("Nothing can be drawn: ") + SDL_GetError());
         return;
     }
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(m->renderer, &info) == 0) {
         m->vsync = SdlRendererChoice::waitsForVsync(m->renderer);
         Log::info(std::string("Renderer: ") + info.name + (m->vsync ? " with vsync" : ""));
@@ -140,7 +141,8 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     m->pacer = std::make_unique<SdlFramePacer>(display.refresh_rate, m->vsync);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // A software renderer draws into a surface that keeps its picture from frame to frame.
-    const bool keeps = !window || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool keeps = !window || m->software;
     m->scene = std::make_unique<SdlSceneRenderer>(m->renderer, keeps);
     if (warmup) m->scene->sprites().warmUp(std::move(warmup));
 }
@@ -240,7 +242,16 @@ void SdlBackend::render(Scene& scene) {
     if (!m->scene || !mDrawing) return;
     // A frame that changed nothing presents nothing new.
     m->presented = m->scene->draw(scene, m->viewport());
-    if (m->presented) SDL_RenderPresent(m->renderer);
+    if (!m->presented) return;
+    const std::vector<SDL_Rect>& changed = m->scene->changed();
+    if (m->window && m->software && !changed.empty()) {
+        // The software renderer draws into the window's surface: only the parts redrawn go to the
+        // display, not the whole window every frame.
+        SDL_RenderFlush(m->renderer);
+        SDL_UpdateWindowSurfaceRects(m->window, changed.data(), int(changed.size()));
+    } else {
+        SDL_RenderPresent(m->renderer);
+    }
     if (m->window) LaunchClock::markOnce(LaunchClock::Moment::FirstFrame);
 }
 

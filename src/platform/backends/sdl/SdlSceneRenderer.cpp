@@ -282,13 +282,14 @@ bool SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     flush();
     const bool sameOutput = output.w == mLastOutput.w && output.h == mLastOutput.h;
     const bool whole = mWhole || !sameOutput;
-    std::vector<SDL_Rect> changed;
-    if (!whole) changed = SdlDrawList::changes(mLast, mFrame, output);
-    const bool drawn = whole || !changed.empty();
-    if (whole || !mKeepsPicture) {
+    mChanged.clear();
+    if (!whole) mChanged = SdlDrawList::changes(mLast, mFrame, output);
+    const bool drawn = whole || !mChanged.empty();
+    if (whole || !mKeepsPicture || (mChanged.size() == 1 && mChanged[0].w == outW && mChanged[0].h == outH)) {
         if (drawn) mFrame.play(nullptr);
+        mChanged.clear();
     } else {
-        for (const SDL_Rect& r : changed)
+        for (const SDL_Rect& r : mChanged)
             mFrame.play(&r);
     }
     mWhole = false;

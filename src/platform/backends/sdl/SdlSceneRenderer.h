@@ -35,6 +35,8 @@ public:
     // `viewport` is where the game's screen lies in the renderer's output, in output pixels. False when
     // the frame is the last one again: nothing was drawn and there is nothing new to present.
     bool draw(Scene& scene, SDL_Rect viewport);
+    // Where the last frame drew, in output pixels; empty when it drew all of it (or nothing).
+    const std::vector<SDL_Rect>& changed() const { return mChanged; }
     // The next frame is drawn whole (the window was shown again, resized, or its picture lost).
     void redrawAll() { mWhole = true; }
 
@@ -74,6 +76,7 @@ private:
     bool mKeepsPicture;
     bool mWhole = true;
     SDL_Rect mLastOutput{};
+    std::vector<SDL_Rect> mChanged;
 };
 
 } // namespace platform
