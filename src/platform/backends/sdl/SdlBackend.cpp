@@ -11,6 +11,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <map>
 
@@ -96,6 +99,12 @@ Color SdlBackend::Pixels::at(int x, int y) const {
 }
 
 SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
+#ifdef __GLIBC__
+    // A texture's pixels are one big block that comes and goes with the sprite caches' budgets: blocks
+    // from 256 KB up get pages of their own, handed back to the system when freed, instead of staying in
+    // the heap's free lists for ever.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     m->options = options;
     bool window = options.mode == Mode::Window;
     // A finger is read as a finger only, never again as a mouse.

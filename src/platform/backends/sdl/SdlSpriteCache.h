@@ -51,7 +51,7 @@ public:
     // A sprite asked for at this many new sizes within kMovingFrames frames is moving.
     static constexpr int kMovingSizes = 3;
     static constexpr long kMovingFrames = 30;
-    static constexpr size_t kDefaultBudget = size_t(48) << 20;
+    static constexpr size_t kDefaultBudget = size_t(32) << 20;
 
 private:
     struct Source {
