@@ -1,12 +1,22 @@
 // The least a program can do to show a frame: open the game's window with the game's renderer, draw a
-// rectangle and present. Its first frame is the mark the game's start-up is measured against.
+// rectangle and present. Its first frame is the mark the game's start-up is measured against; run with
+// `--seconds S` it goes on drawing a moving rectangle for S seconds (or until it is closed), paced like
+// the game, as the mark for the game's CPU, memory and frame pacing (scripts/measure-runtime).
 #include "platform/LaunchClock.h"
+#include "platform/backends/sdl/SdlFramePacer.h"
+#include "platform/backends/sdl/SdlRendererChoice.h"
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    double seconds = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "SDL cannot start: %s\n", SDL_GetError());
         return 1;
@@ -19,33 +29,40 @@ int main(int, char**) {
         SDL_Quit();
         return 1;
     }
-    // The game's flags and fallback.
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // The renderer the game would choose, so that the two are measured drawing the same way.
+    SDL_Renderer* renderer = platform::SdlRendererChoice::create(window, true);
     if (!renderer) {
         std::fprintf(stderr, "Nothing can be drawn: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
     }
-    for (int frame = 0; frame < 10; ++frame) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(0, &mode);
+    platform::SdlFramePacer pacer(mode.refresh_rate, platform::SdlRendererChoice::waitsForVsync(renderer));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    bool open = true;
+    for (int frame = 0; open && (frame < 10 || std::chrono::steady_clock::now() < until); ++frame) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) open = false;
         SDL_SetRenderDrawColor(renderer, 250, 240, 200, 255);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawColor(renderer, 60, 120, 200, 255);
-        const SDL_Rect box{440 + frame * 4, 250, 400, 300};
+        const SDL_Rect box{440 + frame % 100 * 4, 250, 400, 300};
         SDL_RenderFillRect(renderer, &box);
         SDL_RenderPresent(renderer);
         if (frame == 0) {
             std::printf("Startup: first frame drawn after %.1f ms\n",
                         platform::LaunchClock::millisecondsSinceLaunch());
+            std::printf("Renderer: %s\n", info.name);
             std::fflush(stdout);
         }
-        SDL_Delay(16);
+        pacer.wait();
     }
+    if (platform::SdlFramePacer::reportWanted()) std::printf("%s\n", pacer.report().c_str());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -2,6 +2,8 @@
 
 #include "platform/LaunchClock.h"
 #include "platform/Log.h"
+#include "platform/backends/sdl/SdlFramePacer.h"
+#include "platform/backends/sdl/SdlRendererChoice.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
 #include "platform/ui/Canvas.h"
 
@@ -9,10 +11,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <map>
-#include <thread>
 
 namespace platform {
 
@@ -24,7 +27,9 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlSceneRenderer> scene;
     bool vsync = false;
     bool fullscreen = false;
-    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    std::unique_ptr<SdlFramePacer> pacer;
+    bool presented = false;
+    bool software = false;
     std::map<SDL_FingerID, int> fingers;
 
     SDL_Rect outputSize() const {
@@ -94,6 +99,12 @@ Color SdlBackend::Pixels::at(int x, int y) const {
 }
 
 SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
+#ifdef __GLIBC__
+    // A texture's pixels are one big block that comes and goes with the sprite caches' budgets: blocks
+    // from 256 KB up get pages of their own, handed back to the system when freed, instead of staying in
+    // the heap's free lists for ever.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     m->options = options;
     bool window = options.mode == Mode::Window;
     // A finger is read as a finger only, never again as a mouse.
@@ -118,9 +129,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         }
         if (fit) keepTitleBarOnScreen(m->window, usable);
         warmup = warmUp(m->window, options.firstPictures);
-        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        m->renderer = SDL_CreateRenderer(m->window, -1, flags);
-        if (!m->renderer) m->renderer = SDL_CreateRenderer(m->window, -1, SDL_RENDERER_SOFTWARE);
+        m->renderer = SdlRendererChoice::create(m->window, options.vsync);
     } else {
         // The format of a window's framebuffer, so offscreen frames cost what a window's do.
         m->surface =
@@ -131,15 +140,24 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         Log::error(std::string("Nothing can be drawn: ") + SDL_GetError());
         return;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(m->renderer, &info) == 0)
-        m->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m->renderer, &info) == 0) {
+        m->vsync = SdlRendererChoice::waitsForVsync(m->renderer);
+        Log::info(std::string("Renderer: ") + info.name + (m->vsync ? " with vsync" : ""));
+    }
+    SDL_DisplayMode display{};
+    if (!window || SDL_GetCurrentDisplayMode(0, &display) != 0) display.refresh_rate = 0;
+    m->pacer = std::make_unique<SdlFramePacer>(display.refresh_rate, m->vsync);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    m->scene = std::make_unique<SdlSceneRenderer>(m->renderer);
+    // A software renderer draws into a surface that keeps its picture from frame to frame.
+    m->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool keeps = !window || m->software;
+    m->scene = std::make_unique<SdlSceneRenderer>(m->renderer, keeps);
     if (warmup) m->scene->sprites().warmUp(std::move(warmup));
 }
 
 SdlBackend::~SdlBackend() {
+    if (m->pacer && m->window && SdlFramePacer::reportWanted()) Log::info(m->pacer->report());
     m->scene.reset();
     if (m->renderer) SDL_DestroyRenderer(m->renderer);
     if (m->surface) SDL_FreeSurface(m->surface);
@@ -161,6 +179,10 @@ void SdlBackend::setFullscreen(bool on) {
     if (!m->window) return;
     m->fullscreen = on;
     SDL_SetWindowFullscreen(m->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlBackend::redrawAll() {
+    if (m->scene) m->scene->redrawAll();
 }
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
@@ -209,6 +231,16 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             if (e.type == SDL_FINGERUP) m->fingers.erase(it);
             break;
         }
+        case SDL_WINDOWEVENT:
+            // Shown again, resized or uncovered: the window's picture may be gone.
+            if (m->scene && e.window.event != SDL_WINDOWEVENT_MOVED &&
+                e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE)
+                m->scene->redrawAll();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (m->scene) m->scene->redrawAll();
+            break;
         default:
             break;
         }
@@ -217,19 +249,25 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::render(Scene& scene) {
     if (!m->scene || !mDrawing) return;
-    m->scene->draw(scene, m->viewport());
-    SDL_RenderPresent(m->renderer);
+    // A frame that changed nothing presents nothing new.
+    m->presented = m->scene->draw(scene, m->viewport());
+    if (!m->presented) return;
+    const std::vector<SDL_Rect>& changed = m->scene->changed();
+    if (m->window && m->software && !changed.empty()) {
+        // The software renderer draws into the window's surface: only the parts redrawn go to the
+        // display, not the whole window every frame.
+        SDL_RenderFlush(m->renderer);
+        SDL_UpdateWindowSurfaceRects(m->window, changed.data(), int(changed.size()));
+    } else {
+        SDL_RenderPresent(m->renderer);
+    }
     if (m->window) LaunchClock::markOnce(LaunchClock::Moment::FirstFrame);
 }
 
 void SdlBackend::waitForNextFrame() {
-    // With vsync the present already waited; without it (or with a display that only claims it) the loop
-    // is held to about 60 frames a second so it never spins.
-    using namespace std::chrono;
-    auto due = m->lastFrame + microseconds(m->vsync ? 8000 : 16667);
-    auto now = steady_clock::now();
-    if (now < due) SDL_Delay(Uint32(duration_cast<milliseconds>(due - now).count()));
-    m->lastFrame = steady_clock::now();
+    // With vsync the present already waited; without it (or with a display that only claims it, or a
+    // frame that presented nothing) the loop is held to the display's rate so it never spins.
+    if (m->pacer) m->pacer->wait(m->presented);
 }
 
 SdlBackend::Pixels SdlBackend::capture() const {

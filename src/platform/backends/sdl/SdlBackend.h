@@ -60,6 +60,8 @@ public:
     void setDrawing(bool drawing) { mDrawing = drawing; }
     bool savePng(const std::string& path) const;
     void setFullscreen(bool on);
+    // The next frame is drawn whole, not only where it differs from the last.
+    void redrawAll();
     size_t spriteTextureCount() const;
 
 private:

@@ -24,6 +24,9 @@ Uint8 byte(float v) {
 int pixels(Vec2 edge) {
     return std::max(1, int(std::lround(edge.length())));
 }
+SDL_FRect toF(const SDL_Rect& r) {
+    return {float(r.x), float(r.y), float(r.w), float(r.h)};
+}
 } // namespace
 
 SDL_FPoint SdlSceneRenderer::toOutput(Vec2 s) const {
@@ -59,8 +62,7 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
         SDL_FPoint centre = toOutput(q.origin + (q.right + q.up) * 0.5f);
         SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
         if (!texture) {
-            SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(mRenderer, &dst);
+            mFrame.fillRect(dst, c, SDL_BLENDMODE_BLEND);
             return;
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -76,11 +78,7 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
         bool solid = c.a == 255 && mSprites.isOpaque(texture);
         SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
-            SDL_RenderCopyF(mRenderer, texture, nullptr, &dst);
-        else
-            SDL_RenderCopyExF(mRenderer, texture, nullptr, &dst, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+        mFrame.copy(texture, nullptr, dst, flip);
         return;
     }
     // Neighbouring draws of one texture go out as one batch of triangles.
@@ -98,13 +96,13 @@ void SdlSceneRenderer::copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw)
     bool all = core.w == dst.w && core.h == dst.h;
     if (!all && core.w * core.h < std::max(2048, dst.w * dst.h / 4)) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(mRenderer, texture, nullptr, &dst);
+        mFrame.copy(texture, nullptr, toF(dst));
         return;
     }
     auto part = [&](SDL_Rect src) {
         if (src.w <= 0 || src.h <= 0) return;
         SDL_Rect to{dst.x + src.x, dst.y + src.y, src.w, src.h};
-        SDL_RenderCopy(mRenderer, texture, &src, &to);
+        mFrame.copy(texture, &src, toF(to));
     };
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     part(core);
@@ -123,7 +121,7 @@ void SdlSceneRenderer::flush() {
         SDL_SetTextureColorMod(mBatchTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(mBatchTexture, 255);
     }
-    SDL_RenderGeometry(mRenderer, mBatchTexture, mVertices.data(), int(mVertices.size()), nullptr, 0);
+    mFrame.geometry(mBatchTexture, mVertices.data(), int(mVertices.size()));
     mVertices.clear();
     mBatchTexture = nullptr;
 }
@@ -203,7 +201,7 @@ bool SdlSceneRenderer::drawTurned(const std::string& sprite, const Quad& q, SDL_
     SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t.texture, c.a);
     SDL_Rect dst{int(std::lround(centre.x + t.left)), int(std::lround(centre.y + t.top)), t.width, t.height};
-    SDL_RenderCopy(mRenderer, t.texture, nullptr, &dst);
+    mFrame.copy(t.texture, nullptr, toF(dst));
     return true;
 }
 
@@ -246,21 +244,19 @@ void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* roo
     }
 }
 
-void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
+bool SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     mViewport = viewport;
     Canvas::ForceUpdateCanvases();
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE); // opaque fills need no blending
+    mFrame.clear();
     Color bg = Camera::main() ? Camera::main()->backgroundColor : Color::rgb255(0xbf, 0xe6, 0xf2);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
-    // Letterbox bars only where the viewport leaves some: each full-screen fill costs.
-    if (viewport.x > 0 || viewport.y > 0 || viewport.w < outW || viewport.h < outH) {
-        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(mRenderer);
-    }
-    SDL_SetRenderDrawColor(mRenderer, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderFillRect(mRenderer, &viewport);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    const SDL_Rect output{0, 0, outW, outH};
+    // Letterbox bars only where the viewport leaves some: each full-screen fill costs. Opaque fills need
+    // no blending.
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < outW || viewport.h < outH)
+        mFrame.fillRect(toF(output), {0, 0, 0, 255}, SDL_BLENDMODE_NONE);
+    mFrame.fillRect(toF(viewport), {byte(bg.r), byte(bg.g), byte(bg.b), 255}, SDL_BLENDMODE_NONE);
 
     for (const DrawOrder::Layer& layer : DrawOrder::collect(scene)) {
         if (layer.sprite) {
@@ -284,9 +280,25 @@ void SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
             }
     }
     flush();
+    const bool sameOutput = output.w == mLastOutput.w && output.h == mLastOutput.h;
+    const bool whole = mWhole || !sameOutput;
+    mChanged.clear();
+    if (!whole) mChanged = SdlDrawList::changes(mLast, mFrame, output);
+    const bool drawn = whole || !mChanged.empty();
+    if (whole || !mKeepsPicture || (mChanged.size() == 1 && mChanged[0].w == outW && mChanged[0].h == outH)) {
+        if (drawn) mFrame.play(nullptr);
+        mChanged.clear();
+    } else {
+        for (const SDL_Rect& r : mChanged)
+            mFrame.play(&r);
+    }
+    mWhole = false;
+    mLastOutput = output;
+    std::swap(mFrame, mLast);
     mSprites.endFrame();
     mTexts.endFrame();
     mTurned.endFrame();
+    return drawn;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/backends/sdl/SdlDrawList.h"
 #include "platform/backends/sdl/SdlSpriteCache.h"
 #include "platform/backends/sdl/SdlTextCache.h"
 #include "platform/backends/sdl/SdlTurnedCache.h"
@@ -20,14 +21,24 @@ class ParticleSystem;
 
 // Draws one frame of the scene into the renderer's viewport: the camera's background, then every layer
 // of DrawOrder: world sprites through the main camera, canvases in canvas units with their images
-// (colour, canvas-group alpha, fill, preserve aspect, rotation), labels and particles.
+// (colour, canvas-group alpha, fill, preserve aspect, rotation), labels and particles. The frame is
+// first written down as a list of calls (SdlDrawList): where it is the same as the last frame's nothing
+// is drawn, on a renderer that keeps its picture; a frame the same all over is not drawn at all.
 class SdlSceneRenderer {
 public:
-    explicit SdlSceneRenderer(SDL_Renderer* renderer)
-        : mRenderer(renderer), mSprites(renderer), mTexts(renderer), mTurned(renderer, mSprites) {}
+    // `keepsPicture`: the renderer's output holds the last frame when the next begins (the software
+    // renderer's surface does; a GL back buffer does not), so a frame may redraw only what changed.
+    SdlSceneRenderer(SDL_Renderer* renderer, bool keepsPicture)
+        : mRenderer(renderer), mSprites(renderer), mTexts(renderer), mTurned(renderer, mSprites),
+          mFrame(renderer), mLast(renderer), mKeepsPicture(keepsPicture) {}
 
-    // `viewport` is where the game's screen lies in the renderer's output, in output pixels.
-    void draw(Scene& scene, SDL_Rect viewport);
+    // `viewport` is where the game's screen lies in the renderer's output, in output pixels. False when
+    // the frame is the last one again: nothing was drawn and there is nothing new to present.
+    bool draw(Scene& scene, SDL_Rect viewport);
+    // Where the last frame drew, in output pixels; empty when it drew all of it (or nothing).
+    const std::vector<SDL_Rect>& changed() const { return mChanged; }
+    // The next frame is drawn whole (the window was shown again, resized, or its picture lost).
+    void redrawAll() { mWhole = true; }
 
     SdlSpriteCache& sprites() { return mSprites; }
 
@@ -61,6 +72,11 @@ private:
     SDL_Rect mViewport{};
     std::vector<SDL_Vertex> mVertices; // the batch not yet sent
     SDL_Texture* mBatchTexture = nullptr;
+    SdlDrawList mFrame, mLast;
+    bool mKeepsPicture;
+    bool mWhole = true;
+    SDL_Rect mLastOutput{};
+    std::vector<SDL_Rect> mChanged;
 };
 
 } // namespace platform

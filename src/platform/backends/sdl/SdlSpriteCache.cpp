@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,8 +18,11 @@
 namespace platform {
 
 namespace {
-constexpr size_t kKeepTextures = 400;
-constexpr long kIdleFrames = 120;
+constexpr long kWarmupFrames = 120;
+// Sizes on the grid of a moving sprite are about 4 % apart; below this it is whole pixels anyway.
+constexpr int kFineUpTo = 24;
+constexpr double kGridRatio = 1.04;
+constexpr long kForgetFrames = 600;
 
 // A length of the root element in pixels: a plain number or one in px, nothing else.
 float pixelLength(const char* text) {
@@ -63,9 +67,28 @@ SdlSpriteCache::~SdlSpriteCache() {
         SDL_DestroyTexture(e.texture);
 }
 
-int SdlSpriteCache::sizeStep(int pixels) {
+int SdlSpriteCache::sizeStep(int pixels, bool moving) {
     // Whole pixels: an SVG drawn at its own size is sharp and blits unscaled, the cheapest draw there is.
-    return std::clamp(pixels, 1, 4096);
+    pixels = std::clamp(pixels, 1, 4096);
+    if (!moving || pixels <= kFineUpTo) return pixels;
+    // The next size up on the grid: drawn a little smaller, it stays as sharp.
+    const double k = std::ceil(std::log(double(pixels)) / std::log(kGridRatio) - 1e-9);
+    return std::clamp(int(std::ceil(std::pow(kGridRatio, k) - 1e-6)), pixels, 4096);
+}
+
+void SdlSpriteCache::Resizes::asked(int w, int h, long now) {
+    lastAsked = now;
+    if (w == width && h == height) return;
+    width = w;
+    height = h;
+    frames[count++ % kMovingSizes] = now;
+}
+
+bool SdlSpriteCache::Resizes::moving(long now) const {
+    if (count < kMovingSizes) return false;
+    for (long f : frames)
+        if (now - f > kMovingFrames) return false;
+    return true;
 }
 
 const SdlSpriteCache::Source* SdlSpriteCache::source(const std::string& path) {
@@ -118,10 +141,27 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
     const Source* s = source(path);
     if (!s) return nullptr;
     int w = s->svg ? sizeStep(width) : 0, h = s->svg ? sizeStep(height) : 0;
-    std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
-    if (auto it = mTextures.find(key); it != mTextures.end()) {
-        it->second.lastUsed = mFrame;
-        return it->second.texture;
+    auto keyOf = [&path](int kw, int kh) {
+        return path + '@' + std::to_string(kw) + 'x' + std::to_string(kh);
+    };
+    std::string key = keyOf(w, h);
+    Resizes* resizes = nullptr;
+    if (s->svg) {
+        resizes = &mResizes[path];
+        resizes->asked(w, h, mFrame);
+    }
+    auto found = mTextures.find(key);
+    const bool moving = found == mTextures.end() && resizes && resizes->moving(mFrame);
+    if (moving) {
+        // A size not held while the size keeps changing: the grid's instead.
+        w = sizeStep(width, true);
+        h = sizeStep(height, true);
+        key = keyOf(w, h);
+        found = mTextures.find(key);
+    }
+    if (found != mTextures.end()) {
+        found->second.lastUsed = mFrame;
+        return found->second.texture;
     }
     TextureReady ready = mWarmup && s->svg ? mWarmup->take(path, w, h) : TextureReady{};
     if (!ready.surface) {
@@ -141,24 +181,40 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    mTextures[key] = {texture, mFrame};
+    // A moving sprite is drawn a few percent smaller than its texture every frame: nearest pixels then
+    // cost one pass where filtering costs three, and in motion the two cannot be told apart.
+    if (moving) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const size_t bytes = size_t(tw) * size_t(th) * 4;
+    mTextures[key] = {texture, mFrame, bytes};
+    mBytes += bytes;
     mCores[texture] = core;
     return texture;
 }
 
 void SdlSpriteCache::endFrame() {
-    ++mFrame;
-    if (mWarmup && mFrame > kIdleFrames) mWarmup.reset();
-    if (mTextures.size() <= kKeepTextures) return;
-    for (auto it = mTextures.begin(); it != mTextures.end();) {
-        if (mFrame - it->second.lastUsed > kIdleFrames) {
+    if (mWarmup && mFrame > kWarmupFrames) mWarmup.reset();
+    if (mBytes > mBudget) {
+        // Least recently drawn first; what this frame drew stays, even over the budget.
+        std::vector<std::pair<long, std::string>> byAge;
+        for (const auto& [key, e] : mTextures)
+            if (e.lastUsed < mFrame) byAge.emplace_back(e.lastUsed, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [used, key] : byAge) {
+            if (mBytes <= mBudget) break;
+            auto it = mTextures.find(key);
+            mBytes -= it->second.bytes;
             mCores.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
-            it = mTextures.erase(it);
-        } else {
-            ++it;
+            mTextures.erase(it);
         }
     }
+    // Sprites no longer drawn are forgotten now and then.
+    if (mFrame % kForgetFrames == 0)
+        for (auto it = mResizes.begin(); it != mResizes.end();)
+            it = mFrame - it->second.lastAsked > kForgetFrames ? mResizes.erase(it) : std::next(it);
+    ++mFrame;
 }
 
 } // namespace platform

@@ -13,9 +13,13 @@
 
 namespace platform {
 
-// Sprite textures by resource path. SVGs are rasterised at the size they take on screen, to the pixel
-// (a sprite that is scaled in rasterises once per size; idle sizes are let go); PNGs are loaded once. A
-// sprite that cannot be found or read is logged once and then skipped quietly.
+// Sprite textures by resource path. SVGs are rasterised at the size they take on screen, to the pixel,
+// so a picture at rest is sharp and blits unscaled; PNGs are loaded once. A sprite whose size keeps
+// changing (a monster that breathes, a button that pulses) would rasterise anew every frame: once it has
+// taken several sizes in a short while it is rasterised on a coarser grid of sizes instead (a few percent
+// apart, rounded up) and drawn scaled to the nearest pixel, until it rests again. Textures live within a byte
+// budget, the least recently drawn going first. A sprite that cannot be found or read is logged once and then
+// skipped quietly.
 class SdlSpriteCache {
 public:
     explicit SdlSpriteCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -35,12 +39,19 @@ public:
     SDL_Surface* rasterise(const std::string& path, int width, int height);
     // Pictures being rasterised ahead of their first draw; let go of once the first frames are past.
     void warmUp(std::unique_ptr<SdlSpriteWarmup> warmup) { mWarmup = std::move(warmup); }
-    // Lets go of textures not drawn for a while once there are many.
+    // Lets go of the least recently drawn textures while they are over the budget.
     void endFrame();
     size_t textureCount() const { return mTextures.size(); }
+    size_t textureBytes() const { return mBytes; }
+    void setByteBudget(size_t bytes) { mBudget = bytes; }
 
-    // The pixel size an SVG is rasterised at for a wanted size.
-    static int sizeStep(int pixels);
+    // The pixel size an SVG is rasterised at for a wanted size: whole pixels at rest; on the coarser grid
+    // while its size keeps changing (`moving`), never smaller than wanted.
+    static int sizeStep(int pixels, bool moving = false);
+    // A sprite asked for at this many new sizes within kMovingFrames frames is moving.
+    static constexpr int kMovingSizes = 3;
+    static constexpr long kMovingFrames = 30;
+    static constexpr size_t kDefaultBudget = size_t(32) << 20;
 
 private:
     struct Source {
@@ -51,6 +62,16 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
+        size_t bytes = 0;
+    };
+    // How the size a sprite is asked for has been changing: the frames of its last few changes.
+    struct Resizes {
+        int width = 0, height = 0;
+        long lastAsked = 0;
+        long frames[kMovingSizes] = {};
+        int count = 0;
+        bool moving(long now) const;
+        void asked(int w, int h, long now);
     };
     const Source* source(const std::string& path);
     SDL_Surface* decode(const Source& s, int width, int height) const;
@@ -59,6 +80,9 @@ private:
     std::map<std::string, std::optional<Source>> mSources;
     std::unordered_map<std::string, Entry> mTextures;
     std::unordered_map<SDL_Texture*, SDL_Rect> mCores;
+    std::unordered_map<std::string, Resizes> mResizes;
+    size_t mBytes = 0;
+    size_t mBudget = kDefaultBudget;
     std::unique_ptr<SdlSpriteWarmup> mWarmup;
     long mFrame = 0;
 };

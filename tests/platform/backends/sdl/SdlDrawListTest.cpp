@@ -1,0 +1,166 @@
+#include "support/ScratchDir.h"
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/backends/sdl/SdlDrawList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace platform;
+
+namespace {
+
+long area(const std::vector<SDL_Rect>& rects) {
+    long a = 0;
+    for (const SDL_Rect& r : rects)
+        a += long(r.w) * r.h;
+    return a;
+}
+bool covers(const std::vector<SDL_Rect>& rects, SDL_Rect want) {
+    for (const SDL_Rect& r : rects) {
+        SDL_Rect both;
+        if (SDL_IntersectRect(&r, &want, &both) && both.w == want.w && both.h == want.h) return true;
+    }
+    return false;
+}
+
+class DrawList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_RGB888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
+    }
+    void TearDown() override {
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // A background, a square and a textured quad: what a frame of the game is made of.
+    void record(SdlDrawList& list, float squareX, SDL_Color tint, SDL_Texture* t) {
+        list.clear();
+        list.fillRect({0, 0, 400, 300}, {200, 220, 240, 255}, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        list.copy(t, nullptr, {squareX, 100, 32, 32});
+        const SDL_Vertex tri[3] = {{{300, 20}, {255, 255, 255, 255}, {0, 0}},
+                                   {{340, 20}, {255, 255, 255, 255}, {1, 0}},
+                                   {{300, 60}, {255, 255, 255, 255}, {0, 1}}};
+        list.geometry(t, tri, 3);
+    }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    const SDL_Rect screen{0, 0, 400, 300};
+    const SDL_Color white{255, 255, 255, 255};
+};
+
+TEST_F(DrawList, OnlyWhatMovedOrChangedIsDrawnAgain) {
+    SdlDrawList before(renderer), now(renderer);
+    record(before, 50, white, texture);
+    record(now, 50, white, texture);
+    EXPECT_TRUE(SdlDrawList::changes(before, now, screen).empty()) << "a frame like the last draws nothing";
+
+    record(now, 90, white, texture);
+    auto moved = SdlDrawList::changes(before, now, screen);
+    EXPECT_TRUE(covers(moved, {50, 100, 32, 32}) && covers(moved, {90, 100, 32, 32}))
+        << "where it was and is";
+    EXPECT_LT(area(moved), 400 * 300 / 10);
+
+    record(now, 50, {255, 0, 0, 255}, texture); // same place, another tint
+    EXPECT_TRUE(covers(SdlDrawList::changes(before, now, screen), {50, 100, 32, 32}));
+
+    // Another texture, even one SDL gave the old one's address, is another picture.
+    SDL_Texture* other =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
+    record(now, 50, white, other);
+    EXPECT_TRUE(covers(SdlDrawList::changes(before, now, screen), {300, 20, 40, 40}));
+    SDL_DestroyTexture(other);
+
+    // Most of the screen changed: all of it is drawn, in one go.
+    now.clear();
+    now.fillRect({0, 0, 400, 300}, {0, 0, 0, 255}, SDL_BLENDMODE_NONE);
+    auto all = SdlDrawList::changes(before, now, screen);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(area(all), 400L * 300);
+}
+
+// The whole engine offscreen: frames drawn only where they changed end as the same picture as one drawn
+// whole.
+class PartialFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldRoot = Resources::root();
+        Resources::setRoot(assets.path());
+        std::ofstream(assets.file("disc.svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+            << R"(<circle cx="32" cy="32" r="30" fill="#d04020"/></svg>)";
+        auto b = std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, 640, 400});
+        backend = b.get();
+        ASSERT_TRUE(backend->ok());
+        engine = std::make_unique<Engine>(std::move(b));
+        GameObject* eye = engine->scene().createObject("Main Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<Camera>()->backgroundColor = Color::rgb255(40, 120, 200);
+        canvas = engine->scene().createObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        engine.reset();
+        Resources::setRoot(oldRoot);
+    }
+    Image* image(Vec2 at, Vec2 size) {
+        GameObject* o = canvas->createChild("disc");
+        o->transform.size = size;
+        o->transform.localPosition = {at.x, at.y, 0};
+        auto* i = o->AddComponent<Image>();
+        i->sprite = "disc";
+        return i;
+    }
+    ScratchDir assets;
+    std::filesystem::path oldRoot;
+    std::unique_ptr<Engine> engine;
+    SdlBackend* backend = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(PartialFrames, EndAsTheSamePictureAsAFrameDrawnWhole) {
+    Image* still = image({-300, 100}, {200, 200});
+    Image* moving = image({-320, 90}, {160, 160}); // overlaps the still one
+    Image* turning = image({200, -100}, {150, 150});
+    Image* fading = image({350, 200}, {120, 120});
+    GameObject* text = canvas->createChild("text");
+    text->transform.size = {400, 100};
+    auto* label = text->AddComponent<Label>();
+    label->text = "12";
+    label->fontSize = 60;
+    engine->step(1.0f / 60);
+    for (int f = 1; f <= 6; ++f) {
+        moving->transform().localPosition = {-320.f + 37 * f, 90.f - 11 * f, 0};
+        moving->transform().size = {160.f + 5 * f, 160.f - 3 * f};
+        turning->transform().localEulerAngles = {0, 0, 13.f * f};
+        fading->color.a = 1 - 0.15f * f;
+        label->text = std::to_string(12 + f);
+        if (f == 4) fading->gameObject()->SetActive(false);
+        engine->step(1.0f / 60);
+    }
+    (void)still;
+    const SdlBackend::Pixels partial = backend->capture();
+    backend->redrawAll();
+    engine->step(1.0f / 60);
+    const SdlBackend::Pixels whole = backend->capture();
+    ASSERT_EQ(partial.rgba.size(), whole.rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.rgba.size(); ++i)
+        differ += partial.rgba[i] != whole.rgba[i];
+    EXPECT_EQ(differ, 0u);
+}
+
+} // namespace
