@@ -44,19 +44,6 @@ void registerBackground() {
     });
 }
 
-GameObject* pressable(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at,
-                      Vec2 size, std::function<void()> onClick) {
-    GameObject* o = SceneWidgets::widget(parent, name, at, size);
-    auto* face = o->AddComponent<platform::Image>();
-    face->sprite = sprite;
-    face->preserveAspect = true;
-    auto* button = o->AddComponent<platform::Button>();
-    button->targetGraphic = face;
-    button->onClick.AddListener(std::move(onClick));
-    o->AddComponent<InteractiveButton>();
-    return o;
-}
-
 // The thought bubble over the monster in front; a tap on it picks the monster.
 void statusBubble(GameObject& panel, UIMiniGame& screen) {
     GameObject* bubble = SceneWidgets::widget(panel, "StatusBubble", {230, 90}, {300, 225});
@@ -112,13 +99,14 @@ GameObject* ScreenScenes::miniGames(GameObject& canvas) {
     screen->ButtonBack = SceneWidgets::button(*window, "Button - Back", ui("button_back"), {-545, 305}, [] {
                              if (auto* flow = UIController::Instance.get()) flow->ShowMapPanel();
                          })->gameObject();
-    screen->ButtonPrevious =
-        pressable(*window, "Button - Previous", ui("arrow_left"), {-520, 0}, {160, 200}, [ref] {
-            if (ref) ref->PreviousMonsterClick();
+    screen->ButtonPrevious = SceneWidgets::pictureButton(*window, "Button - Previous", ui("arrow_left"),
+                                                         {-520, 0}, {160, 200}, [ref] {
+                                                             if (ref) ref->PreviousMonsterClick();
+                                                         });
+    screen->ButtonNext =
+        SceneWidgets::pictureButton(*window, "Button - Next", ui("arrow_right"), {520, 0}, {160, 200}, [ref] {
+            if (ref) ref->NextMonsterClick();
         });
-    screen->ButtonNext = pressable(*window, "Button - Next", ui("arrow_right"), {520, 0}, {160, 200}, [ref] {
-        if (ref) ref->NextMonsterClick();
-    });
     // For developers only: the monster in front becomes ready.
     screen->CheatButton =
         SceneWidgets::button(*window, "Button - Cheat", ui("button_round_blank"), {545, 305}, [ref] {

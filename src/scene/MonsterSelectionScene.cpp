@@ -22,20 +22,6 @@ using platform::GameObject;
 using platform::Vec2;
 
 namespace {
-// A picture button with press feedback and the flow's click.
-GameObject* pressable(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 at,
-                      Vec2 size, std::function<void()> onClick) {
-    GameObject* o = SceneWidgets::widget(parent, name, at, size);
-    auto* face = o->AddComponent<platform::Image>();
-    face->sprite = sprite;
-    face->preserveAspect = true;
-    auto* button = o->AddComponent<platform::Button>();
-    button->targetGraphic = face;
-    button->onClick.AddListener(std::move(onClick));
-    o->AddComponent<InteractiveButton>();
-    return o;
-}
-
 void addGauge(GameObject& window, MonsterBar& bar) {
     GameObject* gauge = SceneWidgets::widget(window, "Slider - Gage", {40, 310}, {400, 60});
     gauge->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_track";
@@ -82,15 +68,18 @@ GameObject* ScreenScenes::monsterSelection(GameObject& canvas) {
     SceneWidgets::widget(*window, "Background", {}, {1, 1});
     SceneWidgets::widget(*window, "Frame", {}, {1, 1});
     window->AddComponent<UIPopupPanel>();
-    selection->ButtonPrevious = pressable(*window, "Button - Previous", "Sprites/UI/arrow_left", {-520, 0},
-                                          {160, 200}, [selection] { selection->PreviousMonsterClick(); });
-    selection->ButtonNext = pressable(*window, "Button - Next", "Sprites/UI/arrow_right", {520, 0},
-                                      {160, 200}, [selection] { selection->NextMonsterClick(); });
-    pressable(*window, "Button - Ok", "Sprites/UI/button_select", {440, -300}, {320, 140},
-              [selection] { selection->Done(); });
-    pressable(*window, "Button - Back", "Sprites/UI/button_back", {-545, 305}, {150, 150}, [] {
-        if (auto* flow = UIController::Instance.get()) flow->MapClick();
-    });
+    selection->ButtonPrevious =
+        SceneWidgets::pictureButton(*window, "Button - Previous", "Sprites/UI/arrow_left", {-520, 0},
+                                    {160, 200}, [selection] { selection->PreviousMonsterClick(); });
+    selection->ButtonNext =
+        SceneWidgets::pictureButton(*window, "Button - Next", "Sprites/UI/arrow_right", {520, 0}, {160, 200},
+                                    [selection] { selection->NextMonsterClick(); });
+    SceneWidgets::pictureButton(*window, "Button - Ok", "Sprites/UI/button_select", {440, -300}, {320, 140},
+                                [selection] { selection->Done(); });
+    SceneWidgets::pictureButton(*window, "Button - Back", "Sprites/UI/button_back", {-545, 305}, {150, 150},
+                                [] {
+                                    if (auto* flow = UIController::Instance.get()) flow->MapClick();
+                                });
     addGauge(*window, *bar);
     return panel;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/AudioController.h"
+#include "shell/InteractiveButton.h"
 #include "shell/PauseMaker.h"
 #include "shell/UIDisableButtonDoubleClick.h"
 #include "shell/UIPopupPanel.h"
@@ -56,6 +57,20 @@ platform::Button* SceneWidgets::button(GameObject& parent, const std::string& na
     if (onClick) b->onClick.AddListener(std::move(onClick));
     o->AddComponent<UIDisableButtonDoubleClick>()->button = b;
     return b;
+}
+
+GameObject* SceneWidgets::pictureButton(GameObject& parent, const std::string& name,
+                                        const std::string& sprite, Vec2 at, Vec2 size,
+                                        std::function<void()> onClick) {
+    GameObject* o = widget(parent, name, at, size);
+    auto* face = o->AddComponent<platform::Image>();
+    face->sprite = sprite;
+    face->preserveAspect = true;
+    auto* b = o->AddComponent<platform::Button>();
+    b->targetGraphic = face;
+    b->onClick.AddListener(std::move(onClick));
+    o->AddComponent<InteractiveButton>();
+    return o;
 }
 
 GameObject* SceneWidgets::popup(GameObject& canvas, const std::string& name, Vec2 windowSize,

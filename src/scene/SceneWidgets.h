@@ -37,6 +37,11 @@ public:
     static platform::Button* button(platform::GameObject& parent, const std::string& name,
                                     const std::string& sprite, platform::Vec2 at,
                                     std::function<void()> onClick, float size = kButtonSize);
+    // A picture button of any shape that swells under the finger (the carousel screens' arrows and OK);
+    // returns its object.
+    static platform::GameObject* pictureButton(platform::GameObject& parent, const std::string& name,
+                                               const std::string& sprite, platform::Vec2 at,
+                                               platform::Vec2 size, std::function<void()> onClick);
     // A popup over the whole canvas, switched off: a dimmed background that takes every tap (child 0)
     // and the window (child 1); what goes on the window is added to the popup after them, so it pops in
     // piece by piece. `holdsPlay`: play pauses while it is open.
