@@ -112,8 +112,9 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
     for (auto& c : src.components()) {
         auto cc = c->clone();
         if (!cc) {
+            const Component& left = *c;
             Log::warning(std::string("Clone of '") + src.name +
-                         "' leaves out a component that cannot be copied (" + typeid(*c).name() + ")");
+                         "' leaves out a component that cannot be copied (" + typeid(left).name() + ")");
             continue;
         }
         map.add(c.get(), cc.get());
