@@ -6,7 +6,6 @@
 #include "monsters/MonsterPosition.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/Time.h"
 #include "platform/anim/Animator.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
@@ -18,7 +17,6 @@
 using platform::GameObject;
 
 void UIDiscoverNewMonsterController::OnEnable() {
-    mVoiceIn = -1;
     platform::Scene* s = scene();
     if (!s) return;
     // Whatever figure stood before leaves the stage, even when no monster comes in its place.
@@ -40,17 +38,18 @@ void UIDiscoverNewMonsterController::OnEnable() {
     if (auto* info = UserInfo::Instance.get()) info->AddFriendToCollection(monster);
     if (auto* audio = AudioController::Instance.get(); audio && !MonsterDiscoveredSound.empty())
         audio->PlaySound(MonsterDiscoveredSound);
-    if (!NewFriendVoice.empty()) mVoiceIn = kVoiceAfter;
+    if (!NewFriendVoice.empty())
+        Invoke("sayNewFriend", kVoiceAfter, [this] {
+            if (auto* audio = AudioController::Instance.get()) audio->PlaySound(NewFriendVoice);
+        });
     if (auto* analytics = Analitics::Instance.get())
         analytics->treckScreen("New Monster " + monsterTypeName(monster.MonsterType) +
                                " Profile: " + std::to_string(UsersController::current()));
 }
 
-void UIDiscoverNewMonsterController::Update() {
-    if (mVoiceIn < 0) return;
-    mVoiceIn -= platform::Time::deltaTime();
-    if (mVoiceIn >= 0) return;
-    if (auto* audio = AudioController::Instance.get()) audio->PlaySound(NewFriendVoice);
+void UIDiscoverNewMonsterController::OnDisable() {
+    // A screen closed before the voice came says nothing later.
+    CancelInvoke("sayNewFriend");
 }
 
 void UIDiscoverNewMonsterController::showFigure(const std::string& path) {

@@ -27,7 +27,7 @@ public:
     platform::Ref<platform::GameObject> mCurrentSelected;
 
     void OnEnable() override;
-    void Update() override;
+    void OnDisable() override;
 
     void SetNextPanelToShow(platform::GameObject* panel, int levelIndex);
     void OkClick();
@@ -39,6 +39,4 @@ private:
 
     NextPanelActionStruct mNextPanelToShow;
     std::string mSelectedFriendName;
-    // Seconds until the voice is said; below 0: nothing to say.
-    float mVoiceIn = -1;
 };
