@@ -16,7 +16,7 @@ using platform::GameObject;
 
 namespace {
 
-constexpr float kStoneSize = 150;
+constexpr float kStoneSize = StoneTemplates::kStoneSize;
 
 // How a family is drawn: its pictures and its letter colours.
 struct Look {

@@ -1,4 +1,5 @@
 #pragma once
+#include "scene/StoneTemplates.h"
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,9 +17,9 @@ public:
     void taught(const std::string& letter, int group, const std::string& where);
     std::vector<std::string> check();
 
-    // A stroke shorter than a letter stone (150 canvas units wide at 1280x800, see the stone templates)
-    // is too short to follow with a finger; dots and marks are touched, not followed.
-    static constexpr float kLetterStoneWidth = 150;
+    // A stroke shorter than a letter stone is wide is too short to follow with a finger; dots and marks
+    // are touched, not followed.
+    static constexpr float kLetterStoneWidth = StoneTemplates::kStoneSize;
     static constexpr int kTracedGroups = 5;
 
 private:
