@@ -1,5 +1,6 @@
 #pragma once
 #include "scene/StoneTemplates.h"
+
 #include <filesystem>
 #include <map>
 #include <set>
