@@ -210,6 +210,9 @@ void TourRunner::miniGames(UIController& flow) {
     flow.ShowPanel(flow.MapPanel.get());
     stepSeconds(1.5f);
     tracing(flow, monster);
+    countToTen(flow, monster);
+    memory(flow, monster);
+    petting(flow, monster);
     monster->setIsReady(wasReady);
 }
 

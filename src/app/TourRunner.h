@@ -27,6 +27,10 @@ private:
     bool buttonsInside(const std::string& name);
     void miniGames(UIController& flow);
     void tracing(UIController& flow, const std::shared_ptr<Monster>& monster);
+    // One file each: TourCountToTen.cpp, TourMemory.cpp, TourPetting.cpp.
+    void countToTen(UIController& flow, const std::shared_ptr<Monster>& monster);
+    void memory(UIController& flow, const std::shared_ptr<Monster>& monster);
+    void petting(UIController& flow, const std::shared_ptr<Monster>& monster);
     void levelEnd(GameplayController& game, UIController& flow);
     void discover(GameplayController& game, UIController& flow);
 

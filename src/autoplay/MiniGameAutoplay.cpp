@@ -3,8 +3,7 @@
 #include "autoplay/AutoplayRunner.h"
 #include "autoplay/ChildHand.h"
 #include "autoplay/MenuChild.h"
-#include "autoplay/TracingChild.h"
-#include "minigames/LetterTracingGame.h"
+#include "autoplay/MiniGamePlayer.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/UIMiniGame.h"
 #include "monsters/Monster.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kTracingMonster = "Gameplay/Monsters/Hypnosis";
 // Game seconds the whole game may take before the run gives up on it.
 constexpr float kGameTimeLimit = 600;
 
@@ -51,10 +49,10 @@ bool waitUntil(AutoplayRunner& runner, float seconds, const std::function<bool()
     return true;
 }
 
-// The tracing monster joins the collection grown and sad, and stands in front of the carousel.
-std::shared_ptr<Monster> sadTracingMonster() {
+// The game's monster joins the collection grown and sad, and stands in front of the carousel.
+std::shared_ptr<Monster> sadMonster(const char* asset) {
     auto* info = UserInfo::Instance.get();
-    auto model = platform::Resources::load<Monster>(kTracingMonster);
+    auto model = platform::Resources::load<Monster>(asset);
     if (!info || !model) return nullptr;
     if (!info->HasCollectedFriend(*model)) info->AddFriendToCollection(*model);
     for (auto& m : info->CollectedFriends()) {
@@ -67,13 +65,29 @@ std::shared_ptr<Monster> sadTracingMonster() {
     return nullptr;
 }
 
+const MiniGamePlayerEntry* findPlayer(const std::string& name) {
+    for (const MiniGamePlayerEntry& entry : miniGamePlayers())
+        if (name == entry.name) return &entry;
+    return nullptr;
+}
+
+std::string playerNames() {
+    std::string names;
+    for (const MiniGamePlayerEntry& entry : miniGamePlayers())
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
+
 } // namespace
 
 int runMiniGameAutoplay(const AutoplayOptions& options, std::ostream& out) {
-    if (options.miniGame != "tracing") {
-        platform::Log::error("Autoplay: no mini-game named '" + options.miniGame + "' (there is: tracing)");
+    const MiniGamePlayerEntry* entry = findPlayer(options.miniGame);
+    if (!entry) {
+        platform::Log::error("Autoplay: no mini-game named '" + options.miniGame +
+                             "' (there is: " + playerNames() + ")");
         return 2;
     }
+    const std::string name = entry->name;
     // The run opens every level for itself; the game draws its letters as for this child, developer or not.
     const bool developer = UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS;
     AutoplayRunner runner(options);
@@ -81,24 +95,19 @@ int runMiniGameAutoplay(const AutoplayOptions& options, std::ostream& out) {
     if (!runner.prepare()) return 1;
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = developer;
     UIController& flow = *UIController::Instance;
-    auto monster = sadTracingMonster();
+    auto monster = sadMonster(entry->monster);
     if (!monster) {
-        platform::Log::error("Autoplay: the tracing monster cannot be collected");
+        platform::Log::error("Autoplay: the " + name + " monster cannot be collected");
         return 1;
     }
     if (auto* bar = MonsterBar::Instance.get()) bar->DefaultMonster = monster->MonsterType;
     flow.ShowPanel(flow.MiniGamePopup.get());
 
-    int letters = 0;
-    TracingChild tracer(runner.screen(), [&](const TracingChild::Letter& l) {
-        ++letters;
-        out << "trace=" << l.letter << " strokes=" << l.strokesDone << "/" << l.strokes << '\n' << std::flush;
-    });
+    std::unique_ptr<MiniGamePlayer> player = entry->make(runner.screen(), out);
     ChildHand finger(runner.screen());
     runner.beforeFrame = [&](float dt) {
         finger.step(dt);
-        auto* game = LetterTracingGame::Instance.get();
-        tracer.step(dt, game && game->gameObject()->activeInHierarchy() ? game->GameManager.get() : nullptr);
+        player->step(dt);
     };
     // The monster in front, with its bubble: the child taps it.
     const auto inFront = [&] {
@@ -106,27 +115,29 @@ int runMiniGameAutoplay(const AutoplayOptions& options, std::ostream& out) {
         return screen && MenuChild::screenStill() && screen->currentMonster == monster;
     };
     if (!waitUntil(runner, AutoplayRunner::kScreenTimeLimit, inFront)) {
-        platform::Log::error("Autoplay: the tracing monster never came to the front of the mini-game screen");
+        platform::Log::error("Autoplay: the " + name +
+                             " monster never came to the front of the mini-game screen");
         return 1;
     }
     runner.stepFrame();
     finger.tap([] { return std::optional<platform::Vec2>(platform::Vec2{0, 0}); });
     auto* host = MiniGameController::Instance.get();
-    if (!waitUntil(runner, AutoplayRunner::kScreenTimeLimit,
-                   [&] { return host && host->CurrentGame() == LetterTracingGame::Instance.get(); })) {
-        platform::Log::error("Autoplay: a tap on the tracing monster did not start its game");
+    if (!waitUntil(runner, AutoplayRunner::kScreenTimeLimit, [&] {
+            return host && host->CurrentGame() && host->CurrentGame() == host->game(entry->type);
+        })) {
+        platform::Log::error("Autoplay: a tap on the " + name + " monster did not start its game");
         return 1;
     }
     UIMiniGame* screen = UIMiniGame::Instance.get();
     const auto ended = [&] {
-        return tracer.stuck() || (screen && screen->PanelEndGame && screen->PanelEndGame->activeSelf());
+        return player->stuck() || (screen && screen->PanelEndGame && screen->PanelEndGame->activeSelf());
     };
-    if (!waitUntil(runner, kGameTimeLimit, ended) || tracer.stuck()) {
-        platform::Log::error(tracer.stuck() ? "Autoplay: a stroke did not take after several tries"
-                                            : "Autoplay: the tracing game did not end");
+    if (!waitUntil(runner, kGameTimeLimit, ended) || player->stuck()) {
+        platform::Log::error(player->stuck() ? "Autoplay: " + player->stuckReason()
+                                             : "Autoplay: the " + name + " game did not end");
         return 1;
     }
-    out << "victory monster=" << monster->name << " letters=" << letters
+    out << "victory monster=" << monster->name << player->summary()
         << " emotion=" << emotionName(monster->EmotionType()) << " panel=1\n"
         << std::flush;
     runner.beforeFrame = nullptr;

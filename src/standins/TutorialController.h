@@ -1,5 +1,6 @@
 #pragma once
 // Stand-in for the tutorial: level play only ends, starts and points it; pointing shows the hand.
+#include "minigames/MiniGameController.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -18,6 +19,9 @@ public:
         if (auto* hand = tutorialHandImage.get()) hand->SetActive(false);
     }
     void StartTutorial() { ++started; }
+    // The mini-games' demonstrations: by game type (count to ten), and a swipe over a petting zone.
+    void StartTutorial(MiniGameController::GameType) { ++started; }
+    void StartTutorial(platform::GameObject*) { ++started; }
     // Shows the hand at a local position, inside `parent` when one is given.
     void PointAt(platform::Vec2 at, bool start, platform::GameObject* parent = nullptr) {
         pointedAt = at;
