@@ -36,6 +36,8 @@ const char* gameUsage() {
            "  --tour DIR         visit every screen and popup and save a PNG of each into DIR\n"
            "  --frames N         stop after N frames (headless: N frames after the levels are read)\n"
            "  --headless         no window and no sound\n"
+           "  --kiosk            for a classroom: full screen, and the window closes only through the\n"
+           "                     grown-ups' gate\n"
            "  --autoplay N       with --headless: a scripted child plays N levels, one line each\n"
            "  --autoplay-minigame tracing\n"
            "                     with --headless: a scripted child traces every letter of the tracing\n"
@@ -74,6 +76,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
         long n = 0;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--kiosk") {
+            o.kiosk = true;
         } else if (a == "--trace-input") {
             o.traceInput = true;
         } else if (a == "--verbose") {

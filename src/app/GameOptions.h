@@ -7,6 +7,7 @@
 struct GameOptions {
     bool help = false;
     bool headless = false;
+    bool kiosk = false; // full screen; closing the window asks the grown-ups' gate
     std::string screenshot;
     long frames = -1; // run this many frames, then stop (the screenshot is of the last)
     int width = 1280, height = 800;

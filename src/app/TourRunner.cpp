@@ -9,6 +9,7 @@
 #include "minigames/UIMiniGame.h"
 #include "monsters/Monster.h"
 #include "monsters/UIDiscoverNewMonsterController.h"
+#include "parents/ParentsGate.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -130,6 +131,13 @@ int TourRunner::run() {
     stepSeconds(1.5f); // the locked pins on screen pop in one after another
     shoot("map");
 
+    // The grown-ups' gate in front of the report, one digit tapped.
+    if (ParentsGate* gate = ParentsGate::find()) {
+        gate->Ask({});
+        gate->Digit(gate->question().digit(0));
+        shoot("gate");
+        gate->Close();
+    }
     // The report of the child just chosen; its bars fill one step a frame.
     flow.ShowPanel(flow.ParentsReportPanel.get());
     stepSeconds(1.2f);

@@ -8,6 +8,7 @@
 #include "content/RTL.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
+#include "parents/KioskGuard.h"
 #include "platform/Component.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -67,6 +68,7 @@ platform::Ref<GameplayController> startGame(platform::Engine& engine, const Game
     engine.events().traceClicks = o.traceInput;
     GamePanelScene::Parts parts = GameScene::build(engine.scene());
     if (o.level >= 0) engine.scene().createObject("OpenLevel")->AddComponent<OpenLevel>(o.level);
+    if (o.kiosk) engine.scene().createObject("KioskGuard")->AddComponent<KioskGuard>();
     return parts.game;
 }
 
@@ -101,6 +103,7 @@ int runWithSdl(const GameOptions& o) {
     so.width = o.width;
     so.height = o.height;
     so.fitToDisplay = !o.windowGiven;
+    so.kiosk = o.kiosk;
     // The game opens on the splash.
     if (!offscreen && o.tour.empty())
         for (auto& [sprite, size] : ScreenScenes::splashPictures())

@@ -34,6 +34,15 @@ void Input::setMultiTouchEnabled(bool on) {
 bool Input::quitRequested() {
     return state().quit;
 }
+void Input::setQuitGuarded(bool on) {
+    state().quitGuarded = on;
+}
+bool Input::closeAsked() {
+    return state().closeAsked;
+}
+void Input::requestQuit() {
+    state().quit = true;
+}
 Vec2 Input::screenSize() {
     return state().screen;
 }
@@ -44,12 +53,12 @@ void Input::setScreenSize(Vec2 size) {
 void Input::reset() {
     // The screen size is the backend's, not the player's: it stays.
     State& s = state();
-    s = State{.screen = s.screen};
+    s = State{.screen = s.screen, .quitGuarded = s.quitGuarded};
 }
 
 void Input::beginFrame() {
     State& s = state();
-    s.wentDown = s.wentUp = s.back = false;
+    s.wentDown = s.wentUp = s.back = s.closeAsked = false;
 }
 
 bool Input::apply(const InputEvent& e) {
@@ -59,7 +68,7 @@ bool Input::apply(const InputEvent& e) {
         s.back = true;
         return true;
     case InputEvent::Type::Quit:
-        s.quit = true;
+        (s.quitGuarded ? s.closeAsked : s.quit) = true;
         return true;
     case InputEvent::Type::PointerDown:
         // With multi-touch off only the first finger down is the pointer; others are ignored until it lifts.

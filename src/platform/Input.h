@@ -26,6 +26,11 @@ public:
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool on);
     static bool quitRequested();
+    // With the quit guarded (a classroom's game), closing the window only asks: closeAsked() is true in
+    // the frame it was asked, and the game decides; requestQuit() ends the game.
+    static void setQuitGuarded(bool on);
+    static bool closeAsked();
+    static void requestQuit();
 
     static Vec2 screenSize();
     static void setScreenSize(Vec2 size);
@@ -40,7 +45,7 @@ public:
     struct State {
         Vec2 position{}, screen{1280, 800};
         bool held = false, wentDown = false, wentUp = false, back = false;
-        bool multiTouch = false, quit = false;
+        bool multiTouch = false, quit = false, quitGuarded = false, closeAsked = false;
         int primaryId = -1;
     };
 };

@@ -48,6 +48,7 @@ GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     flow.MonsterStatusPopup = PopupScenes::monsterStatus(canvas);
     flow.LevelEndPopup = PopupScenes::levelEnd(canvas);
     flow.ConfirmationPopup = PopupScenes::confirmation(canvas);
+    flow.ParentsGatePopup = PopupScenes::parentsGate(canvas);
     if (auto* tutorial = parts.game->GetComponent<TutorialController>()) {
         auto* hand = SceneWidgets::image(canvas, "Hand", "Sprites/UI/hand_pointer", {}, {140, 140});
         // The fingertip, not the picture's middle, points at the pin.

@@ -19,4 +19,6 @@ public:
     static platform::GameObject* settings(platform::GameObject& canvas);
     // How an unhappy monster feels, with the button that goes to cheer it up.
     static platform::GameObject* monsterStatus(platform::GameObject& canvas);
+    // The grown-ups' gate: a number in words and a keypad for its digits (ParentsGateScene.cpp).
+    static platform::GameObject* parentsGate(platform::GameObject& canvas);
 };

@@ -1,6 +1,7 @@
 #include "shell/UIPanelSplash.h"
 
 #include "levelplay/GameplayController.h"
+#include "parents/ParentsGate.h"
 #include "platform/LaunchClock.h"
 #include "progress/UIProfileSelectionController.h"
 #include "progress/UserInfo.h"
@@ -56,5 +57,12 @@ void UIPanelSplash::OnProfileClick() {
 }
 
 void UIPanelSplash::OnParentsClick() {
-    if (auto* flow = UIController::Instance.get()) flow->ShowPanel(flow->ParentsReportPanel.get());
+    // The parents' area is for grown-ups: a small question a child who cannot read does not get past.
+    const auto showReport = [] {
+        if (auto* flow = UIController::Instance.get()) flow->ShowPanel(flow->ParentsReportPanel.get());
+    };
+    if (ParentsGate* gate = ParentsGate::find())
+        gate->Ask(showReport);
+    else
+        showReport();
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 // The first screen: play goes on to the next screen (the map unless set), profile opens the profile
-// selection, parents opens the parents' report. A child who never chose a profile is sent to choose one
-// first.
+// selection, parents opens the parents' report behind the grown-ups' gate. A child who never chose a profile
+// is sent to choose one first.
 class UIPanelSplash : public platform::Component {
 public:
     // The splash background's template, loaded behind the panel by level play.

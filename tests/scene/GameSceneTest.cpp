@@ -9,6 +9,7 @@
 #include "map/LevelButtonController.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterSpritesController.h"
+#include "parents/ParentsGate.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
@@ -199,7 +200,18 @@ TEST(GameScene, TheParentsReportShowsEachChildAndGoesBackToTheSplashWithTheChild
     GameSceneWorld w([] { platform::KeyValueStore::instance().SetInt("LastProfileId", 3); });
     UIController& f = w.flow();
     GameObject* report = f.ParentsReportPanel.get();
-    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Parents", [&] { return w.settledOn(report); }));
+    GameObject* gate = f.ParentsGatePopup.get();
+    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Parents", [&] { return gate->activeSelf(); }))
+        << "the grown-ups' gate comes first";
+    EXPECT_NE(f.CurrentPanel(), report);
+    // A grown-up reads the number and taps its digits on the keypad.
+    const GateQuestion question = gate->GetComponent<ParentsGate>()->question();
+    for (int i = 0; i < GateQuestion::kDigits; ++i) {
+        const bool last = i + 1 == GateQuestion::kDigits;
+        ASSERT_TRUE(w.press(gate, "Key " + std::to_string(question.digit(i)),
+                            [&] { return last ? w.settledOn(report) : true; }));
+    }
+    EXPECT_FALSE(gate->activeSelf());
     EXPECT_EQ(platform::AnalyticsClient::instance().screen(), "Parents Report");
     auto* picture = GameSceneWorld::find(report, "Profile")->GetComponent<platform::Image>();
     EXPECT_EQ(picture->sprite, "Sprites/Profiles/profile_3");

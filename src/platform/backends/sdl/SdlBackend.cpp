@@ -122,12 +122,14 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         if (fit) fitInto(usable, m->options.width, m->options.height);
         m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      m->options.width, m->options.height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                         (options.kiosk ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!m->window) {
             Log::error(std::string("The window cannot be opened: ") + SDL_GetError());
             return;
         }
-        if (fit) keepTitleBarOnScreen(m->window, usable);
+        m->fullscreen = options.kiosk;
+        if (fit && !options.kiosk) keepTitleBarOnScreen(m->window, usable);
         warmup = warmUp(m->window, options.firstPictures);
         m->renderer = SdlRendererChoice::create(m->window, options.vsync);
     } else {
@@ -197,7 +199,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 out.push_back({T::BackKey});
-            if (e.key.keysym.sym == SDLK_F11) setFullscreen(!m->fullscreen);
+            if (e.key.keysym.sym == SDLK_F11 && !m->options.kiosk) setFullscreen(!m->fullscreen);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -23,6 +23,8 @@ public:
         // The size was not asked for: when it does not fit the display's usable area (a small laptop
         // screen with a task bar), the window shrinks to fit, keeping its shape.
         bool fitToDisplay = false;
+        // A classroom's game: it starts full screen and stays so (F11 does not leave it).
+        bool kiosk = false;
         // Pictures the first frame shows and their sizes on the canvas: a window rasterises them on
         // worker threads while its renderer is made (which takes a while), so the first frame comes
         // sooner. The same pictures, only earlier.
