@@ -52,6 +52,8 @@ void AnalyticsClient::logEvent(std::string name, std::vector<Param> params) {
 
 void AnalyticsClient::record(Event event) {
     if (!path_.empty() && !fileFailed_) writeLine(toJsonLine(event) + "\n");
+    if (events_.size() >= kMaxKeptEvents)
+        events_.erase(events_.begin(), events_.begin() + kMaxKeptEvents / 2);
     events_.push_back(std::move(event));
 }
 

@@ -48,6 +48,9 @@ public:
     const std::string& screen() const { return screen_; }
     void logEvent(std::string name, std::vector<Param> params = {});
 
+    // Memory keeps the recent reports only (the file has them all): a day of play must not grow the game.
+    static constexpr size_t kMaxKeptEvents = 2000;
+    // The recent reports, oldest first.
     const std::vector<Event>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 

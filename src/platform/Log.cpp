@@ -13,7 +13,7 @@ std::vector<Log::Line>& store() {
 bool gEcho = true;
 Log::Sink gSink;
 // Keeps a long soak run from growing without bound; tests look at recent lines only.
-constexpr size_t kMaxLines = 100000;
+constexpr size_t kMaxLines = 20000;
 } // namespace
 
 void Log::info(std::string_view text) {

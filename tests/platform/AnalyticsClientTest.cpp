@@ -119,6 +119,23 @@ TEST(AnalyticsClient, UnwritableFileKeepsReportingToMemory) {
     EXPECT_EQ(platform::Log::count("Cannot write analytics"), 1u);
 }
 
+// A long day of play: the file takes every report, memory only the recent ones, newest last.
+TEST(AnalyticsClient, MemoryKeepsOnlyTheRecentReports) {
+    ScratchDir dir;
+    AnalyticsClient client(dir.file("analytics.jsonl"), 64 * AnalyticsClient::kMaxFileBytes);
+    constexpr int kReports = 5 * static_cast<int>(AnalyticsClient::kMaxKeptEvents) + 7;
+    for (int i = 0; i < kReports; ++i)
+        client.logEvent("Report " + std::to_string(i));
+    EXPECT_LE(client.events().size(), AnalyticsClient::kMaxKeptEvents);
+    EXPECT_GE(client.events().size(), AnalyticsClient::kMaxKeptEvents / 2);
+    EXPECT_EQ(client.events().back().name, "Report " + std::to_string(kReports - 1));
+    std::ifstream in(dir.file("analytics.jsonl"));
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    EXPECT_EQ(lines, kReports) << "the file has them all";
+}
+
 TEST(AnalyticsClient, FileRollsOverToOneOlderFileWhenFull) {
     EXPECT_EQ(AnalyticsClient::kMaxFileBytes, 1024u * 1024u);
     ScratchDir dir;

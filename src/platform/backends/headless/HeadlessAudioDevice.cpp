@@ -6,6 +6,8 @@ namespace platform {
 
 AudioDevice::Voice HeadlessAudioDevice::play(std::shared_ptr<const AudioClip> clip, const Params& params) {
     if (!clip) return 0;
+    if (mPlayed.size() >= kMaxKeptPlayed)
+        mPlayed.erase(mPlayed.begin(), mPlayed.begin() + kMaxKeptPlayed / 2);
     mPlayed.push_back({clip->name, clip->path, params.volume, params.pitch, params.loop, params.music});
     Voice v = nextVoice();
     mVoices[v] = State{std::move(clip), params};

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Plays nothing but keeps time like a sound card: a voice ends after length / pitch seconds of game time.
-// It remembers every sound started, so tests can ask what was heard.
+// It remembers the sounds started, so tests can ask what was heard: the recent ones only, so that a run
+// of thousands of levels keeps its size.
 class HeadlessAudioDevice : public AudioDevice {
 public:
     struct Played {
@@ -30,6 +31,8 @@ public:
     float position(Voice voice) const override;
     void update(float seconds) override;
 
+    static constexpr size_t kMaxKeptPlayed = 20000;
+    // Oldest first.
     const std::vector<Played>& played() const { return mPlayed; }
     void clearPlayed() { mPlayed.clear(); }
     size_t voiceCount() const { return mVoices.size(); }
