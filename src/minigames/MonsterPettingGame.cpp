@@ -8,11 +8,13 @@
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Tween.h"
 #include "platform/ui/Image.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
+#include "shell/SceneNames.h"
 #include "shell/UIPopupPanel.h"
 #include "shell/UIZoom.h"
 #include "shell/UIZoomIn.h"
@@ -36,6 +38,7 @@ std::string MonsterPettingGame::profileSuffix() {
 void MonsterPettingGame::OnEnable() {
     ZoomIn();
     StartMiniGame();
+    liftMonster();
     count = 0;
     ActiveteZones(true);
     setMonsterEmotion(0);
@@ -53,6 +56,15 @@ void MonsterPettingGame::OnDisable() {
     while (auto* zoom = gameObject()->GetComponent<UIZoom>())
         scene()->Destroy(zoom);
     gameObject()->transform.localScale = platform::Vec3::one();
+}
+
+void MonsterPettingGame::liftMonster() {
+    GameObject* figure = scene()->Find(scene_names::kMonster);
+    if (!figure || MonsterLift == 0) return;
+    platform::TweenOptions rise;
+    rise.ease = platform::Ease::InOutQuad;
+    platform::Tween::moveWorld(*figure, figure->transform.position() + platform::Vec3{0, MonsterLift, 0},
+                               kLiftSeconds, rise);
 }
 
 void MonsterPettingGame::init(std::shared_ptr<Monster> monster) {

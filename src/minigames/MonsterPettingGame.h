@@ -18,6 +18,7 @@ public:
     static constexpr float kZoomedSize = 2.6f;
     static constexpr float kTitleSeconds = 1.0f, kCloseSeconds = 2.0f;
     static constexpr float kWideSize = 5;
+    static constexpr float kLiftSeconds = 0.5f;
 
     static inline platform::Ref<MonsterPettingGame> Instance;
 
@@ -27,6 +28,8 @@ public:
     platform::Ref<platform::GameObject> PettingZones;
     int NeededPats = 5;
     int PatsToClose = 8;
+    // World units the monster rises while the camera zooms, so that all of it shows, feet and all.
+    float MonsterLift = 0;
 
     void Awake() override;
     void OnEnable() override;
@@ -53,6 +56,7 @@ public:
 
 private:
     void setMonsterEmotion(int state);
+    void liftMonster();
     static std::string profileSuffix();
 
     int count = 0;

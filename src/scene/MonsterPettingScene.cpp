@@ -37,5 +37,6 @@ BaseMiniGame* MonsterPettingScene::build(GameObject& games) {
     game->Cheering = kCheering;
     game->PatSound = kPat;
     game->StrokeSound = kStroke;
+    game->MonsterLift = kMonsterLift;
     return game;
 }
