@@ -247,6 +247,21 @@ TEST(MonsterPetting, AStrokeThatLeavesTheZoneHoldsUntilTheFingerLiftsAndOneFromO
     EXPECT_EQ(camera->gameObject()->transform.localPosition, (platform::Vec3{0, 0, -10}));
 }
 
+TEST(MonsterPetting, LeavingWhileTheCameraZoomsPutsItBackForGood) {
+    PettingWorld w;
+    w.screen()->Done();
+    w.world.stepSeconds(UIMiniGame::kGotoMiniGameDelay + 0.3f);
+    ASSERT_EQ(w.host->CurrentGame(), &game());
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_LT(camera->orthographicSize, 5) << "the zoom is under way";
+    w.flow->ShowPanel(w.map);
+    w.world.stepSeconds(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
+    EXPECT_EQ(camera->gameObject()->transform.localPosition, (platform::Vec3{0, 0, -10}));
+    EXPECT_EQ(game().gameObject()->transform.localScale, platform::Vec3::one());
+    EXPECT_EQ(w.tutorial->pointing, false) << "no lesson for a game that was left";
+}
+
 TEST(MonsterPetting, TheLessonsGoZoneByZoneAndAreKeptForEachProfile) {
     PettingWorld w;
     ASSERT_EQ(w.world.userInfo->GetLastPettingZoneTutorial(), -1);
