@@ -192,9 +192,9 @@ void TourRunner::discover(GameplayController& game, UIController& flow) {
     stepSeconds(1);
 }
 
-// The mini-game screen with its carousel; the start monster grown and missing the child, whose game is
-// still to come (the gift shakes under a tap); and the victory panel, shown by the host at once, as no
-// game is built yet.
+// The mini-game screen with its carousel; the start monster grown and missing the child, as if its game
+// were still to come (the gift shakes under a tap); and the victory panel, shown by the host at once for
+// a game that is not there.
 void TourRunner::miniGames(UIController& flow) {
     flow.ShowPanel(flow.MiniGamePopup.get());
     shoot("minigames");
@@ -207,14 +207,19 @@ void TourRunner::miniGames(UIController& flow) {
     }
     const bool wasReady = monster->IsReady();
     monster->setIsReady(true);
+    // Its game is taken from the host for these two pictures, as if it were still to come.
+    auto* host = MiniGameController::Instance.get();
+    BaseMiniGame* built = host ? host->game(monster->MiniGame) : nullptr;
+    if (host) host->setGame(monster->MiniGame, nullptr);
     screen->onMonsterLocated(monster);
     screen->Done();
     shoot("minigame-coming");
     if (auto* bar = MonsterBar::Instance.get()) bar->Select();
     stepSeconds(1);
-    if (auto* host = MiniGameController::Instance.get()) host->StartRandomGame(monster);
+    if (host) host->StartRandomGame(monster);
     stepSeconds(2.5f); // the monster glides to the middle as the iris closes onto it
     shoot("minigame-victory");
+    if (host) host->setGame(monster->MiniGame, built);
     flow.ShowPanel(flow.MapPanel.get());
     stepSeconds(1.5f);
     tracing(flow, monster);

@@ -1,10 +1,13 @@
 #include "autoplay/MiniGamePlayer.h"
+#include "autoplay/PettingPlayer.h"
 #include "autoplay/TracingPlayer.h"
 
 const std::vector<MiniGamePlayerEntry>& miniGamePlayers() {
     static const std::vector<MiniGamePlayerEntry> players = {
         {"tracing", "Gameplay/Monsters/Hypnosis", MiniGameController::GameType::LetterTracing,
          &TracingPlayer::make},
+        {"petting", "Gameplay/Monsters/Ice", MiniGameController::GameType::MonsterPetting,
+         &PettingPlayer::make},
     };
     return players;
 }

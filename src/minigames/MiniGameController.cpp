@@ -4,6 +4,7 @@
 #include "minigames/UIMiniGame.h"
 #include "monsters/Monster.h"
 #include "progress/UserInfo.h"
+#include "standins/TutorialController.h"
 
 void MiniGameController::Awake() {
     Instance = this;
@@ -67,6 +68,9 @@ void MiniGameController::StartGame(GameType type) {
     // Switching the object on runs the game's own start, which calls StartMiniGame.
     chosen->gameObject()->SetActive(true);
     chosen->init(_currentMonster);
+    // Petting is the one game whose lessons the tutorial opens from here.
+    if (type == GameType::MonsterPetting)
+        if (auto* tutorial = TutorialController::Instance.get()) tutorial->StartTutorial(type);
 }
 
 void MiniGameController::DestroyGame() {

@@ -35,6 +35,7 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                                "minigame-coming",
                                "minigame-victory",
                                "tracing",
+                               "minigame-petting",
                                "selection",
                                "level",
                                "pause",

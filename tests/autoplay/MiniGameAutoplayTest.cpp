@@ -47,6 +47,27 @@ TEST(MiniGameAutoplayTest, TheChildTracesEveryLetterOfTheFirstGroupAndWins) {
     EXPECT_EQ(tracing(5, &again), out) << "the same seed replays the same game";
 }
 
+TEST(MiniGameAutoplayTest, TheChildPetsTheZonesInTheOrderOfTheirLessonsAndWins) {
+    int code = -1;
+    const std::string out = tracing(3, &code, "petting");
+    EXPECT_EQ(code, 0) << out;
+    std::istringstream in(out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    // Eight pats end the game: one line each, and the victory.
+    ASSERT_EQ(lines.size(), 9u) << out;
+    static const std::regex kPet(R"(pet=(Belly|Head|HandLeft|HandRight) (tap|stroke))");
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(std::regex_match(lines[i], kPet)) << lines[i];
+    // A new child follows the lessons: the belly is tapped, the head stroked, then each hand tapped.
+    EXPECT_EQ(lines[0], "pet=Belly tap");
+    EXPECT_EQ(lines[1], "pet=Head stroke");
+    EXPECT_EQ(lines[2], "pet=HandLeft tap");
+    EXPECT_EQ(lines[3], "pet=HandRight tap");
+    EXPECT_EQ(lines.back(), "victory monster=Ice pats=8 emotion=Happy panel=1");
+}
+
 TEST(MiniGameAutoplayTest, AMiniGameWithoutAnAutoplayIsRefused) {
     int code = -1;
     EXPECT_EQ(tracing(1, &code, "memory"), "");

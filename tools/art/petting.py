@@ -31,17 +31,18 @@ def head_zones(head):
     hx, hy, hrx, hry = head
     dy = 62  # the resting arms' height below the head centre, as monsters.arms draws them
     edge = hrx * math.sqrt(1 - (dy / hry) ** 2)
+    # As large as the part they lie on allows: a small finger is not precise.
     return [
-        ('Belly', 'tap', hx, hy + 0.74 * hry, 30),
-        ('Head', 'stroke', hx, hy - 0.72 * hry, 38),
-        ('HandLeft', 'tap', hx - (edge + 4), hy + dy + 14, 34),
-        ('HandRight', 'tap', hx + (edge + 4), hy + dy + 14, 34),
+        ('Belly', 'tap', hx, hy + 0.70 * hry, 44),
+        ('Head', 'stroke', hx, hy - 0.66 * hry, 52),
+        ('HandLeft', 'tap', hx - (edge + 4), hy + dy + 14, 40),
+        ('HandRight', 'tap', hx + (edge + 4), hy + dy + 14, 40),
     ]
 
 
 def larva_zones():
     # the tail's first segment (352, 376, r 88) shows at every stage, right of the head
-    return head_zones(monsters.LARVA_HEAD) + [('Tail', 'stroke', 392, 344, 34)]
+    return head_zones(monsters.LARVA_HEAD) + [('Tail', 'stroke', 396, 344, 40)]
 
 
 FIGURES = {
