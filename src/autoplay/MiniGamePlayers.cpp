@@ -1,3 +1,4 @@
+#include "autoplay/MemoryPlayer.h"
 #include "autoplay/MiniGamePlayer.h"
 #include "autoplay/TracingPlayer.h"
 
@@ -5,6 +6,7 @@ const std::vector<MiniGamePlayerEntry>& miniGamePlayers() {
     static const std::vector<MiniGamePlayerEntry> players = {
         {"tracing", "Gameplay/Monsters/Hypnosis", MiniGameController::GameType::LetterTracing,
          &TracingPlayer::make},
+        {"memory", "Gameplay/Monsters/Fire", MiniGameController::GameType::MemoryGame, &MemoryPlayer::make},
     };
     return players;
 }

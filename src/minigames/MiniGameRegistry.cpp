@@ -3,11 +3,13 @@
 #include "minigames/BaseMiniGame.h"
 #include "platform/GameObject.h"
 #include "scene/LetterTracingScene.h"
+#include "scene/MemoryGameScene.h"
 
 const std::vector<MiniGameRegistry::Entry>& MiniGameRegistry::builtGames() {
     // A game joins with one line here, e.g. {MiniGameController::GameType::CountTo10, &buildCountTo10}.
     static const std::vector<Entry> games = {
         {MiniGameController::GameType::LetterTracing, &LetterTracingScene::build},
+        {MiniGameController::GameType::MemoryGame, &MemoryGameScene::build},
     };
     return games;
 }
