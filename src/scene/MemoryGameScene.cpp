@@ -67,7 +67,7 @@ MemoryGameCard* card(GameObject& table, int place) {
     c->Back = back;
     c->Picture = SceneWidgets::image(*back, "Picture", "", {}, {kPictureSide, kPictureSide})->gameObject();
     platform::Label* letter = SceneWidgets::label(*back, "Letter", "", {0, 6 * kDrawingScale},
-                                                  {140 * kDrawingScale, 120 * kDrawingScale}, 96);
+                                                  {140 * kDrawingScale, 120 * kDrawingScale}, 112);
     letter->color = Color::rgb255(0x5a, 0x2e, 0x0e);
     letter->wrap = false;
     c->Letter = letter;
