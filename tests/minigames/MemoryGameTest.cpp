@@ -389,6 +389,8 @@ TEST(MemoryGame, TooFewCouplesForTwelveCardsRefusesTheDealAndTheChildIsBackOnThe
         w.world.stepSeconds(2);
         EXPECT_TRUE(w.panel->activeSelf());
         EXPECT_FALSE(w.screen()->selected) << "the monster can be picked again";
+        EXPECT_EQ(w.bar->NumMonsters, 2) << "the carousel is whole again";
+        EXPECT_EQ(w.screen()->currentMonster->MonsterType, MonsterType::Fire);
     }
 }
 
