@@ -13,9 +13,12 @@
 #include "scene/MemoryGameScene.h"
 #include "shell/Analitics.h"
 #include "shell/SceneNames.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -419,4 +422,46 @@ TEST(MemoryGameCouple, TheShippedCouplesAreReadWithEveryPictureAndVoiceThere) {
     EXPECT_EQ(odd[1][0]->image1, "s");
     EXPECT_EQ(odd[1][0]->image2, "p");
     EXPECT_EQ(odd[1][0]->matchClip, "v");
+}
+
+TEST(MemoryGameCouple, APictureOrVoiceThatIsNotThereIsLoggedAndItsCardsStillMatch) {
+    {
+        // The couples read from an asset folder that holds the stone and one picture only.
+        ScratchDir dir;
+        const std::filesystem::path saved = platform::Resources::root();
+        platform::Resources::setRoot(dir.path());
+        std::filesystem::create_directories(dir.file("Gameplay/MemoryGame"));
+        std::filesystem::create_directories(dir.file("Sprites"));
+        std::ofstream(dir.file("Sprites/stone.svg")) << "<svg/>";
+        std::ofstream(dir.file("Sprites/duck.svg")) << "<svg/>";
+        std::ofstream(dir.file("Gameplay/MemoryGame/couples.xml"))
+            << R"(<MemoryGameCouples stone="Sprites/stone"><group id="1">)"
+            << R"(<couple letter="ب" word="بطة" picture="Sprites/duck" voice="Voice/duck"/>)"
+            << R"(<couple letter="ب" word="بيت" picture="Sprites/house" voice="Voice/house"/>)"
+            << R"(</group></MemoryGameCouples>)";
+        platform::Log::clear();
+        const auto groups = MemoryGameCouple::readGroups("Gameplay/MemoryGame/couples");
+        platform::Resources::setRoot(saved);
+        EXPECT_EQ(groups[0].size(), 2u) << "both couples stay in the game";
+        EXPECT_TRUE(platform::Log::contains("the picture is missing - 'Sprites/house'"));
+        EXPECT_FALSE(platform::Log::contains("'Sprites/duck'"));
+        EXPECT_FALSE(platform::Log::contains("letter stone"));
+        EXPECT_TRUE(platform::Log::contains("the voice is missing - 'Voice/duck'"));
+    }
+    // In play, such a couple's cards turn and match like any other; the missing word is told once heard.
+    MemoryWorld w;
+    for (auto& couple : w.built().CouplesGroup_1) {
+        couple->image2 = "Sprites/MemoryGame/Pictures/nothing";
+        couple->matchClip = "Sounds/Voice/Words/nothing";
+    }
+    w.ready();
+    const int second = partnerOf(0);
+    ASSERT_GE(second, 0);
+    w.tapCard(0);
+    w.waitOpen(0);
+    w.tapCard(second);
+    w.waitOpen(second);
+    EXPECT_TRUE(card(0).matched());
+    EXPECT_TRUE(card(second).matched());
+    EXPECT_TRUE(w.world.logged("Sound is missing - 'Sounds/Voice/Words/nothing'"));
 }
