@@ -1,3 +1,4 @@
+#include "autoplay/MemoryPlayer.h"
 #include "autoplay/MiniGamePlayer.h"
 #include "autoplay/PettingPlayer.h"
 #include "autoplay/TracingPlayer.h"
@@ -8,6 +9,7 @@ const std::vector<MiniGamePlayerEntry>& miniGamePlayers() {
          &TracingPlayer::make},
         {"petting", "Gameplay/Monsters/Ice", MiniGameController::GameType::MonsterPetting,
          &PettingPlayer::make},
+        {"memory", "Gameplay/Monsters/Fire", MiniGameController::GameType::MemoryGame, &MemoryPlayer::make},
     };
     return players;
 }

@@ -3,6 +3,7 @@
 #include "minigames/BaseMiniGame.h"
 #include "platform/GameObject.h"
 #include "scene/LetterTracingScene.h"
+#include "scene/MemoryGameScene.h"
 #include "scene/MonsterPettingScene.h"
 
 const std::vector<MiniGameRegistry::Entry>& MiniGameRegistry::builtGames() {
@@ -10,6 +11,7 @@ const std::vector<MiniGameRegistry::Entry>& MiniGameRegistry::builtGames() {
     static const std::vector<Entry> games = {
         {MiniGameController::GameType::LetterTracing, &LetterTracingScene::build},
         {MiniGameController::GameType::MonsterPetting, &MonsterPettingScene::build},
+        {MiniGameController::GameType::MemoryGame, &MemoryGameScene::build},
     };
     return games;
 }

@@ -43,7 +43,7 @@ TEST(GameCommandLine, HeadlessTracingAutoplayPrintsALinePerLetter) {
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(r.out.rfind("trace=", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\nvictory monster=Hypnosis letters=4 emotion=Happy"), std::string::npos) << r.out;
-    EXPECT_EQ(runGame("--headless --autoplay-minigame memory --data-dir " + data.path()).status, 2);
+    EXPECT_EQ(runGame("--headless --autoplay-minigame hopscotch --data-dir " + data.path()).status, 2);
 }
 
 // Random input plays whole levels through the real input path and the run says how they went.

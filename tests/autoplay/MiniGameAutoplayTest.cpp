@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string tracing(uint64_t seed, int* code, std::string name = "tracing") {
+std::string run(uint64_t seed, int* code, std::string name = "tracing") {
     AutoplayOptions o;
     o.miniGame = std::move(name);
     o.seed = seed;
@@ -22,7 +22,7 @@ std::string tracing(uint64_t seed, int* code, std::string name = "tracing") {
 
 TEST(MiniGameAutoplayTest, TheChildTracesEveryLetterOfTheFirstGroupAndWins) {
     int code = -1;
-    const std::string out = tracing(5, &code);
+    const std::string out = run(5, &code);
     EXPECT_EQ(code, 0) << out;
     static const std::regex kTrace(R"(trace=(\S+) strokes=(\d)/(\d))");
     static const std::regex kVictory(R"(victory monster=Hypnosis letters=4 emotion=Happy panel=1)");
@@ -44,7 +44,41 @@ TEST(MiniGameAutoplayTest, TheChildTracesEveryLetterOfTheFirstGroupAndWins) {
     EXPECT_TRUE(std::regex_match(lines.back(), kVictory)) << lines.back();
 
     int again = -1;
-    EXPECT_EQ(tracing(5, &again), out) << "the same seed replays the same game";
+    EXPECT_EQ(run(5, &again), out) << "the same seed replays the same game";
+}
+
+TEST(MiniGameAutoplayTest, TheChildRemembersTheCardsItHasSeenAndMatchesEveryPair) {
+    int code = -1;
+    const std::string out = run(3, &code, "memory");
+    EXPECT_EQ(code, 0) << out;
+    static const std::regex kMove(R"(memory=(\S+)\+(\S+) match=([01]))");
+    static const std::regex kVictory(R"(victory monster=Fire pairs=6 moves=(\d+) emotion=Happy panel=1)");
+    std::istringstream in(out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 7u) << out;
+    int matches = 0, misses = 0;
+    std::set<std::string> letters;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, kMove)) << lines[i];
+        (m[3] == "1" ? matches : misses) += 1;
+        if (m[3] == "1") letters.insert(m[1].str().size() < m[2].str().size() ? m[1] : m[2]);
+    }
+    EXPECT_EQ(matches, 6) << out;
+    // A new child draws the couples of the first group, whose letters are those it traces first.
+    const auto& first = LetterTracingScene::letterGroups()[0];
+    EXPECT_EQ(letters, std::set<std::string>(first.begin(), first.end())) << out;
+    EXPECT_GT(misses, 0) << "a child's memory is not perfect: " << out;
+    // Twelve cards turned in 6 pairs at best; a child who forgets needs more, but not endlessly many.
+    EXPECT_LT(misses, 20) << out;
+    std::smatch won;
+    ASSERT_TRUE(std::regex_match(lines.back(), won, kVictory)) << lines.back();
+    EXPECT_EQ(std::stoi(won[1]), matches + misses);
+
+    int again = -1;
+    EXPECT_EQ(run(3, &again, "memory"), out) << "the same seed replays the same game";
 }
 
 TEST(MiniGameAutoplayTest, TheChildPetsTheZonesInTheOrderOfTheirLessonsAndWins) {
@@ -70,6 +104,6 @@ TEST(MiniGameAutoplayTest, TheChildPetsTheZonesInTheOrderOfTheirLessonsAndWins) 
 
 TEST(MiniGameAutoplayTest, AMiniGameWithoutAnAutoplayIsRefused) {
     int code = -1;
-    EXPECT_EQ(tracing(1, &code, "memory"), "");
+    EXPECT_EQ(run(1, &code, "hopscotch"), "");
     EXPECT_EQ(code, 2);
 }

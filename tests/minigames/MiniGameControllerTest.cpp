@@ -51,6 +51,7 @@ TEST(MiniGameController, AGameThatIsNotThereEndsAtOnceOnTheVictoryPanel) {
     for (G game : {G::None, G::MemoryGame}) {
         MiniGameWorld w(2);
         w.open();
+        w.host->setGame(game, nullptr); // as a build without that game has it
         w.host->StartGame(game);
         EXPECT_FALSE(w.host->CurrentGame());
         EXPECT_FALSE(w.host->GrayOutBackground->activeSelf());

@@ -15,7 +15,7 @@
 
 // The mini-game screen as the game builds it, over a carousel of the first `monsters` monsters in type
 // order (Magnet: count to ten, Fire: memory, Hypnosis: tracing, Ice: petting, ...). The games that are
-// built are there (tracing); a test may hand the host its own little games in their place.
+// built are there (tracing, memory); a test may hand the host its own little games in their place.
 class MiniGameWorld : public SelectionWorld {
 public:
     explicit MiniGameWorld(int monsters) : SelectionWorld(monsters) {
