@@ -1,7 +1,6 @@
 #include "levelplay/GameplayController.h"
 
 #include "content/GameplaySettings.h"
-#include "content/TutorialSettings.h"
 #include "content/XMLTool.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
@@ -33,7 +32,8 @@
 #include "shell/Timer.h"
 #include "shell/UIController.h"
 #include "standins/IceBoosterGaugeController.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSettings.h"
 
 #include <string>
 
@@ -104,7 +104,11 @@ void GameplayController::UpdateCurrentMonster() {
 
 std::vector<LetterController*> GameplayController::AllLetters() const {
     Scene* s = scene();
-    return s ? s->FindObjectsOfType<LetterController>() : std::vector<LetterController*>{};
+    if (!s) return {};
+    // The tutorial's ghost stones are copies with their behaviour off: they are not in play.
+    auto letters = s->FindObjectsOfType<LetterController>();
+    std::erase_if(letters, [](const LetterController* l) { return !l->enabled(); });
+    return letters;
 }
 
 TutorialController* GameplayController::Tutorial() {
@@ -432,7 +436,9 @@ platform::Vec2 GameplayController::getMonsterHandPosition() {
 void GameplayController::PointAtNextButton() {
     GameObject* next = scene()->Find("Button - Next");
     if (!next) return;
-    if (auto* tutorial = Tutorial()) tutorial->PointAt(next->transform.localPosition.xy(), false);
+    // Inside the button's own parent, so the hand is where the button is wherever its window sits.
+    if (auto* tutorial = Tutorial())
+        tutorial->PointAt(next->transform.localPosition.xy(), false, next->parent());
 }
 
 void GameplayController::onStatusCheatClick() {

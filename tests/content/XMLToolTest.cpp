@@ -5,11 +5,11 @@
 #include "support/TestWorld.h"
 
 #include "content/ShippedLevels.h"
-#include "content/TutorialSettings.h"
 #include "content/XMLLevel.h"
 #include "content/XMLTool.h"
 #include "platform/Component.h"
 #include "platform/Resources.h"
+#include "tutorial/TutorialSettings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -188,6 +188,18 @@ TEST_F(XMLToolTest, TutorialLevelsAreTheFirstOfTheirKindAfterIndexZero) {
     runLoad(4);
     EXPECT_EQ(TutorialSettings::TutorialLetterInWordLevel, 2);
     EXPECT_EQ(TutorialSettings::TutorialWordLevel, 1);
+}
+
+TEST_F(XMLToolTest, ATutorialLevelOfAKindNoLevelHasStaysZero) {
+    ScratchDir dir;
+    const fs::path levels = fs::path(dir.path()) / "Gameplay/Levels";
+    const std::string letterLevel = shippedLevel(0);
+    for (int i = 0; i < 3; ++i)
+        writeFile(levels / ("level" + std::to_string(i) + ".xml"), letterLevel);
+    platform::Resources::setRoot(dir.path());
+    runLoad(3);
+    EXPECT_EQ(TutorialSettings::TutorialLetterInWordLevel, 0);
+    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 0);
 }
 
 TEST_F(XMLToolTest, LevelServerServesTheLevelsInServerMode) {
