@@ -2,11 +2,11 @@
 
 #include "content/XMLLetters.h"
 
+#include "content/TutorialSettings.h"
 #include "content/XMLLevel.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/XmlValue.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #include "levelplay/GameplayController.h"
 
 #include "content/GameplaySettings.h"
+#include "content/TutorialSettings.h"
 #include "content/XMLTool.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
@@ -33,7 +34,6 @@
 #include "shell/UIController.h"
 #include "standins/IceBoosterGaugeController.h"
 #include "tutorial/TutorialController.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #include "support/TestWorld.h"
 
 #include "content/ShippedLevels.h"
+#include "content/TutorialSettings.h"
 #include "content/XMLLevel.h"
 #include "content/XMLTool.h"
 #include "platform/Component.h"
 #include "platform/Resources.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <chrono>
 #include <filesystem>

@@ -2,10 +2,10 @@
 // and what ends it.
 #include "letters/MealWorld.h"
 
+#include "content/TutorialSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialController.h"
-#include "tutorial/TutorialSettings.h"
 
 #include <functional>
 #include <gtest/gtest.h>
