@@ -317,7 +317,10 @@ void GameplayController::LevelEnd() {
         if (auto* info = UserInfo::Instance.get()) info->SetLastLetterGroup(level->lettersGroup);
     SetState(GameState::LevelWinAnimation);
     Invoke("EndLevelWinAnimation", 1, [this] { showLevelEndPopup(); });
-    if (mGameplayPosition.LevelIndex == 0) Invoke("PointAtNextButton", 2, [this] { PointAtNextButton(); });
+    // The level end closes the game panel, and clearing the playground cancels this component's
+    // delayed calls; the pointing waits on the tutorial's controller, which stays.
+    if (auto* tutorial = Tutorial(); tutorial && mGameplayPosition.LevelIndex == 0)
+        tutorial->Invoke("PointAtNextButton", 2, [this] { PointAtNextButton(); });
 }
 
 void GameplayController::showLevelEndPopup() {
@@ -435,7 +438,10 @@ platform::Vec2 GameplayController::getMonsterHandPosition() {
 
 void GameplayController::PointAtNextButton() {
     GameObject* next = scene()->Find("Button - Next");
-    if (!next) return;
+    // Only the level end's own button: other screens have a "Button - Next" of their own.
+    auto* flow = UIController::Instance.get();
+    GameObject* popup = flow ? flow->LevelEndPopup.get() : nullptr;
+    if (!next || (popup && !next->isChildOf(popup))) return;
     // Inside the button's own parent, so the hand is where the button is wherever its window sits.
     if (auto* tutorial = Tutorial())
         tutorial->PointAt(next->transform.localPosition.xy(), false, next->parent());

@@ -184,3 +184,37 @@ TEST(TutorialDemonstration, WithoutTheAskedStoneInPlayItEnds) {
     EXPECT_FALSE(hand().activeSelf());
     EXPECT_EQ(tutorial().PanelTutorial->childCount(), 0u);
 }
+
+TEST(TutorialDemonstration, AfterTheFirstLevelIsWonTheHandStandsStillOnTheNextButton) {
+    for (int level : {0, 1}) {
+        MealWorld w;
+        w.play(twoSegments(K::Letter, {"a"}, {"b"}), level);
+        // Two segments won give a star.
+        for (const char* asked : {"a", "b"}) {
+            ASSERT_TRUE(stepUntil(
+                w, [&] { return w.letterShowing(asked) != nullptr; }, 10))
+                << asked;
+            ASSERT_TRUE(w.startAndSettle()) << asked;
+            w.press(w.letterShowing(asked));
+            w.world.move(GamePanelScene::kMonsterPosition);
+            w.world.step();
+            w.releaseOverMonster();
+        }
+        ASSERT_TRUE(stepUntil(
+            w, [&] { return w.levelEndPopupOpen(); }, 10))
+            << level;
+        // The level end closes the game panel, which clears the playground.
+        w.game().ClearGameplay();
+        w.world.stepSeconds(2);
+        platform::GameObject* next = UIController::Instance->LevelEndPopup->FindChild("Button - Next");
+        ASSERT_TRUE(next && next->activeInHierarchy());
+        if (level != 0) {
+            EXPECT_FALSE(hand().activeSelf()) << "only after the first level";
+            continue;
+        }
+        EXPECT_TRUE(hand().activeSelf());
+        EXPECT_EQ(hand().parent(), next->parent());
+        EXPECT_EQ(hand().transform.localPosition, next->transform.localPosition);
+        EXPECT_EQ(tutorial().getState(), TS::Inactive) << "a still hand, no run";
+    }
+}
