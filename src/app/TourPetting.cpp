@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "shell/UIController.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 namespace {
 // The camera has zoomed onto the monster and the first lesson is shown.

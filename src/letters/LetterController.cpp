@@ -23,7 +23,7 @@
 #include "shell/DestroyAfter.h"
 #include "shell/PlayHost.h"
 #include "shell/SceneNames.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -52,6 +52,32 @@ Color times(Color c, Color m) {
 
 bool LetterController::multiPoint() const {
     return mStone && mStone->spawnIds().size() >= 2;
+}
+
+namespace {
+// A copy's handle points into the copy, or nowhere: never at the original's parts.
+template <class T> void ownPart(const platform::CloneMap& map, platform::Ref<T>& part) {
+    T* original = part.get();
+    map.remap(part);
+    if (part.get() == original) part.reset();
+}
+} // namespace
+
+void LetterController::onCloned(const platform::CloneMap& map) {
+    ownPart(map, text);
+    ownPart(map, MainImage);
+    ownPart(map, OutlineImage);
+    ownPart(map, ParticlesShowup);
+    ownPart(map, ParticlesIdle);
+    ownPart(map, ParticlesMergeAccept);
+    ownPart(map, ParticlesMergeReject);
+    ownPart(map, Star);
+    for (auto& part : Decorations)
+        ownPart(map, part);
+    ownPart(map, cg);
+    EatingMonster.reset();
+    mMagnetLetter.reset();
+    mBlink = {};
 }
 
 platform::CanvasGroup* LetterController::getCanvasGroup() {

@@ -24,6 +24,10 @@ class CanvasGroup;
 // selected and dragged, and flies into the monster's mouth when it is collected.
 class LetterController : public platform::Component, public platform::IAnimationEventReceiver {
 public:
+    // The tutorial's ghost stones are copies of live ones.
+    PLATFORM_CLONEABLE(LetterController)
+    void onCloned(const platform::CloneMap& map) override;
+
     enum class LetterState : int32_t {
         Inited = 0,
         Idle = 1,

@@ -33,7 +33,7 @@
 #include "shell/Timer.h"
 #include "shell/UIController.h"
 #include "standins/IceBoosterGaugeController.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 #include <string>
 
@@ -104,7 +104,11 @@ void GameplayController::UpdateCurrentMonster() {
 
 std::vector<LetterController*> GameplayController::AllLetters() const {
     Scene* s = scene();
-    return s ? s->FindObjectsOfType<LetterController>() : std::vector<LetterController*>{};
+    if (!s) return {};
+    // The tutorial's ghost stones are copies with their behaviour off: they are not in play.
+    auto letters = s->FindObjectsOfType<LetterController>();
+    std::erase_if(letters, [](const LetterController* l) { return !l->enabled(); });
+    return letters;
 }
 
 TutorialController* GameplayController::Tutorial() {
@@ -313,7 +317,10 @@ void GameplayController::LevelEnd() {
         if (auto* info = UserInfo::Instance.get()) info->SetLastLetterGroup(level->lettersGroup);
     SetState(GameState::LevelWinAnimation);
     Invoke("EndLevelWinAnimation", 1, [this] { showLevelEndPopup(); });
-    if (mGameplayPosition.LevelIndex == 0) Invoke("PointAtNextButton", 2, [this] { PointAtNextButton(); });
+    // The level end closes the game panel, and clearing the playground cancels this component's
+    // delayed calls; the pointing waits on the tutorial's controller, which stays.
+    if (auto* tutorial = Tutorial(); tutorial && mGameplayPosition.LevelIndex == 0)
+        tutorial->Invoke("PointAtNextButton", 2, [this] { PointAtNextButton(); });
 }
 
 void GameplayController::showLevelEndPopup() {
@@ -431,8 +438,13 @@ platform::Vec2 GameplayController::getMonsterHandPosition() {
 
 void GameplayController::PointAtNextButton() {
     GameObject* next = scene()->Find("Button - Next");
-    if (!next) return;
-    if (auto* tutorial = Tutorial()) tutorial->PointAt(next->transform.localPosition.xy(), false);
+    // Only the level end's own button: other screens have a "Button - Next" of their own.
+    auto* flow = UIController::Instance.get();
+    GameObject* popup = flow ? flow->LevelEndPopup.get() : nullptr;
+    if (!next || (popup && !next->isChildOf(popup))) return;
+    // Inside the button's own parent, so the hand is where the button is wherever its window sits.
+    if (auto* tutorial = Tutorial())
+        tutorial->PointAt(next->transform.localPosition.xy(), false, next->parent());
 }
 
 void GameplayController::onStatusCheatClick() {

@@ -18,7 +18,7 @@
 #include "shell/AudioController.h"
 #include "shell/Timer.h"
 #include "shell/UIController.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <string>

@@ -11,7 +11,7 @@
 #include "shell/Analitics.h"
 #include "shell/UIController.h"
 #include "shell/UIStatusController.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <memory>

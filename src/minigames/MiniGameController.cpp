@@ -4,7 +4,7 @@
 #include "minigames/UIMiniGame.h"
 #include "monsters/Monster.h"
 #include "progress/UserInfo.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 void MiniGameController::Awake() {
     Instance = this;

@@ -2,7 +2,7 @@
 
 #include "minigames/MonsterPettingGame.h"
 #include "platform/GameObject.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 void MonsterPettingZone::OnEnable() {
     isTutorial = false;

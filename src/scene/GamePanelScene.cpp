@@ -30,6 +30,7 @@
 #include "scene/SceneWidgets.h"
 #include "scene/ScoreBubbleTemplate.h"
 #include "scene/StoneTemplates.h"
+#include "scene/TutorialScene.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/Common.h"
@@ -39,7 +40,7 @@
 #include "shell/UIController.h"
 #include "shell/UIGamePanelController.h"
 #include "standins/IceBoosterGaugeController.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -190,7 +191,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     GameObject* gameObject = holder.get();
     holder->SetActive(false);
     auto* game = holder->AddComponent<GameplayController>();
-    holder->AddComponent<TutorialController>();
+    auto* tutorial = holder->AddComponent<TutorialController>();
     scene.add(std::move(holder), controllers);
 
     game->NumOfLevels = kShippedLevelCount;
@@ -211,6 +212,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
 
     game->LettersPanel = widget(*panel, "Panel - Letters", {}, {1280, 800});
     GameObject* monsters = widget(*panel, scene_names::kMonstersPanel, kMonsterPosition, {300, 300});
+    TutorialScene::build(*canvas, *panel, *tutorial);
     game->MonsterPanel = monsters;
     GameObject* hole = widget(*panel, "Button - MonsterHole", kMonsterPosition + Vec2{0, 40}, {220, 160});
     auto* holeImage = hole->AddComponent<platform::Image>();

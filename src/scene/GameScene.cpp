@@ -15,7 +15,6 @@
 #include "scene/ScreenScenes.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
-#include "standins/TutorialController.h"
 
 GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     // A level that names a monster awards that asset, the same shared one the collection and the
@@ -49,13 +48,6 @@ GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     flow.LevelEndPopup = PopupScenes::levelEnd(canvas);
     flow.ConfirmationPopup = PopupScenes::confirmation(canvas);
     flow.ParentsGatePopup = PopupScenes::parentsGate(canvas);
-    if (auto* tutorial = parts.game->GetComponent<TutorialController>()) {
-        auto* hand = SceneWidgets::image(canvas, "Hand", "Sprites/UI/hand_pointer", {}, {140, 140});
-        // The fingertip, not the picture's middle, points at the pin.
-        hand->transform().pivot = {62.f / 256, 1 - 44.f / 256};
-        hand->gameObject()->SetActive(false);
-        tutorial->tutorialHandImage = hand->gameObject();
-    }
     flow.ScreenTransitionEffect = ScreenScenes::transition(canvas);
     parts.controllers->SetActive(true);
     // Waking, the flow switched off every screen on the canvas, the cover's frame with them; the

@@ -14,7 +14,7 @@
 #include "shell/CanvasPoint.h"
 #include "shell/UIController.h"
 #include "shell/UIPopupPanel.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 using platform::GameObject;
 

@@ -17,7 +17,7 @@
 #include "shell/AudioController.h"
 #include "shell/SceneNames.h"
 #include "shell/UIConfirmationPopup.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 using platform::GameObject;
 

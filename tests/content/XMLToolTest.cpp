@@ -190,6 +190,18 @@ TEST_F(XMLToolTest, TutorialLevelsAreTheFirstOfTheirKindAfterIndexZero) {
     EXPECT_EQ(TutorialSettings::TutorialWordLevel, 1);
 }
 
+TEST_F(XMLToolTest, ATutorialLevelOfAKindNoLevelHasStaysZero) {
+    ScratchDir dir;
+    const fs::path levels = fs::path(dir.path()) / "Gameplay/Levels";
+    const std::string letterLevel = shippedLevel(0);
+    for (int i = 0; i < 3; ++i)
+        writeFile(levels / ("level" + std::to_string(i) + ".xml"), letterLevel);
+    platform::Resources::setRoot(dir.path());
+    runLoad(3);
+    EXPECT_EQ(TutorialSettings::TutorialLetterInWordLevel, 0);
+    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 0);
+}
+
 TEST_F(XMLToolTest, LevelServerServesTheLevelsInServerMode) {
     LevelServer server(fs::path(ALIFBA_ASSETS_DIR) / "Gameplay/Levels");
     XMLTool::NetPath = server.baseUrl();

@@ -75,8 +75,8 @@ TEST(UIMapController, ANewProfileHasOnePinAndTheHandPointsAtIt) {
     EXPECT_FALSE(MapWorld::shown(first->StarImage1));
     for (size_t i = 1; i < w.pins.size(); ++i)
         EXPECT_TRUE(MapWorld::locked(w.pins[i])) << i;
-    EXPECT_TRUE(w.tutorial->pointing);
-    EXPECT_EQ(w.tutorial->pointedAt, (platform::Vec2{0, 130}));
+    EXPECT_EQ(w.tutorial->getState(), TutorialController::TutorialState::Pointing);
+    EXPECT_EQ(w.hand->transform.localPosition.xy(), (platform::Vec2{0, 130}));
     EXPECT_EQ(w.hand->parent(), first->gameObject()->parent());
     EXPECT_EQ(w.world.analytics().back().screen, "Map");
 
@@ -116,7 +116,8 @@ TEST(UIMapController, PinsShowTheirStars) {
         EXPECT_EQ(MapWorld::shown(pin->StarImage1), c.first) << c.stars;
         EXPECT_EQ(MapWorld::shown(pin->StarImage2), c.second) << c.stars;
         EXPECT_EQ(MapWorld::shown(pin->StarImage3), c.third) << c.stars;
-        EXPECT_FALSE(w.tutorial->pointing) << "a level was won: no hand";
+        EXPECT_EQ(w.tutorial->getState(), TutorialController::TutorialState::Inactive) << "a level was won";
+        EXPECT_FALSE(w.hand->activeSelf()) << "a level was won: no hand";
     }
 }
 

@@ -15,7 +15,7 @@
 #include "shell/Analitics.h"
 #include "shell/SceneNames.h"
 #include "shell/UIZoom.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 
@@ -259,42 +259,46 @@ TEST(MonsterPetting, LeavingWhileTheCameraZoomsPutsItBackForGood) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
     EXPECT_EQ(camera->gameObject()->transform.localPosition, (platform::Vec3{0, 0, -10}));
     EXPECT_EQ(game().gameObject()->transform.localScale, platform::Vec3::one());
-    EXPECT_EQ(w.tutorial->pointing, false) << "no lesson for a game that was left";
+    EXPECT_NE(w.tutorial->getState(), TutorialController::TutorialState::Pointing)
+        << "no lesson for a game that was left";
 }
 
 TEST(MonsterPetting, TheLessonsGoZoneByZoneAndAreKeptForEachProfile) {
     PettingWorld w;
     ASSERT_EQ(w.world.userInfo->GetLastPettingZoneTutorial(), -1);
-    const int startedBefore = w.tutorial->started;
     w.start();
-    EXPECT_EQ(w.tutorial->started, startedBefore + 1) << "the host opened the petting tutorial";
+    EXPECT_TRUE(w.tutorial->currentTutorial) << "the host opened the petting tutorial";
     const std::vector<MonsterPettingZone*> zones = game().zones();
     ASSERT_EQ(zones.size(), 4u); // Ice: belly, head, two hands
     ASSERT_EQ(zones[0]->tutorialType, Kind::Tap);
     ASSERT_EQ(zones[1]->tutorialType, Kind::Swipe);
     // Zone 0 first: the hand bobs at it, where the zone lies among its fellows.
     EXPECT_TRUE(zones[0]->isTutorial);
-    EXPECT_TRUE(w.tutorial->pointing);
-    EXPECT_LT(Vec2::distance(w.tutorial->pointedAt, zones[0]->gameObject()->transform.localPosition.xy()), 1);
+    using State = TutorialController::TutorialState;
+    platform::GameObject* hand = w.tutorial->tutorialHandImage.get();
+    EXPECT_EQ(w.tutorial->getState(), State::Pointing);
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_LT(Vec2::distance(hand->transform.localPosition.xy(),
+                             zones[0]->gameObject()->transform.localPosition.xy()),
+              31)
+        << "the hand bobs up to 30 units above the zone";
 
     // Petting another zone while a lesson is shown is a pat, but the lesson stays.
-    const int ended = w.tutorial->ended;
     w.tap(zones[2]);
     w.world.stepSeconds(0.3f);
     EXPECT_EQ(game().pats(), 1);
     EXPECT_EQ(w.world.userInfo->GetLastPettingZoneTutorial(), -1);
-    EXPECT_EQ(w.tutorial->ended, ended);
+    EXPECT_EQ(w.tutorial->getState(), State::Pointing);
     EXPECT_TRUE(zones[0]->isTutorial);
 
     // The lesson's own zone: learnt, and the next lesson, a stroke, comes when the pat is over.
     w.tap(zones[0]);
     EXPECT_EQ(w.world.userInfo->GetLastPettingZoneTutorial(), 0);
-    EXPECT_EQ(w.tutorial->ended, ended + 1);
+    EXPECT_EQ(w.tutorial->getState(), State::Inactive) << "the lesson ended";
     EXPECT_FALSE(zones[0]->isTutorial);
-    const int strokesShown = w.tutorial->started;
     w.world.stepSeconds(0.3f);
     EXPECT_TRUE(zones[1]->isTutorial);
-    EXPECT_EQ(w.tutorial->started, strokesShown + 1) << "the stroking hand over the head";
+    EXPECT_EQ(w.tutorial->getState(), State::InGame) << "the stroking hand over the head";
     w.stroke(zones[1]);
     w.world.step();
     EXPECT_EQ(w.world.userInfo->GetLastPettingZoneTutorial(), 1);

@@ -13,7 +13,7 @@
 #include "shell/UIController.h"
 #include "shell/UIPanelSplash.h"
 #include "shell/UIScreenTransitionEffect.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 #include <memory>
 #include <string>

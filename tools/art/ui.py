@@ -246,6 +246,14 @@ def hand():
     b = f'<g transform="rotate({ang} 140 140)">\n{inner}</g>\n'
     write('UI/hand_pointer.svg', svg(256, 256, b))
 
+def tap_ring():
+    # Two waves around the fingertip while the hand rests on a spot: "touch here".
+    b = ''
+    for (r, w, o) in ((34, 10, 0.95), (56, 8, 0.6)):
+        b += f'<circle cx="64" cy="64" r="{r}" fill="none" stroke="{INK}" stroke-width="{w + 6}" opacity="{o * 0.5}"/>\n'
+        b += f'<circle cx="64" cy="64" r="{r}" fill="none" stroke="#fff3a0" stroke-width="{w}" opacity="{o}"/>\n'
+    write('UI/hand_tap_ring.svg', svg(128, 128, b))
+
 def particles():
     write('Particles/particle_sparkle.svg', svg(64, 64,
           f'<path d="{sparkle_d(32, 32, 30)}" fill="#fff6c0"/>\n<path d="{sparkle_d(32, 32, 16)}" fill="#ffffff"/>\n'))
@@ -391,7 +399,7 @@ def selection():
         write(f'UI/gauge_level_{level}.svg', svg(160, 160, b, defs))
 
 def build():
-    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); particles(); bubble_sound(); feedback_badges(); report(); selection()
+    thought_bubble(); thought_bubble(True); buttons(); start_button(); countdown_bar(); tick_wheels(); segments(); stars(); panel(); hole_button(); hand(); tap_ring(); particles(); bubble_sound(); feedback_badges(); report(); selection()
     print('hand tip', HAND_TIP)
 
 if __name__ == '__main__':
