@@ -83,7 +83,7 @@ TEST(MiniGameAutoplayTest, TheChildRemembersTheCardsItHasSeenAndMatchesEveryPair
 
 TEST(MiniGameAutoplayTest, TheChildPetsTheZonesInTheOrderOfTheirLessonsAndWins) {
     int code = -1;
-    const std::string out = tracing(3, &code, "petting");
+    const std::string out = run(3, &code, "petting");
     EXPECT_EQ(code, 0) << out;
     std::istringstream in(out);
     std::vector<std::string> lines;
