@@ -3,6 +3,7 @@
 #include "content/Level.h"
 #include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progress/UIParentsReportLetters.h"
@@ -71,6 +72,8 @@ void UIParentsReportPanel::OnChangeProfile() {
 void UIParentsReportPanel::ShowLettersPage(bool show) {
     if (auto* page = PageBars.get()) page->SetActive(!show);
     if (auto* page = PageLetters.get()) page->SetActive(show);
+    if (auto* button = BarsButton.get()) button->interactable = show;
+    if (auto* button = LettersButton.get()) button->interactable = !show;
 }
 
 void UIParentsReportPanel::OnCloseClick() {

@@ -42,6 +42,9 @@ public:
     platform::Ref<platform::GameObject> PageBars;
     platform::Ref<platform::GameObject> PageLetters;
     platform::Ref<UIParentsReportLetters> letters;
+    // The buttons that turn to each page; the one of the page shown is faded.
+    platform::Ref<platform::Button> BarsButton;
+    platform::Ref<platform::Button> LettersButton;
     // Says where the last export went or which file the last import read, and why one was refused.
     platform::Ref<platform::Label> TextTransfer;
 

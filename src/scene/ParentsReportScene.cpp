@@ -141,13 +141,13 @@ GameObject* ScreenScenes::parentsReport(GameObject& canvas) {
     letters->SetActive(false);
 
     // The pages, as two buttons beside the frame: the bars, and the letters.
-    SceneWidgets::button(
+    report->BarsButton = SceneWidgets::button(
         *panel, "Button - Bars", "Sprites/UI/button_parents", {545, 110},
         [ref] {
             if (ref) ref->ShowLettersPage(false);
         },
         120);
-    SceneWidgets::button(
+    report->LettersButton = SceneWidgets::button(
         *panel, "Button - Letters", "Sprites/UI/button_report_letters", {545, -40},
         [ref] {
             if (ref) ref->ShowLettersPage(true);

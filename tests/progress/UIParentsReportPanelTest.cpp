@@ -1,6 +1,7 @@
 #include "shell/FlowWorld.h"
 
 #include "platform/AnalyticsClient.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -235,6 +236,8 @@ struct LettersWorld : ReportWorld {
             page->Practise.push_back(
                 letters->createChild("Stone")->createChild("Text")->AddComponent<platform::Label>());
         panelReport->TextTransfer = report->createChild("Transfer")->AddComponent<platform::Label>();
+        panelReport->BarsButton = report->createChild("Bars button")->AddComponent<platform::Button>();
+        panelReport->LettersButton = report->createChild("Letters button")->AddComponent<platform::Button>();
     }
     void outcomes(int profile, const char* asked, const std::string& rw, const char* fed = "") {
         for (char c : rw)
@@ -253,8 +256,11 @@ TEST(UIParentsReport, TheLettersPageShowsHowSureTheShownChildIsOfEachLetter) {
     w.open();
     EXPECT_TRUE(w.panelReport->PageBars->activeSelf()) << "the bars come first";
     EXPECT_FALSE(w.panelReport->PageLetters->activeSelf());
+    EXPECT_FALSE(w.panelReport->BarsButton->interactable) << "the shown page's button is faded";
     w.panelReport->ShowLettersPage(true);
     EXPECT_FALSE(w.panelReport->PageBars->activeSelf());
+    EXPECT_TRUE(w.panelReport->BarsButton->interactable);
+    EXPECT_FALSE(w.panelReport->LettersButton->interactable);
     const auto& tiles = w.page->Tiles;
     EXPECT_EQ(tiles[1]->color, w.page->ColorKnows);
     EXPECT_EQ(tiles[2]->color, w.page->ColorLearning);
