@@ -165,7 +165,7 @@ std::string LetterTallies::encode(const LetterTally& tally) {
         json entry = {{"kind", kindName(o.kind)}, {"right", o.right}};
         if (!o.fed.empty()) entry["fed"] = o.fed;
         // Tenths of a second are plenty, and keep the text short.
-        if (o.seconds >= 0) entry["seconds"] = std::round(o.seconds * 10) / 10;
+        if (o.seconds >= 0) entry["seconds"] = std::round(static_cast<double>(o.seconds) * 10) / 10;
         recent.push_back(std::move(entry));
     }
     json j = {{"right", tally.right},
