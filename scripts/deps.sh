@@ -7,6 +7,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpugixml-dev libutf8proc-dev libcurl4-openssl-dev libcpp-httplib-dev
+  # A profile's export: a JSON document with a SHA-256 checksum.
+  nlohmann-json3-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libsndfile1-dev
   fonts-noto-core

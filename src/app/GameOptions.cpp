@@ -51,6 +51,11 @@ const char* gameUsage() {
            "  --debug-add-all-monsters  every monster counts as collected\n"
            "  --debug-clear-store       wipe every child's progress at start; a copy of the old store\n"
            "                            is kept beside it and the log says where\n"
+           "  --export-profile N FILE\n"
+           "                     write the progress of profile N (0 to 3) into FILE, then stop\n"
+           "  --import-profile N FILE\n"
+           "                     replace the progress of profile N with the export in FILE, then stop;\n"
+           "                     a file that is not a good export is refused and nothing changes\n"
            "  --help             print this and exit\n"
            "With --autoplay, --level N is the first level played.\n";
 }
@@ -74,7 +79,16 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             v = argv[++i];
         }
         long n = 0;
-        if (a == "--headless") {
+        if (a == "--export-profile" || a == "--import-profile") {
+            // Two values: the profile and the file.
+            if (i + 2 >= argc || std::string_view(argv[i + 2]).starts_with("--"))
+                return fail(std::string(a) + " needs a profile and a file");
+            if (!toLong(argv[i + 1], n) || n < 0 || n > 3)
+                return fail(std::string(a) + " needs a profile from 0 to 3");
+            (a == "--export-profile" ? o.exportProfile : o.importProfile) = static_cast<int>(n);
+            (a == "--export-profile" ? o.exportFile : o.importFile) = argv[i + 2];
+            i += 2;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--kiosk") {
             o.kiosk = true;

@@ -21,6 +21,9 @@ struct GameOptions {
     bool debugAddAllMonsters = false;
     bool debugClearStore = false;
     std::string tour; // the folder the tour writes its pictures of every screen into
+    // --export-profile N FILE / --import-profile N FILE: move a child's progress, then stop.
+    int exportProfile = -1, importProfile = -1;
+    std::string exportFile, importFile;
 };
 
 bool parseGameOptions(int argc, char** argv, GameOptions& out, std::string* error);

@@ -12,14 +12,18 @@
 #include "parents/ParentsGate.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "progress/LetterTallies.h"
+#include "progress/UIParentsReportPanel.h"
 #include "progress/UIProfileSelectionButton.h"
 #include "progress/UIProfileSelectionController.h"
+#include "progress/UsersController.h"
 #include "scene/GameScene.h"
 #include "selection/MonsterBar.h"
 #include "selection/UIMonsterSelection.h"
@@ -102,6 +106,33 @@ bool TourRunner::shoot(const std::string& name) {
     return inside && saved;
 }
 
+void TourRunner::reportLetters(UIController& flow) {
+    // A child some way into the alphabet: sure of a few letters, learning others, and mixing up the
+    // letters that differ only by their dots.
+    auto& store = platform::KeyValueStore::instance();
+    const int profile = UsersController::current();
+    auto play = [&](const char* asked, const std::string& outcomes, const char* fed = "") {
+        for (char c : outcomes)
+            LetterTallies::record(store, profile, asked,
+                                  {MonsterInputType::Letter, c == 'R', c == 'R' ? "" : fed, 2.5f});
+    };
+    for (const char* known : {"ا", "ب", "م", "ر", "ل", "د"})
+        play(known, "RRRRR");
+    play("ب", "W", "ت");
+    play("ب", "RRRR");
+    play("ت", "WRWRW", "ب");
+    play("ث", "WRW", "ت");
+    play("ن", "RWR", "ب");
+    play("ي", "WWR", "ن");
+    play("ج", "RRWR", "ح");
+    if (auto* report = flow.ParentsReportPanel->GetComponent<UIParentsReportPanel>()) {
+        report->OnChangeProfile();
+        report->ShowLettersPage(true);
+    }
+    stepSeconds(0.5f);
+    shoot("report-letters");
+}
+
 int TourRunner::run() {
     std::error_code ec;
     std::filesystem::create_directories(mDir, ec);
@@ -142,6 +173,7 @@ int TourRunner::run() {
     flow.ShowPanel(flow.ParentsReportPanel.get());
     stepSeconds(1.2f);
     shoot("report");
+    reportLetters(flow);
     flow.ShowPanel(flow.MapPanel.get());
     stepSeconds(1.5f);
 

@@ -25,6 +25,8 @@ private:
     // Lets the screen settle, checks its buttons and saves it; false when something went wrong.
     bool shoot(const std::string& name);
     bool buttonsInside(const std::string& name);
+    // The report's letters page, with tallies made up for the tour's profile.
+    void reportLetters(UIController& flow);
     void miniGames(UIController& flow);
     void tracing(UIController& flow, const std::shared_ptr<Monster>& monster);
     // One file each: TourCountToTen.cpp, TourMemory.cpp, TourPetting.cpp.

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
 #include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -22,6 +23,7 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#include "progress/ProfileTransfer.h"
 #include "scene/GameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/ScreenScenes.h"
@@ -142,6 +144,16 @@ int runWithSdl(const GameOptions& o) {
     return 0;
 }
 
+// --export-profile / --import-profile: the store of the data folder, and nothing of the game.
+int transferProfile(const GameOptions& o) {
+    auto& store = platform::KeyValueStore::instance();
+    const bool exporting = o.exportProfile >= 0;
+    const auto result = exporting ? ProfileTransfer::Export(store, o.exportProfile, o.exportFile)
+                                  : ProfileTransfer::Import(store, o.importProfile, o.importFile);
+    std::fprintf(result.ok ? stdout : stderr, "alifba: %s\n", result.message.c_str());
+    return result.ok ? 0 : 1;
+}
+
 int refuse(const std::string& why) {
     std::fprintf(stderr, "alifba: %s\n%s", why.c_str(), gameUsage());
     return 2;
@@ -180,6 +192,7 @@ int main(int argc, char** argv) {
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = o.debugOpenAllLevels;
     UIController::DEBUG_ADD_ALL_MONSTERS = o.debugAddAllMonsters;
     UIController::DEBUG_CLEAR_PLAYERPREFS = o.debugClearStore;
+    if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
     platform::installSndfile();
     configureLevelServer(argc, argv);
     if (autoplay) {

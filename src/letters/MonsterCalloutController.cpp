@@ -21,6 +21,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progress/RequestRecorder.h"
 #include "shell/AudioController.h"
 #include "shell/Common.h"
 #include "shell/PlayHost.h"
@@ -437,6 +438,7 @@ void MonsterCalloutController::Eat(LetterController* letter) {
     if (!anim || anim->GetInteger("EatState") != 1 || !g || !letter) return;
     g->SetState(GameState::EatingLetter);
     mCurrentLetterInMouth = letter;
+    RequestRecorder::StoneEaten(*this, *letter);
     if (auto* booster = dynamic_cast<BoosterController*>(letter)) {
         EatBooster(booster, nullptr);
     } else if (!IsGoodLetter(letter, requiredLetterIndex)) {

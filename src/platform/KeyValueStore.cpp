@@ -395,6 +395,69 @@ bool KeyValueStore::CopyTo(const std::string& to) {
     return false;
 }
 
+std::vector<KeyValueStore::Entry> KeyValueStore::Entries(const std::string& prefix) {
+    std::vector<Entry> out;
+    sqlite3_stmt* list = nullptr;
+    if (!db_ || sqlite3_prepare_v2(db_, "SELECT key FROM kv WHERE substr(key, 1, ?2) = ?1 ORDER BY key", -1,
+                                   &list, nullptr) != SQLITE_OK) {
+        if (db_) Log::error("Cannot list the keys of the store '" + path_ + "': " + sqlite3_errmsg(db_));
+        sqlite3_finalize(list);
+        return out;
+    }
+    sqlite3_bind_text(list, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(list, 2, static_cast<int>(prefix.size()));
+    std::vector<std::string> keys;
+    while (stepWithRetry(list) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+        if (text) keys.emplace_back(text, static_cast<size_t>(sqlite3_column_bytes(list, 0)));
+    }
+    sqlite3_finalize(list);
+    // Each row is read as a single key is, so that a row of a foreign form is skipped the same way.
+    for (const auto& key : keys) {
+        Value v;
+        if (!read(key, v)) continue;
+        if (v.type == Type::Int)
+            out.push_back({key, static_cast<int>(v.i)});
+        else if (v.type == Type::Float)
+            out.push_back({key, static_cast<float>(v.f)});
+        else
+            out.push_back({key, v.s});
+    }
+    return out;
+}
+
+bool KeyValueStore::exec(const char* sql) {
+    int rc = SQLITE_BUSY;
+    for (int i = 0; i <= kBusyRetries && (rc & 0xff) == SQLITE_BUSY; ++i)
+        rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK;
+}
+
+bool KeyValueStore::Replace(const std::vector<std::string>& prefixes, const std::vector<Entry>& entries) {
+    if (!db_ || !delete_) return false;
+    if (!exec("BEGIN IMMEDIATE")) {
+        Log::error("Cannot begin a change of the store '" + path_ + "': " + sqlite3_errmsg(db_));
+        return false;
+    }
+    bool ok = true;
+    for (const auto& prefix : prefixes)
+        for (const auto& old : Entries(prefix))
+            ok = ok && DeleteKey(old.key);
+    for (const auto& entry : entries) {
+        if (!ok) break;
+        if (const int* i = std::get_if<int>(&entry.value))
+            ok = SetInt(entry.key, *i);
+        else if (const float* f = std::get_if<float>(&entry.value))
+            ok = SetFloat(entry.key, *f);
+        else
+            ok = SetString(entry.key, std::get<std::string>(entry.value));
+    }
+    if (ok && exec("COMMIT")) return true;
+    Log::error("A change of the store '" + path_ + "' failed and was undone: " + sqlite3_errmsg(db_));
+    exec("ROLLBACK");
+    return false;
+}
+
 void KeyValueStore::Save() {
     // Passive: never waits for a second copy of the game; the journal is already durable.
     if (db_ && persistent_)

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,6 +58,18 @@ public:
     // Every write is already committed; this folds the journal into the main file.
     void Save();
 
+    // One stored key with its value, in the type it was set with.
+    struct Entry {
+        std::string key;
+        std::variant<int, float, std::string> value;
+        bool operator==(const Entry&) const = default;
+    };
+    // Every key that starts with `prefix` (rows the store never wrote are skipped), in key order.
+    std::vector<Entry> Entries(const std::string& prefix);
+    // In one transaction: every key that starts with one of `prefixes` goes, then `entries` are written.
+    // Either all of it is committed or, after a log line, nothing changed and the result is false.
+    bool Replace(const std::vector<std::string>& prefixes, const std::vector<Entry>& entries);
+
     const std::string& path() const { return path_; }
     // False when the store runs in memory because its file could not be opened.
     bool isPersistent() const { return persistent_; }
@@ -71,6 +85,7 @@ private:
     bool markStore();
     static void moveJournalAside(const std::string& file, const std::string& reason);
     bool read(const std::string& key, Value& out);
+    bool exec(const char* sql);
     bool write(const std::string& key, const Value& value);
     bool run(sqlite3_stmt* stmt, const char* what, const std::string& key);
 

@@ -3,8 +3,10 @@
 #include "content/Level.h"
 #include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progress/UIParentsReportLetters.h"
 #include "progress/UIParentsReportSlider.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
@@ -30,6 +32,8 @@ void UIParentsReportPanel::OnEnable() {
     initProfileId = UsersController::current();
     for (auto* slider : {sliderLetter.get(), sliderSyllable.get(), sliderWord.get()})
         if (slider) slider->Value(0);
+    ShowLettersPage(false);
+    if (auto* text = TextTransfer.get()) text->text.clear();
     updateProfile();
     recivedScores();
     calculateScores();
@@ -62,6 +66,14 @@ void UIParentsReportPanel::OnChangeProfile() {
     updateProfile();
     recivedScores();
     calculateScores();
+    if (auto* page = letters.get()) page->Refresh();
+}
+
+void UIParentsReportPanel::ShowLettersPage(bool show) {
+    if (auto* page = PageBars.get()) page->SetActive(!show);
+    if (auto* page = PageLetters.get()) page->SetActive(show);
+    if (auto* button = BarsButton.get()) button->interactable = show;
+    if (auto* button = LettersButton.get()) button->interactable = !show;
 }
 
 void UIParentsReportPanel::OnCloseClick() {

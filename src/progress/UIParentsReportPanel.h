@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class UIParentsReportLetters;
 class UIParentsReportSlider;
 namespace platform {
 class Button;
@@ -37,6 +38,15 @@ public:
     platform::Ref<platform::Image> ProfileIcon;
     platform::Ref<platform::Button> PreviousButton;
     platform::Ref<platform::Button> NextButton;
+    // Two pages: the bars, and the letters the child knows; the bars show first.
+    platform::Ref<platform::GameObject> PageBars;
+    platform::Ref<platform::GameObject> PageLetters;
+    platform::Ref<UIParentsReportLetters> letters;
+    // The buttons that turn to each page; the one of the page shown is faded.
+    platform::Ref<platform::Button> BarsButton;
+    platform::Ref<platform::Button> LettersButton;
+    // Says where the last export went or which file the last import read, and why one was refused.
+    platform::Ref<platform::Label> TextTransfer;
 
     // Stars per level, one list per kind of level.
     std::vector<int> scoreLetter, scoreLetterSound, scoreSyllable, scoreWord, scoreWordSound;
@@ -52,6 +62,14 @@ public:
     void OnChangeProfile();
     // Back to the splash screen.
     void OnCloseClick();
+    // Turns to the letters page (true) or back to the bars.
+    void ShowLettersPage(bool show);
+    // The shown profile into a new file in the documents folder (or home).
+    void OnExportClick();
+    // The newest export found there into the shown profile; a profile with progress asks first.
+    void OnImportClick();
+    // Where exports go and are looked for; empty: the user's documents folder, else home.
+    std::string TransferFolder;
 
     void updateProfile();
     void recivedScores();
@@ -60,6 +78,8 @@ public:
     static float getAvarage(const std::vector<int>& list);
 
 private:
+    void importFile(const std::string& file);
+    void say(bool ok, const std::string& message);
     void animate(platform::Ref<UIParentsReportSlider>& slider, int value);
     platform::Routine updateSlider(platform::Ref<UIParentsReportSlider> s, int stars, float speed);
     bool mOpen = false;

@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "progress/LetterTallies.h"
+#include "progress/UIParentsReportLetters.h"
 #include "progress/UIParentsReportPanel.h"
 #include "progress/UIParentsReportSlider.h"
 #include "scene/MusicTracks.h"
@@ -43,6 +45,55 @@ UIParentsReportSlider* bar(GameObject& panel, const std::string& name, const std
     bar->ScoreText->color = kInk;
     return bar;
 }
+
+// The letters page: the alphabet from the top right, row by row as it is read; on the left the pairs the
+// child mixes up; below the alphabet the letters to practise next, behind a target.
+UIParentsReportLetters* lettersPage(GameObject& page) {
+    auto* letters = page.AddComponent<UIParentsReportLetters>();
+    constexpr float kTile = 80, kStep = 86;
+    for (size_t i = 0; i < LetterTallies::alphabet().size(); ++i) {
+        const float x = 395 - kStep * static_cast<float>(i % 7), y = 105 - kStep * static_cast<float>(i / 7);
+        auto* tile = SceneWidgets::image(page, std::string("Letter - ") + LetterTallies::alphabet()[i],
+                                         "Sprites/UI/report_letter_tile", {x, y}, {kTile, kTile});
+        SceneWidgets::label(*tile->gameObject(), "Text", LetterTallies::alphabet()[i], {0, 4}, {kTile, kTile},
+                            48)
+            ->color = kInk;
+        letters->Tiles[i] = tile;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float y = 105 - 110 * static_cast<float>(i);
+        GameObject* row =
+            SceneWidgets::widget(page, "Confusion " + std::to_string(i + 1), {-305, y}, {280, 96});
+        UIParentsReportLetters::ConfusionRow parts;
+        parts.row = row;
+        auto stone = [&](const char* name, float x) {
+            auto* tile = SceneWidgets::image(*row, name, "Sprites/UI/report_letter_tile", {x, 0}, {76, 76});
+            tile->color = letters->ColorLearning;
+            auto* text = SceneWidgets::label(*tile->gameObject(), "Text", "", {0, 4}, {76, 76}, 46);
+            text->color = kInk;
+            return text;
+        };
+        parts.a = stone("A", 85);
+        SceneWidgets::image(*row, "Swap", "Sprites/UI/report_swap", {5, 0}, {62, 56});
+        parts.b = stone("B", -75);
+        auto* badge =
+            SceneWidgets::image(*row, "Count", "Sprites/UI/report_score_badge", {-150, 0}, {64, 64});
+        parts.count = SceneWidgets::label(*badge->gameObject(), "Text", "", {0, -1}, {60, 44}, 28);
+        parts.count->color = kInk;
+        letters->Confusions.push_back(parts);
+    }
+    SceneWidgets::image(page, "Practise", "Sprites/UI/report_practise", {395, -265}, {96, 87});
+    for (int i = 0; i < 3; ++i) {
+        auto* tile =
+            SceneWidgets::image(page, "Practise " + std::to_string(i + 1), "Sprites/UI/report_letter_tile",
+                                {290 - 96 * static_cast<float>(i), -265}, {86, 86});
+        tile->color = letters->ColorLearning;
+        auto* text = SceneWidgets::label(*tile->gameObject(), "Text", "", {0, 4}, {86, 86}, 52);
+        text->color = kInk;
+        letters->Practise.push_back(text);
+    }
+    return letters;
+}
 } // namespace
 
 GameObject* ScreenScenes::parentsReport(GameObject& canvas) {
@@ -79,9 +130,46 @@ GameObject* ScreenScenes::parentsReport(GameObject& canvas) {
         },
         120);
 
-    report->sliderLetter = bar(*panel, "Letter", "letters", 50, {100, 100});
-    report->sliderSyllable = bar(*panel, "Syllable", "syllables", -85, {150, 92});
-    report->sliderWord = bar(*panel, "Word", "words", -220, {190, 106});
+    GameObject* bars = SceneWidgets::widget(*panel, "Page - Bars", {}, {1280, 800});
+    report->PageBars = bars;
+    report->sliderLetter = bar(*bars, "Letter", "letters", 50, {100, 100});
+    report->sliderSyllable = bar(*bars, "Syllable", "syllables", -85, {150, 92});
+    report->sliderWord = bar(*bars, "Word", "words", -220, {190, 106});
+    GameObject* letters = SceneWidgets::widget(*panel, "Page - Letters", {}, {1280, 800});
+    report->PageLetters = letters;
+    report->letters = lettersPage(*letters);
+    letters->SetActive(false);
+
+    // The pages, as two buttons beside the frame: the bars, and the letters.
+    report->BarsButton = SceneWidgets::button(
+        *panel, "Button - Bars", "Sprites/UI/button_parents", {545, 110},
+        [ref] {
+            if (ref) ref->ShowLettersPage(false);
+        },
+        120);
+    report->LettersButton = SceneWidgets::button(
+        *panel, "Button - Letters", "Sprites/UI/button_report_letters", {545, -40},
+        [ref] {
+            if (ref) ref->ShowLettersPage(true);
+        },
+        120);
+
+    // Moving the child's progress: out to a file, and back in from the newest one; the line under the
+    // frame says where.
+    SceneWidgets::button(
+        *panel, "Button - Export", "Sprites/UI/button_export", {-545, 110},
+        [ref] {
+            if (ref) ref->OnExportClick();
+        },
+        120);
+    SceneWidgets::button(
+        *panel, "Button - Import", "Sprites/UI/button_import", {-545, -40},
+        [ref] {
+            if (ref) ref->OnImportClick();
+        },
+        120);
+    report->TextTransfer = SceneWidgets::label(*panel, "Transfer", "", {0, -378}, {1240, 40}, 22);
+    report->TextTransfer->color = kInk;
 
     SceneWidgets::button(
         *panel, "Button - Close", "Sprites/UI/button_home", {545, 305},

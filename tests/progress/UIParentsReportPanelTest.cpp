@@ -1,13 +1,19 @@
 #include "shell/FlowWorld.h"
 
 #include "platform/AnalyticsClient.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "progress/LetterTallies.h"
+#include "progress/ProfileTransfer.h"
+#include "progress/UIParentsReportLetters.h"
 #include "progress/UIParentsReportPanel.h"
 #include "progress/UIParentsReportSlider.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
+#include "shell/UIConfirmationPopup.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -209,4 +215,95 @@ TEST(UIParentsReport, SwitchingWhileTheBarsMoveSendsThemOnFromWhereTheyAre) {
     EXPECT_GT(bar.Value(), 9);
     w.world.stepSeconds(2);
     EXPECT_EQ(bar.Value(), 9);
+}
+
+namespace {
+// The report with its letters page: a tile per letter, one row of mixed-up letters, two to practise.
+struct LettersWorld : ReportWorld {
+    LettersWorld() {
+        panelReport->PageBars = report->createChild("Bars");
+        GameObject* letters = report->createChild("Letters");
+        panelReport->PageLetters = letters;
+        page = letters->AddComponent<UIParentsReportLetters>();
+        panelReport->letters = page;
+        for (auto& tile : page->Tiles)
+            tile = letters->createChild("Tile")->AddComponent<platform::Image>();
+        GameObject* row = letters->createChild("Row");
+        page->Confusions.push_back({row, row->createChild("A")->AddComponent<platform::Label>(),
+                                    row->createChild("B")->AddComponent<platform::Label>(),
+                                    row->createChild("Count")->AddComponent<platform::Label>()});
+        for (int i = 0; i < 2; ++i)
+            page->Practise.push_back(
+                letters->createChild("Stone")->createChild("Text")->AddComponent<platform::Label>());
+        panelReport->TextTransfer = report->createChild("Transfer")->AddComponent<platform::Label>();
+        panelReport->BarsButton = report->createChild("Bars button")->AddComponent<platform::Button>();
+        panelReport->LettersButton = report->createChild("Letters button")->AddComponent<platform::Button>();
+    }
+    void outcomes(int profile, const char* asked, const std::string& rw, const char* fed = "") {
+        for (char c : rw)
+            LetterTallies::record(world.store(), profile, asked,
+                                  {MonsterInputType::Letter, c == 'R', c == 'R' ? "" : fed, 1});
+    }
+    UIParentsReportLetters* page;
+};
+} // namespace
+
+TEST(UIParentsReport, TheLettersPageShowsHowSureTheShownChildIsOfEachLetter) {
+    LettersWorld w;
+    w.outcomes(1, "ب", "RRR");
+    w.outcomes(1, "ت", "WR", "ب");
+    w.world.useProfile(1);
+    w.open();
+    EXPECT_TRUE(w.panelReport->PageBars->activeSelf()) << "the bars come first";
+    EXPECT_FALSE(w.panelReport->PageLetters->activeSelf());
+    EXPECT_FALSE(w.panelReport->BarsButton->interactable) << "the shown page's button is faded";
+    w.panelReport->ShowLettersPage(true);
+    EXPECT_FALSE(w.panelReport->PageBars->activeSelf());
+    EXPECT_TRUE(w.panelReport->BarsButton->interactable);
+    EXPECT_FALSE(w.panelReport->LettersButton->interactable);
+    const auto& tiles = w.page->Tiles;
+    EXPECT_EQ(tiles[1]->color, w.page->ColorKnows);
+    EXPECT_EQ(tiles[2]->color, w.page->ColorLearning);
+    EXPECT_EQ(tiles[0]->color, w.page->ColorNotMet);
+    const auto& row = w.page->Confusions[0];
+    EXPECT_TRUE(row.row->activeSelf());
+    EXPECT_EQ(row.a->text + row.b->text + row.count->text, "بت1");
+    EXPECT_EQ(w.page->Practise[0]->text, "ت");
+    EXPECT_EQ(w.page->Practise[1]->text, "ا") << "then the first letter not met";
+
+    w.panelReport->OnNextClick(); // profile 2 never played
+    for (const auto& tile : tiles)
+        EXPECT_EQ(tile->color, w.page->ColorNotMet);
+    EXPECT_FALSE(row.row->activeSelf());
+}
+
+TEST(UIParentsReport, TheButtonsExportAndImportAndAskBeforeReplacingProgress) {
+    LettersWorld w;
+    ScratchDir folder;
+    w.panelReport->TransferFolder = folder.path();
+    w.stars(1, 0, 3);
+    w.outcomes(1, "ب", "RRR");
+    w.world.useProfile(1);
+    w.open();
+    w.panelReport->OnExportClick();
+    const std::string file = ProfileTransfer::NewestExport(folder.path());
+    ASSERT_FALSE(file.empty());
+    EXPECT_NE(w.panelReport->TextTransfer->text.find(file), std::string::npos) << "it says where";
+
+    // Over the same child after more play: the popup asks, and only a yes brings the export back.
+    w.stars(1, 0, 1);
+    w.panelReport->OnImportClick();
+    w.settle();
+    EXPECT_TRUE(w.confirmation->gameObject()->activeSelf());
+    EXPECT_EQ(w.world.store().GetInt("U_1_LevelStars_0"), 1);
+    w.confirmation->Confirm();
+    w.settle();
+    EXPECT_EQ(w.world.store().GetInt("U_1_LevelStars_0"), 3);
+    EXPECT_NE(w.panelReport->TextTransfer->text.find(file), std::string::npos) << "it says which";
+
+    // Into a profile without progress: at once.
+    w.panelReport->OnNextClick();
+    w.panelReport->OnImportClick();
+    EXPECT_EQ(w.world.store().GetInt("U_2_LevelStars_0"), 3);
+    EXPECT_EQ(LetterTallies::read(w.world.store(), 2, "ب").right, 3);
 }

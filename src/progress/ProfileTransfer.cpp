@@ -1,0 +1,334 @@
+#include "progress/ProfileTransfer.h"
+
+#include "platform/Log.h"
+#include "progress/LetterTallies.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#ifndef ALIFBA_VERSION
+#define ALIFBA_VERSION "0"
+#endif
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Entry = platform::KeyValueStore::Entry;
+
+namespace {
+
+constexpr const char* kFilePrefix = "alifba-profile-";
+
+std::string sha256(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+// The checksum covers the whole document but the checksum itself, in the library's one way of writing it.
+std::string checksumOf(json document) {
+    document.erase("checksum");
+    return "sha256:" + sha256(document.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+struct Rule {
+    const char* name;
+    enum { Int, Float, Digits, Text } type;
+    double low, high;
+    bool suffixed; // per level or per monster: "_" and a number follow
+};
+
+// What the game writes under each name of a profile's facts. Names the game does not know (facts a newer
+// part of the game keeps) come over as they are, within generic bounds.
+const Rule kRules[] = {
+    {"LevelStars", Rule::Int, 0, 3, true},
+    {"LastLetterGroup", Rule::Int, 0, 10000, false},
+    {"MonsterLevelFaled", Rule::Int, 0, 1e6, true},
+    {"MonsterLastUsed", Rule::Digits, 0, 0, true},
+    {"MonsterEmotionType", Rule::Int, 0, 3, true},
+    {"LevelOpenIndex", Rule::Int, 0, 10000, false},
+    {"Monster", Rule::Text, 1, 64, true},
+    {"MonsterReady", Rule::Int, 0, 1, true},
+    {"MonsterGage", Rule::Int, 0, 1000, true},
+    {"MonsterGageValue", Rule::Float, 0, 1000, true},
+    {"LastPlayingLevel", Rule::Int, 0, 10000, false},
+    {"", Rule::Int, 0, 10000, false}, // the monster last shown in the monster bar
+    {"LastPettingZoneTutorial", Rule::Int, -1, 1000, false},
+};
+
+bool isNumber(const std::string& s) {
+    if (s.empty() || s.size() > 6) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+const Rule* ruleFor(const std::string& name) {
+    for (const Rule& r : kRules) {
+        const std::string base = r.name;
+        if (name == base && !r.suffixed) return &r;
+        if (r.suffixed && name.size() > base.size() + 1 && name.compare(0, base.size(), base) == 0 &&
+            name[base.size()] == '_' && isNumber(name.substr(base.size() + 1)))
+            return &r;
+    }
+    return nullptr;
+}
+
+std::string shown(const json& value) {
+    std::string text = value.dump();
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
+
+// Why the fact `name` = `value` cannot be stored, or "" with `out` filled.
+std::string checkFact(const std::string& name, const json& value,
+                      std::variant<int, float, std::string>& out) {
+    if (name.size() > 128) return "a fact's name is too long";
+    const std::string what = "the value of " + (name.empty() ? std::string("the last monster shown") : name);
+    const Rule* rule = ruleFor(name);
+    const auto range = [&](double v) {
+        return !rule || (std::isfinite(v) && v >= rule->low && v <= rule->high);
+    };
+    const auto bad = [&] { return what + " is out of range (" + shown(value) + ")"; };
+    if (value.is_number_integer()) {
+        if (rule && rule->type != Rule::Int) return what + " is not of the kind the game keeps";
+        const double v = value.get<double>();
+        if (v < INT32_MIN || v > INT32_MAX || !range(v)) return bad();
+        out = value.get<int>();
+    } else if (value.is_number_float()) {
+        if (rule && rule->type != Rule::Float) return what + " is not of the kind the game keeps";
+        const double v = value.get<double>();
+        if (!std::isfinite(v) || std::abs(v) > 1e30 || !range(v)) return bad();
+        out = static_cast<float>(v);
+    } else if (value.is_string()) {
+        const auto text = value.get<std::string>();
+        if (rule && rule->type != Rule::Digits && rule->type != Rule::Text)
+            return what + " is not of the kind the game keeps";
+        if (rule && rule->type == Rule::Digits) {
+            if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+                return bad();
+        } else if (text.size() > 1024 || (rule && (text.size() < rule->low || text.size() > rule->high))) {
+            return bad();
+        }
+        out = text;
+    } else {
+        return what + " is not of the kind the game keeps";
+    }
+    return "";
+}
+
+json tallyJson(const std::string& encoded) {
+    return json::parse(encoded, nullptr, false);
+}
+
+} // namespace
+
+std::string ProfileTransfer::Checksum(const std::string& documentText) {
+    return checksumOf(json::parse(documentText, nullptr, false));
+}
+
+std::string ProfileTransfer::FactPrefix(int profileId) {
+    return "U_" + std::to_string(profileId) + "_";
+}
+
+std::string ProfileTransfer::Document(platform::KeyValueStore& store, int profileId) {
+    json facts = json::object();
+    const std::string prefix = FactPrefix(profileId);
+    for (const auto& entry : store.Entries(prefix)) {
+        const std::string name = entry.key.substr(prefix.size());
+        std::visit([&](const auto& v) { facts[name] = v; }, entry.value);
+    }
+    json letters = json::object();
+    const std::string tallies = LetterTallies::prefix(profileId);
+    for (const auto& entry : store.Entries(tallies))
+        if (const auto* text = std::get_if<std::string>(&entry.value))
+            if (LetterTallies::decode(*text)) letters[entry.key.substr(tallies.size())] = tallyJson(*text);
+    json document = {{"format", kFormatName},         {"formatVersion", kFormatVersion},
+                     {"gameVersion", ALIFBA_VERSION}, {"profile", profileId},
+                     {"facts", std::move(facts)},     {"letters", std::move(letters)}};
+    document["checksum"] = checksumOf(document);
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string ProfileTransfer::Check(const std::string& text, int profileId, std::vector<Entry>& entries) {
+    entries.clear();
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // Running out of text where more must come is a file cut short; anything else is not an export.
+        if (e.byte >= text.size() && text.find('{') != std::string::npos &&
+            text.find('\0') == std::string::npos)
+            return "the file is cut short";
+        return "the file is not an export of the game";
+    }
+    const auto format = document.is_object() ? document.find("format") : document.end();
+    if (format == document.end() || !format->is_string() || format->get<std::string>() != kFormatName)
+        return "the file is not an export of the game";
+    const auto version = document.find("formatVersion");
+    if (version == document.end() || !version->is_number_integer() || version->get<long long>() < 1)
+        return "the file does not say its format";
+    if (version->get<long long>() > kFormatVersion)
+        return "the file is from a newer game (format " + std::to_string(version->get<long long>()) +
+               "; this one reads format " + std::to_string(kFormatVersion) + ")";
+    const auto checksum = document.find("checksum");
+    if (checksum == document.end() || !checksum->is_string()) return "the file has no checksum";
+    if (checksum->get<std::string>() != checksumOf(document))
+        return "the checksum does not match: the file was changed after it was written";
+    const auto facts = document.find("facts");
+    const auto letters = document.find("letters");
+    if (facts == document.end() || !facts->is_object() || letters == document.end() || !letters->is_object())
+        return "the file has no facts or no letters";
+
+    const std::string prefix = FactPrefix(profileId);
+    for (const auto& [name, value] : facts->items()) {
+        Entry entry{prefix + name, 0};
+        if (std::string why = checkFact(name, value, entry.value); !why.empty()) return why;
+        entries.push_back(std::move(entry));
+    }
+    for (const auto& [asked, tally] : letters->items()) {
+        if (asked.empty() || asked.size() > 64) return "a letter's name is out of range";
+        const auto decoded = tally.is_object() ? LetterTallies::decode(tally.dump()) : std::nullopt;
+        if (!decoded) return "the tally of " + asked + " is out of range";
+        entries.push_back({LetterTallies::key(profileId, asked), LetterTallies::encode(*decoded)});
+    }
+    return "";
+}
+
+ProfileTransfer::Result ProfileTransfer::Export(platform::KeyValueStore& store, int profileId,
+                                                const std::string& file) {
+    Result r;
+    r.file = file;
+    const std::string text = Document(store, profileId);
+    const fs::path target(file);
+    const fs::path scratch = target.string() + ".part";
+    {
+        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(scratch, ignored);
+            r.message = "cannot write into " + target.parent_path().string() + ": nothing was exported";
+            platform::Log::error("Export of profile " + std::to_string(profileId) + ": " + r.message);
+            return r;
+        }
+    }
+    std::error_code ec;
+    fs::rename(scratch, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(scratch, ignored);
+        r.message = "cannot write " + file + " (" + ec.message() + "): nothing was exported";
+        platform::Log::error("Export of profile " + std::to_string(profileId) + ": " + r.message);
+        return r;
+    }
+    r.ok = true;
+    r.message = "profile " + std::to_string(profileId) + " exported to " + file;
+    platform::Log::info(r.message);
+    return r;
+}
+
+ProfileTransfer::Result ProfileTransfer::Import(platform::KeyValueStore& store, int profileId,
+                                                const std::string& file) {
+    Result r;
+    r.file = file;
+    auto refuse = [&](const std::string& why) {
+        r.message = file + " was not imported: " + why;
+        platform::Log::error("Import into profile " + std::to_string(profileId) + ": " + r.message);
+        return r;
+    };
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return refuse("it cannot be read (" + ec.message() + ")");
+    // Checked before a byte is read: a huge file is never taken into memory.
+    if (size > kMaxFileBytes) return refuse("it is far too big to be an export");
+    std::ifstream in(file, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(size))) return refuse("it cannot be read");
+    std::vector<Entry> entries;
+    if (std::string why = Check(text, profileId, entries); !why.empty()) return refuse(why);
+    if (!store.Replace({FactPrefix(profileId), LetterTallies::prefix(profileId)}, entries))
+        return refuse("the store could not take it; the profile is as it was");
+    r.ok = true;
+    r.message = file + " imported into profile " + std::to_string(profileId);
+    platform::Log::info(r.message);
+    return r;
+}
+
+bool ProfileTransfer::HasProgress(platform::KeyValueStore& store, int profileId) {
+    // The start monsters are put into every profile as soon as it is chosen; they are not progress.
+    for (const auto& entry : store.Entries(FactPrefix(profileId))) {
+        const std::string name = entry.key.substr(FactPrefix(profileId).size());
+        if (name.rfind("Monster_", 0) == 0 || name.rfind("MonsterReady_", 0) == 0) continue;
+        return true;
+    }
+    return !store.Entries(LetterTallies::prefix(profileId)).empty();
+}
+
+std::string ProfileTransfer::ExportFolder() {
+    const char* homeText = std::getenv("HOME");
+    const std::string home = homeText && *homeText ? homeText : ".";
+    std::error_code ec;
+    // The folder the desktop names for documents, as written in the user's folder settings.
+    const char* configText = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = configText && *configText ? configText : home + "/.config";
+    std::ifstream dirs(config + "/user-dirs.dirs");
+    for (std::string line; std::getline(dirs, line);) {
+        const std::string key = "XDG_DOCUMENTS_DIR=\"";
+        if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+        std::string folder = line.substr(key.size(), line.size() - key.size() - 1);
+        if (folder.rfind("$HOME", 0) == 0) folder = home + folder.substr(5);
+        // A documents folder that is only home itself, or is missing, counts as none.
+        if (fs::is_directory(folder, ec) && !fs::equivalent(folder, home, ec)) return folder;
+    }
+    if (fs::is_directory(home + "/Documents", ec)) return home + "/Documents";
+    return home;
+}
+
+std::string ProfileTransfer::NewExportFile(const std::string& folder, int profileId) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = folder + "/" + kFilePrefix + std::to_string(profileId) + "-" + stamp;
+    std::string file = base + ".json";
+    std::error_code ec;
+    for (int n = 2; fs::exists(file, ec); ++n)
+        file = base + "-" + std::to_string(n) + ".json";
+    return file;
+}
+
+std::string ProfileTransfer::NewestExport(const std::string& folder) {
+    std::string newest;
+    fs::file_time_type newestTime{};
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kFilePrefix, 0) != 0 || it->path().extension() != ".json") continue;
+        std::error_code statError;
+        if (!it->is_regular_file(statError)) continue;
+        const auto time = it->last_write_time(statError);
+        if (statError) continue;
+        if (newest.empty() || time > newestTime || (time == newestTime && it->path().string() > newest)) {
+            newest = it->path().string();
+            newestTime = time;
+        }
+    }
+    return newest;
+}
