@@ -1,5 +1,6 @@
 #include "levelplay/LetterSpawner.h"
 
+#include "boosters/BoosterController.h"
 #include "content/Stone.h"
 #include "letters/LetterController.h"
 #include "letters/LetterTouchController.h"
@@ -10,7 +11,6 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "shell/SceneNames.h"
-#include "standins/BoosterController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,7 +116,7 @@ void LetterSpawner::CreateLetters(GameplayController& game) {
             if (lower(trim(stone.value)) == booster_names::kMonsterBooster) {
                 auto monster = game.CurrentMonster();
                 if (monster && monster->IsReady()) createBooster(game, monster->booster, stone, *location);
-            } else if (BoosterType type = toEnum(stone.value); type != BoosterType::NONE) {
+            } else if (BoosterType type = Booster::toEnum(stone.value); type != BoosterType::NONE) {
                 createBooster(game, type, stone, *location);
             } else {
                 createLetter(game, stone, *location);
