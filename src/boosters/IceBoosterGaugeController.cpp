@@ -45,6 +45,11 @@ void IceBoosterGaugeController::stopFrezz() {
     value = 0;
     isRun = false;
     if (auto* fill = Fill.get()) fill->fillAmount = value;
+    // A gauge off the screen (the level being cleared) has nothing to wait for.
+    if (!isActiveAndEnabled()) {
+        StartAnim();
+        return;
+    }
     Invoke("StartAnim", kResumeDelay, [this] { StartAnim(); });
 }
 
