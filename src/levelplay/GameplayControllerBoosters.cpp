@@ -59,6 +59,8 @@ void GameplayController::resetBoosters() {
     shildBoosterDuration = 0;
     toDoMagnet = false;
     isFreezeTimer = false;
+    // A freeze from the segment before ends with it, gauge and all.
+    if (auto* gauge = FreezeGauge.get(); gauge && gauge->isRun) gauge->stopFrezz();
 }
 
 void GameplayController::updateBoosterTimes(float dt) {
