@@ -17,6 +17,7 @@ public:
     void Model(std::shared_ptr<Booster> model) { mModel = std::move(model); }
 
     // A letter tile with the booster stone built from `stone`, showing the booster's pictures and no text.
+    using LetterController::Init;
     void Init(Stone& stone, std::shared_ptr<Booster> model, platform::Vec3 position, int spawnId);
     void PlaySound();
 
