@@ -16,7 +16,6 @@
 #include <cctype>
 #include <charconv>
 #include <exception>
-#include <stdexcept>
 
 using platform::GameObject;
 
@@ -146,9 +145,10 @@ void LetterSpawner::createLetter(GameplayController& game, Stone& stone, GameObj
 void LetterSpawner::createBooster(GameplayController& game, BoosterType type, Stone& stone,
                                   GameObject& location) {
     if (type == BoosterType::NONE) return;
-    // The asset first: a booster that cannot be loaded leaves no empty tile behind.
+    // The asset first: a booster that cannot be loaded leaves no empty tile behind (its loading has
+    // said why).
     auto asset = Booster::load(type);
-    if (!asset) throw std::runtime_error("booster asset is missing");
+    if (!asset) return;
     platform::Scene& scene = *game.scene();
     GameObject* holder = scene.createObject(scene_names::kBoosterStone, game.LettersPanel.get());
     holder->AddComponent<LetterTouchController>();

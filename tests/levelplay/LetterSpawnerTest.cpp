@@ -89,6 +89,8 @@ TEST(LetterSpawnerTest, AMissingBoosterAssetSkipsOnlyThatStone) {
                                                             LevelPlayWorld::stone("FreezeTime", "2")}));
     EXPECT_EQ(letters.size(), 1u);
     EXPECT_TRUE(w.world.logged("Booster is missing - 'Gameplay/Boosters/BoosterFrost'"));
+    EXPECT_EQ(platform::Log::count("Booster is missing"), 1u);
+    EXPECT_FALSE(w.world.logged("could not be placed")) << "one line says so";
     platform::Resources::setRoot(shipped);
 }
 
