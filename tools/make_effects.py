@@ -434,6 +434,82 @@ def start_tracing(b):
 
 
 # name, builder, duration in seconds, loudness offset in dB
+# ---- boosters: each says what it does, the helpful ones bright, the bad one a grumbling storm
+
+def booster_frost(b):
+    # Ice cracking into place: a crisp noise snap, then glassy bells tumbling down.
+    parts = [(0, b.noise(0.05, "whitenoise", decay=300, attack=0.001, vol=0.35, fx=["highpass", "3000"]))]
+    for i, n in enumerate(["E7", "B6", "G6", "E6"]):
+        parts.append((0.04 + 0.06 * i, b.bell(hz(n), 0.4, decay=20, vol=0.22, bright=1.3)))
+    return b.mix(parts, fx=["pad", "0", "0.2", "reverb", "30", "50", "60"])
+
+
+def freeze_gauge(b):
+    # The gauge freezing over: a soft high shimmer that swells and settles.
+    air = b.noise(0.7, "whitenoise", attack=0.15, decay=6, vol=0.1, fx=["highpass", "6000", "tremolo", "18", "50"])
+    glass = b.tone(hz("B6"), 0.7, "sine", to=hz("E6"), decay=5, attack=0.08, vol=0.2, fx=["tremolo", "9", "30"])
+    return b.mix([(0, air), (0, glass)], fx=["pad", "0", "0.2", "reverb", "30", "50", "60"])
+
+
+def booster_fire(b):
+    # Whoomph and crackle: a low rushing swell with a few pops on top.
+    rush = b.noise(0.5, "brownnoise", attack=0.06, decay=10, vol=0.6, fx=["lowpass", "1500", "highpass", "80"])
+    parts = [(0, rush)]
+    for i, t in enumerate((0.08, 0.17, 0.23, 0.34)):
+        parts.append((t, b.noise(0.02, "whitenoise", decay=600, attack=0.001, vol=0.25 - 0.03 * i,
+                                 fx=["bandpass", "2500", "2q"])))
+    return b.mix(parts)
+
+
+def booster_block(b):
+    # A storm cloud: a rolling rumble under a sagging "uh-oh".
+    rumble = b.noise(0.8, "brownnoise", attack=0.05, decay=5, vol=0.7, fx=["lowpass", "300", "tremolo", "7", "60"])
+    uh = b.tone(hz("D4"), 0.22, "triangle", decay=8, attack=0.02, vol=0.3, fx=["lowpass", "2000"])
+    oh = b.tone(hz("A3"), 0.35, "triangle", to=hz("A3") * 0.92, decay=8, attack=0.02, vol=0.3, fx=["lowpass", "2000"])
+    return b.mix([(0, rumble), (0.1, uh), (0.32, oh)])
+
+
+def booster_magnet(b):
+    # Zwoop: a rising sweep with a humming buzz, then a little clink as it sticks.
+    sweep = b.tone(220, 0.4, "sine", to=880, attack=0.02, vol=0.35)
+    hum = b.tone(110, 0.4, "square", to=220, attack=0.02, vol=0.05, fx=["lowpass", "900", "tremolo", "25", "40"])
+    clink = b.bell(hz("A6"), 0.2, decay=40, vol=0.25)
+    return b.mix([(0, sweep), (0, hum), (0.38, clink)])
+
+
+def booster_slow(b):
+    # Slowing down: a long wobbling tone that sags like a tape running down.
+    wob = b.tone(hz("C5"), 0.8, "triangle", to=hz("C4"), decay=3, attack=0.02, vol=0.35,
+                 fx=["lowpass", "2500", "tremolo", "4", "60"])
+    low = b.tone(hz("C4"), 0.8, "sine", to=hz("C3"), decay=4, attack=0.02, vol=0.2)
+    return b.mix([(0, wob), (0, low)])
+
+
+def booster_show_callout(b):
+    # Look again: a bubble pop and two bright dings.
+    pop = b.tone(500, 0.06, "sine", to=1400, decay=60, attack=0.002, vol=0.4)
+    ding1 = b.bell(hz("E6"), 0.3, decay=18, vol=0.25)
+    ding2 = b.bell(hz("A6"), 0.35, decay=15, vol=0.25)
+    return b.mix([(0, pop), (0.08, ding1), (0.2, ding2)], fx=["pad", "0", "0.2", "reverb", "15", "50", "25"])
+
+
+def booster_bonus(b):
+    # A coin: the classic two-note bling, B5 then E6, bright and ringing.
+    first = b.tone(hz("B5"), 0.08, "square", attack=0.002, vol=0.15, fx=["lowpass", "5000"])
+    second = b.tone(hz("E6"), 0.45, "square", decay=10, attack=0.002, vol=0.15, fx=["lowpass", "5000"])
+    shine = b.bell(hz("E7"), 0.4, decay=14, vol=0.12)
+    return b.mix([(0, first), (0.08, second), (0.08, shine)])
+
+
+def booster_shield(b):
+    # A shield going up: a bright shimmering swell that rings on a major chord.
+    parts = [(0, b.noise(0.3, "whitenoise", attack=0.2, decay=12, vol=0.08, fx=["highpass", "4000"]))]
+    for n in ("C6", "E6", "G6"):
+        parts.append((0.12, b.bell(hz(n), 0.55, decay=9, vol=0.16, bright=1.1)))
+    parts.append((0.05, b.tone(hz("C5"), 0.4, "sine", to=hz("C6"), attack=0.05, vol=0.2)))
+    return b.mix(parts, fx=["pad", "0", "0.2", "reverb", "20", "50", "40"])
+
+
 CLIPS = [
     ("StoneAppear", stone_appear, 0.15, -1.0),
     ("StoneSelected", stone_selected, 0.12, 0.0),
@@ -463,6 +539,15 @@ CLIPS = [
     ("Cheering", cheering, 0.70, 0.0),
     ("ComingSoon", coming_soon, 1.10, -2.0),
     ("StartTracing", start_tracing, 0.60, -4.0),
+    ("BoosterFrost", booster_frost, 0.60, 0.0),
+    ("FreezeGauge", freeze_gauge, 0.90, -4.0),
+    ("BoosterFire", booster_fire, 0.50, -1.0),
+    ("BoosterBlock", booster_block, 0.80, -1.0),
+    ("BoosterMagnet", booster_magnet, 0.60, -1.0),
+    ("BoosterSlowMovment", booster_slow, 0.80, -2.0),
+    ("BoosterShowCallout", booster_show_callout, 0.60, -1.0),
+    ("BoosterBonus", booster_bonus, 0.55, -1.0),
+    ("BoosterShield", booster_shield, 0.75, -1.0),
 ]
 
 

@@ -40,7 +40,16 @@ WORDS = {
 }
 
 BOOSTERS = ["FreezeTime", "BonusLetter", "SlowMovment", "Shield", "ShowCallout", "MagnetLetter",
-            "FireWrongLetter", "monsterbooster"]
+            "FireWrongLetter", "LoseSegment", "monsterbooster"]
+
+# The level that first shows each booster, alone, in its second segment (an easy one: the child has just
+# played the level's first request without it), where what it does can be seen: points for the coin, a
+# burning wrong letter, a still countdown, the bubble back in a level that hides it, slow stones on their
+# paths, a second copy pulled to the dragged one, a drag across wrong stones, and the bad cloud.
+INTRODUCED = {
+    3: "BonusLetter", 5: "FireWrongLetter", 6: "FreezeTime", 7: "ShowCallout", 8: "SlowMovment",
+    11: "MagnetLetter", 14: "Shield", 15: "LoseSegment",
+}
 
 # The curriculum, one row per level index (0-based). Requests are letters for the letter kinds,
 # (letter, word meaning) pairs for LetterInWord and word meanings for the word kinds. Features add
@@ -141,6 +150,15 @@ def free_points(stones, mover):
     return [i for i in range(SPAWN_POINTS) if i not in used]
 
 
+def add_booster(rng, stones, free_ids, value):
+    b = Stone(value)
+    used = {int(p) for s in stones for p in (s.spawnId or "").split(",") if p} | set(free_ids)
+    b.spawnId = str(rng.choice([i for i in range(SPAWN_POINTS) if i not in used]))
+    if b.value == "BonusLetter":
+        b.bonusScore = "300"
+    stones.append(b)
+
+
 def build_segment(rng, index, seg, kind, group, features, request, booster_turn):
     if kind in ("Letter", "SoundLetter"):
         letter = request
@@ -208,13 +226,10 @@ def build_segment(rng, index, seg, kind, group, features, request, booster_turn)
         free_ids = [i for i in range(SPAWN_POINTS) if i not in used][:3]
         for s in distractor_stones[:2]:
             s.spawnId = None
+    if index in INTRODUCED and seg == 1:
+        add_booster(rng, stones, free_ids, INTRODUCED[index])
     if "booster" in features and seg in (1, 3):
-        b = Stone(BOOSTERS[booster_turn % len(BOOSTERS)])
-        used = {int(p) for s in stones for p in (s.spawnId or "").split(",") if p} | set(free_ids)
-        b.spawnId = str(rng.choice([i for i in range(SPAWN_POINTS) if i not in used]))
-        if b.value == "BonusLetter":
-            b.bonusScore = "300"
-        stones.append(b)
+        add_booster(rng, stones, free_ids, BOOSTERS[booster_turn % len(BOOSTERS)])
         booster_turn += 1
     rng.shuffle(stones)
     return stones, required, all_letters, free_ids, booster_turn

@@ -266,6 +266,7 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
         r.outcome = LevelResult::Outcome::Abandoned;
         return r;
     }
+    const int boostersBefore = mWorld->child ? mWorld->child->boostersTaken() : 0;
     const float start = platform::Time::time();
     while (!levelOver()) {
         if (platform::Time::time() - start > mOptions.levelTimeLimit) {
@@ -278,6 +279,7 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
         step();
     }
     r.gameSeconds = platform::Time::time() - start;
+    if (mWorld->child) r.boosters = mWorld->child->boostersTaken() - boostersBefore;
     // The level end comes up after the win animation; the child waits for it before going on.
     const float ended = platform::Time::time();
     while (r.outcome == LevelResult::Outcome::Played && !popupOpen(flow().LevelEndPopup.get()) &&
@@ -325,6 +327,7 @@ std::string AutoplayRunner::describe(const LevelResult& r) {
     }
     return head + " stars=" + std::to_string(r.stars) + " score=" + std::to_string(r.score) +
            " segments=" + std::to_string(r.segmentsWon) + "/" + std::to_string(r.segments) +
+           " boosters=" + std::to_string(r.boosters) +
            " monster=" + (r.monster.empty() ? std::string("none") : r.monster) +
            " stage=" + std::to_string(r.stage) + " gauge=" + std::to_string(r.gauge) + "/" +
            std::to_string(r.gaugeCost) + " ready=" + (r.ready ? "1" : "0");

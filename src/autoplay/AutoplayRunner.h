@@ -30,6 +30,7 @@ public:
         int score = 0;
         int segmentsWon = 0;
         int segments = 0;
+        int boosters = 0; // fed to the monster by the child
         float gameSeconds = 0;
         // The playing monster once the level end has shown its growth.
         std::string monster;

@@ -2,6 +2,7 @@
 
 #include "autoplay/DragRoute.h"
 
+#include "boosters/BoosterController.h"
 #include "content/Level.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
@@ -35,10 +36,16 @@ using LS = LetterController::LetterState;
 
 namespace {
 
-// Booster tiles sit in holders of their own name (the spawner's rule); the child leaves them alone.
+// Booster tiles sit in holders of their own name (the spawner's rule); letters never gather them.
 bool isBooster(const LetterController& letter) {
     const platform::GameObject* holder = letter.gameObject()->parent();
     return holder && holder->name == scene_names::kBoosterStone;
+}
+
+// Only the lose-segment booster hurts; every other one helps or does no harm.
+bool harmful(const LetterController& letter) {
+    const auto* booster = dynamic_cast<const BoosterController*>(&letter);
+    return booster && booster->Model() && booster->Model()->Type == BoosterType::LoseSegment;
 }
 
 const std::string& valueOf(const LetterController& letter) {
@@ -101,6 +108,7 @@ void ScriptedChild::beginSegment(MonsterCalloutController& monster) {
     mPlan = Plan::Right;
     const bool mistake = mMistakes >= 1 || (mMistakes > 0 && platform::Random::value() < mMistakes);
     if (mistake) mPlan = platform::Random::value() < 0.5f ? Plan::WrongStone : Plan::TimeOut;
+    mWantsBooster = platform::Random::value() < 0.5f;
     static constexpr std::array<const char*, 3> kPlanNames{"right stones", "a wrong stone", "no stone"};
     platform::Log::info("Autoplay: level " + std::to_string(mGame.CurrentLevelIndex() + 1) + " segment " +
                         std::to_string(mGame.CurrentSegmentIndex() + 1) + ", the child feeds " +
@@ -158,6 +166,7 @@ void ScriptedChild::feedNext() {
     Segment* segment = mGame.CurrentSegment();
     auto* monster = mGame.CurrentActive.get();
     if (!level || !segment || !monster) return;
+    if (feedBooster()) return;
     const auto& required = segment->MonsterRequiredLetters;
     const bool word = isWordKind(level->monsterInputType);
     const size_t index = word ? static_cast<size_t>(std::max(monster->requiredLetterIndex, 0)) : 0;
@@ -226,6 +235,25 @@ void ScriptedChild::feedNext() {
             chain.push_back(equal);
     }
     feed(*first, chain, word, word);
+}
+
+bool ScriptedChild::feedBooster() {
+    // A helpful booster when the child feels like it, a harmful one as the segment's mistake.
+    const bool helpful = mPlan == Plan::Right && mWantsBooster;
+    const bool bad = mPlan == Plan::WrongStone;
+    if (!helpful && !bad) return false;
+    for (auto* letter : mGame.AllLetters()) {
+        const LS s = letter->State();
+        if (!isBooster(*letter) || !letter->isActive || !letter->IsShownup() || s != LS::Idle) continue;
+        if (harmful(*letter) != bad || !pressPoint(*letter, true)) continue;
+        // One booster a segment is enough.
+        mWantsBooster = false;
+        ++mBoostersTaken;
+        platform::Log::info(std::string("Autoplay: takes a ") + (bad ? "harmful" : "helpful") + " booster");
+        feed(*letter, {}, true, false);
+        return true;
+    }
+    return false;
 }
 
 void ScriptedChild::feed(LetterController& first, const std::vector<LetterController*>& chain, bool avoidAll,

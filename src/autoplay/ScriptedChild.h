@@ -22,6 +22,8 @@ class HeadlessBackend;
 // now: it keeps still while a travelling stone covers the way or the next letter, and lets go (to start
 // again) when a stone comes to rest under it.
 // With the chance `mistakes` per segment it feeds a wrong stone instead, or lets the time run out.
+// About every other segment it first feeds the monster a helpful booster when one is on the screen; a
+// harmful one only as its mistake.
 // Every draw comes from the game's random source, so a seed replays a whole run.
 class ScriptedChild {
 public:
@@ -35,6 +37,8 @@ public:
     // The plan of the segment being played.
     Plan plan() const { return mPlan; }
     const ChildHand& hand() const { return mHand; }
+    // Boosters fed to the monster so far.
+    int boostersTaken() const { return mBoostersTaken; }
 
     // Seconds the child looks at the stones before pressing one.
     static constexpr float kPauseMin = 0.2f, kPauseMax = 0.5f;
@@ -45,6 +49,8 @@ private:
     void beginSegment(MonsterCalloutController& monster);
     void tapStartButton();
     void feedNext();
+    // Feeds a booster on the screen that suits the plan; true when the finger set off with one.
+    bool feedBooster();
     bool allShownUp(const std::string& value) const;
     bool busyWithStones() const;
     std::vector<LetterController*> touchable() const;
@@ -73,4 +79,6 @@ private:
     int mStartTaps = 0;
     float mLastStartTap = -1;
     bool mLetGo = false;
+    bool mWantsBooster = false;
+    int mBoostersTaken = 0;
 };

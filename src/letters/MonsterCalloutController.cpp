@@ -1,5 +1,7 @@
 #include "letters/MonsterCalloutController.h"
 
+#include "boosters/BoosterController.h"
+#include "boosters/BoosterHost.h"
 #include "content/GameplaySettings.h"
 #include "content/Level.h"
 #include "content/Segment.h"
@@ -27,7 +29,6 @@
 #include "shell/PlayHost.h"
 #include "shell/SceneNames.h"
 #include "shell/Timer.h"
-#include "standins/BoosterController.h"
 
 #include <algorithm>
 
@@ -505,12 +506,41 @@ void MonsterCalloutController::SegmentLose() {
         });
 }
 
-void MonsterCalloutController::EatBooster(BoosterController* booster, LetterController* /*dragedLetter*/) {
+void MonsterCalloutController::EatBooster(BoosterController* booster, LetterController* dragedLetter) {
     auto* g = PlayHost::current();
-    if (!booster || !g) return;
-    // The other booster effects come with the boosters themselves.
-    if (booster->booster && booster->booster->type == BoosterType::LoseSegment) g->SegmentLose();
+    auto* effects = BoosterHost::current();
+    if (!booster || !g || !effects) return;
+    const BoosterType type = booster->Model() ? booster->Model()->Type : BoosterType::NONE;
+    switch (type) {
+    case BoosterType::FreezeTime:
+        effects->DoFreezeBooster();
+        break;
+    case BoosterType::FireWrongLetter:
+        effects->DoFireBooster(booster, dragedLetter);
+        break;
+    case BoosterType::LoseSegment:
+        g->SegmentLose();
+        break;
+    case BoosterType::MagnetLetter:
+        effects->DoMagnetBooster(booster, dragedLetter);
+        break;
+    case BoosterType::SlowMovment:
+        effects->SlowMovmentBooster(booster, dragedLetter);
+        break;
+    case BoosterType::ShowCallout:
+        effects->ShowCalloutBooster(booster, dragedLetter);
+        break;
+    case BoosterType::BonusLetter:
+        effects->DoBounsLetterBooster(booster);
+        break;
+    case BoosterType::Shield:
+        effects->ShieldBooster(booster, dragedLetter);
+        break;
+    case BoosterType::NONE:
+        break;
+    }
     booster->Eaten();
+    booster->PlaySound();
 }
 
 void MonsterCalloutController::EatBadBooster(BoosterController*) {
@@ -524,6 +554,7 @@ void MonsterCalloutController::EatBadBooster(BoosterController*) {
 
 void MonsterCalloutController::BadBooster() {
     if (auto* g = PlayHost::current()) g->SetState(GameState::SegmentIdle);
+    if (auto* effects = BoosterHost::current()) effects->BadBooster();
 }
 
 void MonsterCalloutController::OnEatDone() {

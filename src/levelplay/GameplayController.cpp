@@ -1,5 +1,6 @@
 #include "levelplay/GameplayController.h"
 
+#include "boosters/IceBoosterGaugeController.h"
 #include "content/GameplaySettings.h"
 #include "content/TutorialSettings.h"
 #include "content/XMLTool.h"
@@ -32,7 +33,6 @@
 #include "shell/SceneNames.h"
 #include "shell/Timer.h"
 #include "shell/UIController.h"
-#include "standins/IceBoosterGaugeController.h"
 #include "tutorial/TutorialController.h"
 
 #include <string>
@@ -336,7 +336,7 @@ void GameplayController::ClearGameplay() {
     CancelInvoke();
     DestroyLetters();
     DestroyMonsters();
-    if (auto* gauge = FreezeGauge.get()) gauge->Stop();
+    if (auto* gauge = FreezeGauge.get()) gauge->stopFrezz();
     if (auto* timer = Timer::Instance.get()) timer->Remove(countdownAction());
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "boosters/Booster.h"
+#include "boosters/BoosterHost.h"
 #include "content/Level.h"
 #include "content/LevelLoadHost.h"
 #include "platform/Component.h"
@@ -23,8 +25,7 @@ class StartButton;
 class BonusPuzzle;
 class IceBoosterGaugeController;
 class TutorialController;
-class Booster;
-enum class BoosterType : int;
+class BoosterController;
 enum class AnaliticsAction;
 
 namespace platform {
@@ -36,7 +37,10 @@ class AudioSource;
 // Runs one level from its loading to its end: the states of play, the segments with their stones and
 // monster, the countdown, the score and the stars. Its duties beyond the flow of a level live in companion
 // files of their own: Countdown (time, points, stars), Bonus (the treasure chest), Boosters and Drag.
-class GameplayController : public platform::Component, public PlayHost, public LevelLoadHost {
+class GameplayController : public platform::Component,
+                           public PlayHost,
+                           public LevelLoadHost,
+                           public BoosterHost {
 public:
     using GameState = ::GameState;
 
@@ -197,6 +201,18 @@ public:
     void createBooster(BoosterType boosterType, Stone& stone, platform::GameObject& location);
     float calcSpeed(float mainSpeed) const override;
     void doDragMagnet(LetterController* dragedLetter);
+    void DoFreezeBooster() override;
+    void DoFireBooster(BoosterController* booster, LetterController* dragedLetter) override;
+    void DoMagnetBooster(BoosterController* booster, LetterController* dragedLetter) override;
+    void SlowMovmentBooster(BoosterController* booster, LetterController* dragedLetter) override;
+    void ShowCalloutBooster(BoosterController* booster, LetterController* dragedLetter) override;
+    void DoBounsLetterBooster(BoosterController* booster) override;
+    void ShieldBooster(BoosterController* booster, LetterController* dragedLetter) override;
+    void BadBooster() override;
+    // Shows the booster's effect on the letter it acts on (the dragged one), for a while or for good.
+    void addBoosterEfect(BoosterController* booster, float destroyAfter, LetterController* dragedLetter);
+    // A letter the monster does not ask for in this segment.
+    bool IsDistractor(LetterController* checkLetter);
 
     // What a stone asks of level play when it is touched; what a drag across other stones means is in
     // GameplayControllerDrag.cpp.

@@ -2,6 +2,7 @@
 // boosters fire, and a wrong overlap cancels the whole drag.
 #include "levelplay/GameplayController.h"
 
+#include "boosters/BoosterController.h"
 #include "content/GameplaySettings.h"
 #include "content/Stone.h"
 #include "letters/LetterController.h"
@@ -12,7 +13,6 @@
 #include "platform/Scene.h"
 #include "platform/ui/RectUtility.h"
 #include "shell/AudioController.h"
-#include "standins/BoosterController.h"
 
 #include <algorithm>
 #include <cmath>

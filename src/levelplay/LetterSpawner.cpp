@@ -1,5 +1,6 @@
 #include "levelplay/LetterSpawner.h"
 
+#include "boosters/BoosterController.h"
 #include "content/Stone.h"
 #include "letters/LetterController.h"
 #include "letters/LetterTouchController.h"
@@ -10,13 +11,11 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "shell/SceneNames.h"
-#include "standins/BoosterController.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <exception>
-#include <stdexcept>
 
 using platform::GameObject;
 
@@ -116,7 +115,7 @@ void LetterSpawner::CreateLetters(GameplayController& game) {
             if (lower(trim(stone.value)) == booster_names::kMonsterBooster) {
                 auto monster = game.CurrentMonster();
                 if (monster && monster->IsReady()) createBooster(game, monster->booster, stone, *location);
-            } else if (BoosterType type = toEnum(stone.value); type != BoosterType::NONE) {
+            } else if (BoosterType type = Booster::toEnum(stone.value); type != BoosterType::NONE) {
                 createBooster(game, type, stone, *location);
             } else {
                 createLetter(game, stone, *location);
@@ -146,9 +145,10 @@ void LetterSpawner::createLetter(GameplayController& game, Stone& stone, GameObj
 void LetterSpawner::createBooster(GameplayController& game, BoosterType type, Stone& stone,
                                   GameObject& location) {
     if (type == BoosterType::NONE) return;
-    // The asset first: a booster that cannot be loaded leaves no empty tile behind.
+    // The asset first: a booster that cannot be loaded leaves no empty tile behind (its loading has
+    // said why).
     auto asset = Booster::load(type);
-    if (!asset) throw std::runtime_error("booster asset is missing");
+    if (!asset) return;
     platform::Scene& scene = *game.scene();
     GameObject* holder = scene.createObject(scene_names::kBoosterStone, game.LettersPanel.get());
     holder->AddComponent<LetterTouchController>();

@@ -1,10 +1,11 @@
 #pragma once
+#include "boosters/Booster.h"
+
 #include <string>
 #include <vector>
 
 class GameplayController;
 class Stone;
-enum class BoosterType : int;
 namespace platform {
 class GameObject;
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include "boosters/Booster.h"
 #include "minigames/MiniGameController.h"
 #include "monsters/MonsterEmotionTypes.h"
 #include "monsters/MonsterType.h"
-#include "standins/BoosterType.h"
 
 #include "platform/XmlValue.h"
 
@@ -12,19 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Monster assets name their booster by type member name.
-constexpr std::array<platform::xml::EnumName<BoosterType>, 9> xmlEnumNames(BoosterType) {
-    return {{{BoosterType::NONE, "NONE"},
-             {BoosterType::FreezeTime, booster_names::kTypeNames[0]},
-             {BoosterType::FireWrongLetter, booster_names::kTypeNames[1]},
-             {BoosterType::LoseSegment, booster_names::kTypeNames[2]},
-             {BoosterType::MagnetLetter, booster_names::kTypeNames[3]},
-             {BoosterType::SlowMovment, booster_names::kTypeNames[4]},
-             {BoosterType::ShowCallout, booster_names::kTypeNames[5]},
-             {BoosterType::BonusLetter, booster_names::kTypeNames[6]},
-             {BoosterType::Shield, booster_names::kTypeNames[7]}}};
-}
 
 // One monster the child can own: the authored asset (booster, mini-game, figure and pose names, gauge
 // costs) plus the current profile's progress with it, read lazily from the stored progress and written

@@ -1,5 +1,6 @@
 #include "progress/RequestRecorder.h"
 
+#include "boosters/BoosterController.h"
 #include "content/Segment.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
@@ -8,7 +9,6 @@
 #include "progress/LetterTallies.h"
 #include "progress/UsersController.h"
 #include "shell/PlayHost.h"
-#include "standins/BoosterController.h"
 
 void RequestRecorder::StoneEaten(MonsterCalloutController& callout, LetterController& stone) {
     if (dynamic_cast<BoosterController*>(&stone) || !stone.stone()) return;

@@ -1,5 +1,7 @@
 #include "scene/GamePanelScene.h"
 
+#include "boosters/BoosterTemplates.h"
+#include "boosters/IceBoosterGaugeController.h"
 #include "content/ShippedLevels.h"
 #include "content/SpawnPoints.h"
 #include "letters/HoleButtonController.h"
@@ -39,7 +41,6 @@
 #include "shell/Timer.h"
 #include "shell/UIController.h"
 #include "shell/UIGamePanelController.h"
-#include "standins/IceBoosterGaugeController.h"
 #include "tutorial/TutorialController.h"
 
 using platform::Color;
@@ -149,6 +150,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     // Registering again only replaces the same factories, and a scene always finds its templates.
     BackgroundTemplates::registerAll();
     StoneTemplates::registerAll();
+    BoosterTemplates::registerAll();
     CalloutTemplates::registerAll();
     MonsterFigureTemplates::registerAll();
     ScoreBubbleTemplate::registerAll();
@@ -247,8 +249,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
                                      SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full"});
     game->SegmentsDisplay = display;
     game->startButton = addStartButton(*panel);
-    game->FreezeGauge =
-        widget(*panel, "FreezeGauge", {-600, 0}, {40, 300})->AddComponent<IceBoosterGaugeController>();
+    game->FreezeGauge = BoosterTemplates::buildFreezeGauge(*panel, -570, -20);
     // In the whole game the bonus puzzle belongs to the game panel, as the flow hides the canvas's screens.
     game->BonusGameHolder = widget(wholeGame ? *panel : *canvas, "BonusGameHolder", {}, {1280, 800});
     if (wholeGame)

@@ -1,5 +1,6 @@
 #include "scene/StoneTemplates.h"
 
+#include "boosters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "standins/BoosterController.h"
 
 using platform::Color;
 using platform::GameObject;

@@ -21,7 +21,8 @@ TEST(GameCommandLine, HeadlessAutoplayPrintsALinePerLevel) {
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.rfind("level=1 stars=3 score=", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\nlevel=2 stars=3 score="), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("segments=5/5 monster=Larva "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("segments=5/5 boosters="), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" monster=Larva "), std::string::npos) << r.out;
     {
         // Given a data folder, the run stores its progress there as a child's play would, under the
         // first profile, which the scripted child chose on the new device.
@@ -104,5 +105,5 @@ TEST(GameCommandLine, EveryShippedLevelIsWonWithoutMistakes) {
     GameRun r = runGame("--headless --autoplay 40 --mistakes 0 --seed 11 --data-dir " + data.path());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(occurrences(r.out, "level="), 40u) << r.out;
-    EXPECT_EQ(occurrences(r.out, "segments=5/5 monster="), 40u) << r.out;
+    EXPECT_EQ(occurrences(r.out, "segments=5/5 boosters="), 40u) << r.out;
 }

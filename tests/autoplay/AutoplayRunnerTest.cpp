@@ -23,14 +23,14 @@ std::string autoplay(int levels, float mistakes, uint64_t seed, int* code = null
 }
 
 struct Line {
-    int level, stars, score, won, total;
+    int level, stars, score, won, total, boosters;
     std::string monster;
     int stage, gauge, cost, ready;
 };
 
 std::vector<Line> lines(const std::string& out) {
     static const std::regex kLine(
-        R"(level=(\d+) stars=(\d) score=(\d+) segments=(\d)/(\d) monster=(\w+) stage=(\d) gauge=(\d+)/(\d+) ready=([01]))");
+        R"(level=(\d+) stars=(\d) score=(\d+) segments=(\d)/(\d) boosters=(\d+) monster=(\w+) stage=(\d) gauge=(\d+)/(\d+) ready=([01]))");
     std::vector<Line> found;
     std::istringstream in(out);
     for (std::string text; std::getline(in, text);) {
@@ -38,7 +38,8 @@ std::vector<Line> lines(const std::string& out) {
         EXPECT_TRUE(std::regex_match(text, m, kLine)) << text;
         if (m.empty()) continue;
         found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
-                         m[6], std::stoi(m[7]), std::stoi(m[8]), std::stoi(m[9]), std::stoi(m[10])});
+                         std::stoi(m[6]), m[7], std::stoi(m[8]), std::stoi(m[9]), std::stoi(m[10]),
+                         std::stoi(m[11])});
     }
     return found;
 }

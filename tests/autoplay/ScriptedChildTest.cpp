@@ -86,3 +86,44 @@ TEST(ScriptedChildTest, ALetterOfTheWordUnderATravellingStoneIsWaitedForNotSkipp
     EXPECT_EQ(w.game().SucsessSegment(), 1);
     EXPECT_EQ(w.world.scene().FindObjectsOfType<LetterController>().size(), 0u);
 }
+
+// Every segment offers a helpful booster (the shield) and a harmful one (the storm): a careful child takes
+// the helpful one in some segments and never the harmful one; a child making mistakes may take the
+// harmful one as its mistake, but never the helpful one then.
+TEST(ScriptedChildTest, HelpfulBoostersAreTakenNowAndThenAndHarmfulOnesOnlyAsAMistake) {
+    std::vector<Segment> segments;
+    for (int i = 0; i < 4; ++i)
+        segments.push_back(LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "0"),
+                                                           LevelPlayWorld::stone("Shield", "5"),
+                                                           LevelPlayWorld::stone("LoseSegment", "10")}));
+    const Level level = MealWorld::level(MonsterInputType::Letter, segments, 8);
+    for (float mistakes : {0.f, 1.f}) {
+        int taken = 0, harmful = 0;
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            ChildWorld w;
+            platform::Random::seed(seed);
+            w.MealWorld::play(level);
+            ScriptedChild child(w.game(), w.world.backend(), mistakes);
+            // A lost or timed-out segment waits out its clock.
+            const float until = platform::Time::time() + 60;
+            while (platform::Time::time() < until && !w.over()) {
+                child.step(1.0f / 60);
+                w.world.step();
+            }
+            ASSERT_TRUE(w.over()) << seed;
+            taken += child.boostersTaken();
+            harmful += static_cast<int>(platform::Log::count("takes a harmful booster"));
+            if (mistakes == 0) {
+                EXPECT_EQ(w.game().SucsessSegment(), 4) << seed;
+            }
+        }
+        if (mistakes == 0) {
+            EXPECT_GT(taken, 0) << "about every other segment";
+            EXPECT_LT(taken, 12) << "not every time";
+            EXPECT_EQ(harmful, 0);
+        } else {
+            EXPECT_GT(harmful, 0) << "the storm is a mistake the child makes";
+            EXPECT_EQ(taken, harmful) << "no helpful booster while making mistakes";
+        }
+    }
+}

@@ -2,8 +2,11 @@
 
 #include "levelplay/LetterSpawner.h"
 #include "monsters/Monster.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "support/ScratchDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -78,10 +81,17 @@ TEST(LetterSpawnerTest, KindOfTileFollowsTheStoneValue) {
 
 TEST(LetterSpawnerTest, AMissingBoosterAssetSkipsOnlyThatStone) {
     LevelPlayWorld w;
+    // An asset folder without the booster assets.
+    ScratchDir assets;
+    const std::filesystem::path shipped = platform::Resources::root();
+    platform::Resources::setRoot(assets.path());
     auto letters = spawn(w, LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "1"),
                                                             LevelPlayWorld::stone("FreezeTime", "2")}));
     EXPECT_EQ(letters.size(), 1u);
     EXPECT_TRUE(w.world.logged("Booster is missing - 'Gameplay/Boosters/BoosterFrost'"));
+    EXPECT_EQ(platform::Log::count("Booster is missing"), 1u);
+    EXPECT_FALSE(w.world.logged("could not be placed")) << "one line says so";
+    platform::Resources::setRoot(shipped);
 }
 
 TEST(LetterSpawnerTest, PathStoneStartsAtItsFirstPointAndSingleStonesAtTheLauncher) {
