@@ -27,19 +27,17 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
     for (const char* screen : {"splash",
                                "profiles",
                                "map",
-    for (const char* screen : {"gate",
+                               "gate",
                                "report",
-                               "report-letters"}) {
+                               "report-letters",
                                "settings",
                                "status",
                                "minigames",
                                "minigame-coming",
                                "minigame-victory",
                                "tracing",
-<<<<<<< HEAD
                                "minigame-petting",
-=======
->>>>>>> s3-parents
+                               "minigame-memory",
                                "selection",
                                "level",
                                "pause",
@@ -48,12 +46,7 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                                "levelend-won",
                                "levelend-flash",
                                "levelend-grown",
-<<<<<<< HEAD
-                               "discover",
-                               "minigame-memory"}) {
-=======
                                "discover"}) {
->>>>>>> s3-parents
         const auto png = std::filesystem::path(dir) / (std::string(screen) + ".png");
         EXPECT_TRUE(std::filesystem::exists(png)) << png;
         EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u) << png;
