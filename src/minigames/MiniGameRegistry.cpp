@@ -2,12 +2,14 @@
 
 #include "minigames/BaseMiniGame.h"
 #include "platform/GameObject.h"
+#include "scene/CountToTenScene.h"
 #include "scene/LetterTracingScene.h"
 
 const std::vector<MiniGameRegistry::Entry>& MiniGameRegistry::builtGames() {
     // A game joins with one line here, e.g. {MiniGameController::GameType::CountTo10, &buildCountTo10}.
     static const std::vector<Entry> games = {
         {MiniGameController::GameType::LetterTracing, &LetterTracingScene::build},
+        {MiniGameController::GameType::CountTo10, &CountToTenScene::build},
     };
     return games;
 }
