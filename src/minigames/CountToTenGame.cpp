@@ -3,6 +3,7 @@
 #include "levelplay/GameplayController.h"
 #include "minigames/CountToTenLetter.h"
 #include "minigames/CountToTenPlaces.h"
+#include "minigames/UIMiniGame.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -51,6 +52,7 @@ void CountTo10Game::OnEnable() {
                 if (pop) pop->PopOut();
             });
     }
+    showBackground(Background);
     placeMouthHit();
     layoutPlaces();
     for (auto& tile : letters)
@@ -61,6 +63,14 @@ void CountTo10Game::OnEnable() {
 void CountTo10Game::OnDisable() {
     CancelInvoke();
     if (GameObject* title = Title.get()) title->SetActive(false);
+    // Back to the screen's background for the victory panel; a screen that is closing removes its own.
+    UIMiniGame* screen = UIMiniGame::Instance.get();
+    if (!Background.empty() && screen && screen->gameObject()->activeInHierarchy())
+        showBackground(screen->background);
+}
+
+void CountTo10Game::showBackground(const std::string& name) {
+    if (auto* game = GameplayController::Instance.get(); game && !name.empty()) game->LoadBackground(name);
 }
 
 void CountTo10Game::init(std::shared_ptr<Monster> monster) {

@@ -30,6 +30,9 @@ public:
     // The drop target over the monster's mouth; it stays over the mouth wherever the monster stands.
     platform::Ref<platform::GameObject> MonsterMouthHit;
     platform::Ref<platform::GameObject> Title;
+    // The background the game is played on, by the name the level play loads it by; the screen's own
+    // comes back when the game ends. Empty: the screen's own.
+    std::string Background;
     // Clip paths; an empty one is skipped.
     std::vector<std::string> SoundCorrectAnswers;
     std::string SoundEat, SoundCorrentLetter, SoundCorrentLetterFinish;
@@ -73,6 +76,7 @@ public:
 private:
     void setState(const char* parameter, int value);
     void placeMouthHit();
+    void showBackground(const std::string& name);
     // The canvas rectangle the monster's figure covers, if there is a monster.
     bool monsterRect(platform::Rect& out) const;
     static void play(const std::string& clip, float volume);

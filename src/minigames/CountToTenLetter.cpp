@@ -9,6 +9,8 @@
 #include "platform/ui/RectUtility.h"
 #include "shell/AudioController.h"
 
+#include <cmath>
+
 using platform::Vec3;
 
 void CountTo10Letter::play(const std::string& clip) {
@@ -39,6 +41,7 @@ void CountTo10Letter::Start() {
 
 void CountTo10Letter::Update() {
     const float dt = platform::Time::deltaTime();
+    if (isGoToMouth || isDragable) transform().localScale = Vec3::one();
     if (isGoToMouth) {
         auto* game = CountTo10Game::Instance.get();
         const platform::Vec2 m = game ? game->mouthPoint() : platform::Vec2{};
@@ -48,8 +51,11 @@ void CountTo10Letter::Update() {
         if (game && Vec3::distance(transform().position(), mouth) < kInMouth) game->ApproveDigit(this);
         return;
     }
-    if (!isDragable)
-        transform().setPosition(Vec3::moveTowards(transform().position(), NewPos, dt * kReturnSpeed));
+    if (isDragable) return;
+    transform().setPosition(Vec3::moveTowards(transform().position(), NewPos, dt * kReturnSpeed));
+    // A waiting stone breathes a little, so the eye finds what to take.
+    const float breath = 1 + kBreath * std::sin(platform::Time::time() * kBreathsPerSecond * 2 * 3.14159265f);
+    transform().localScale = {breath, breath, 1};
 }
 
 void CountTo10Letter::followPointer(const platform::PointerEventData& data) {

@@ -20,6 +20,8 @@ public:
     static constexpr float kReturnSpeed = 1000;
     // Closer to the mouth point than this, the tile is in the mouth.
     static constexpr float kInMouth = 5;
+    // How much a waiting stone swells and how often.
+    static constexpr float kBreath = 0.05f, kBreathsPerSecond = 0.8f;
 
     // The tile's number as text ("1" .. "10"): shown on the tile, and the name of its voice clip.
     std::string value;

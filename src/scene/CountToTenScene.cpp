@@ -3,8 +3,10 @@
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "scene/MonsterFigureTemplates.h"
 #include "scene/SceneWidgets.h"
 #include "shell/UIPopInOut.h"
@@ -17,13 +19,16 @@ using platform::Vec2;
 
 namespace {
 
+// The main camera shows 10 world units of height over the 800 of the canvas.
+constexpr float kPixelsPerUnit = 80;
+
 CountTo10Letter* tile(GameObject& parent, int number) {
     // The tutorial finds the first stone by this name.
     GameObject* o = SceneWidgets::widget(parent, "LetterPrefab " + std::to_string(number), {},
                                          CountToTenScene::kTileSize);
     // The stone's face takes the finger.
     o->AddComponent<platform::Image>()->sprite = CountToTenScene::stoneSprite(number);
-    platform::Label* digit = SceneWidgets::label(*o, "Text", "", {0, 14}, {150, 110}, 96);
+    platform::Label* digit = SceneWidgets::label(*o, "Text", "", {0, 22}, {140, 100}, 90);
     digit->color = Color::white();
     digit->outline = true;
     digit->outlineColor = Color::rgb255(0x3b, 0x2a, 0x4a);
@@ -37,6 +42,17 @@ CountTo10Letter* tile(GameObject& parent, int number) {
     return letter;
 }
 
+// The playroom with its toys put away, in the world under the monster, as the screen's own is.
+void registerBackground() {
+    platform::Resources::registerTemplate("Gameplay/Background/" + std::string(CountToTenScene::kBackground),
+                                          [](GameObject& root) {
+                                              auto* picture = root.AddComponent<platform::SpriteRenderer>();
+                                              picture->sprite = "Sprites/Backgrounds/bg_count";
+                                              picture->size = {1280 / kPixelsPerUnit, 800 / kPixelsPerUnit};
+                                              picture->sortingOrder = -10;
+                                          });
+}
+
 } // namespace
 
 std::string CountToTenScene::stoneSprite(int number) {
@@ -44,6 +60,7 @@ std::string CountToTenScene::stoneSprite(int number) {
 }
 
 BaseMiniGame* CountToTenScene::build(GameObject& games) {
+    registerBackground();
     GameObject* holder = SceneWidgets::widget(games, "CountTo10", {}, {1280, 800});
     // Switched off before its parts wake, as the host keeps every game until it is played.
     holder->SetActive(false);
@@ -72,6 +89,7 @@ BaseMiniGame* CountToTenScene::build(GameObject& games) {
     game->LettersLocations = std::move(locations);
     game->MonsterMouthHit = mouth;
     game->Title = title->gameObject();
+    game->Background = kBackground;
     game->TitleImage = title->gameObject();
     game->TitleSound = "Sounds/Voice/MiniGames/TitleCountTo10";
     game->VictoryFromAngry = "Sounds/Voice/MiniGames/VictoryFromAngry";

@@ -21,6 +21,7 @@ public:
     static constexpr platform::Rect kPlacesArea{-625, -385, 1250, 590};
     static constexpr float kPlacesGap = 24;
     static constexpr platform::Vec2 kTitleAt{0, 305};
+    static constexpr const char* kBackground = "BG_CountToTen";
 
     // Builds the game, switched off, under the mini-game screen's holder of games.
     static BaseMiniGame* build(platform::GameObject& games);

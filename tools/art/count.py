@@ -2,6 +2,8 @@
 # as its number along the bottom, so a child who cannot read the digit yet can count it. The game
 # writes the digit itself in the upper middle. Run: python3 tools/art/count.py
 from common import *
+from backgrounds import cloud, sun, hills, round_tree, flower, tuft, wave_band
+from minigames import bunting
 
 # One colour per number, bright and far apart so two stones in a row never look alike.
 COLOURS = ['#ff6b8a', '#ffb347', '#ffd84d', '#8be07a', '#4fd1c5',
@@ -14,13 +16,13 @@ STONE = ('M 128 22 C 196 20 236 60 236 124 C 236 190 196 228 128 228 '
 def pips(n):
     # Five to a row, the second row under the first, each row centred.
     rows = [min(n, 5)] + ([n - 5] if n > 5 else [])
-    r = 9.5
-    ys = [178] if len(rows) == 1 else [170, 196]
+    r = 12
+    ys = [186] if len(rows) == 1 else [172, 202]
     s = ''
     for count, y in zip(rows, ys):
-        x0 = 128 - (count - 1) * 13
+        x0 = 128 - (count - 1) * 15
         for i in range(count):
-            x = x0 + i * 26
+            x = x0 + i * 30
             s += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#ffffff" stroke="{INK}" stroke-width="4"/>\n'
     return s
 
@@ -37,12 +39,38 @@ def stone(n):
     b += ('<path d="M 210 168 C 196 200 166 216 128 218" fill="none" stroke="#2a1f3a" stroke-width="8" '
           'stroke-linecap="round" opacity="0.16"/>\n')
     # A soft plate the digit stands on, so the white digit reads on every colour.
-    b += f'<ellipse cx="128" cy="100" rx="70" ry="56" fill="{darken(col, 0.35)}" opacity="0.35"/>\n'
+    b += f'<ellipse cx="128" cy="94" rx="66" ry="52" fill="{darken(col, 0.35)}" opacity="0.35"/>\n'
     b += pips(n)
     return svg(256, 256, b, defs)
 
 
+def background():
+    # The playroom of the mini-game screen with its toys put away: no balloons or dotted blocks that a
+    # child could take for stones, and a calm sky the stones stand out on.
+    W, H = 1280, 800
+    defs = linear('sky', [(0, '#bfe8ff'), (0.6, '#e4f6ff'), (1, '#f6fcff')])
+    defs += linear('ground', [(0, '#9edb77'), (1, '#78c257')])
+    defs += radial('rug', [(0, '#ffe38a'), (0.7, '#ffc857'), (1, '#f2a93b')], cx=0.5, cy=0.4, r=0.7)
+    b = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>\n'
+    b += sun(1110, 150, 60, '#fff0a0', '#fff6cf')
+    b += cloud(300, 170, 0.9) + cloud(800, 130, 0.7)
+    b += bunting(30, 36, 13, ['#ff7aa2', '#ffd24d', '#6cc6ff', '#8be07a', '#c49bff'])
+    b += hills(520, [(150, 60, 460), (620, 45, 420), (1100, 70, 480)], '#c4e8a0', hl='#ffffff')
+    b += round_tree(90, 480, 0.7, '#86c95f') + round_tree(1200, 470, 0.65, '#86c95f')
+    b += wave_band(600, 14, 700, 'url(#ground)')
+    # The round rug the monster stands on, where it stands on the mini-game screen.
+    b += f'<ellipse cx="640" cy="705" rx="300" ry="62" fill="{INK}" opacity="0.18"/>\n'
+    b += f'<ellipse cx="640" cy="695" rx="290" ry="58" fill="url(#rug)" stroke="{INK}" stroke-width="5"/>\n'
+    b += (f'<ellipse cx="640" cy="695" rx="230" ry="40" fill="none" stroke="#ffffff" stroke-width="6" '
+          'opacity="0.6" stroke-dasharray="18 14"/>\n')
+    for (x, y, sc) in ((330, 790, 1.0), (940, 790, 1.1), (160, 760, 0.8), (1120, 770, 0.8)):
+        b += tuft(x, y, sc)
+    b += flower(300, 730, 0.9, '#ff9ec4') + flower(980, 740, 0.9, '#ffffff')
+    write('Backgrounds/bg_count.svg', svg(W, H, b, defs))
+
+
 def build():
+    background()
     for n in range(1, 11):
         write(f'CountToTen/stone_{n}.svg', stone(n))
 
