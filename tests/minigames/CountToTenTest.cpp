@@ -1,5 +1,6 @@
 #include "minigames/MiniGameWorld.h"
 
+#include "levelplay/GameplayController.h"
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
 #include "minigames/CountToTenPlaces.h"
@@ -7,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "scene/CountToTenScene.h"
 #include "scene/MonsterFigureTemplates.h"
 #include "shell/CanvasPoint.h"
@@ -30,8 +32,16 @@ CountTo10Game& game() {
 // The mini-game screen with the counting monster (Magnet, the first) in front, grown and sad, picked
 // by a tap: the game is on with its first stone out.
 struct CountWorld : MiniGameWorld {
-    CountWorld() : MiniGameWorld(1) {
+    // `withPlay`: the level play controller is there too, which loads the backgrounds.
+    explicit CountWorld(bool withPlay = false) : MiniGameWorld(1) {
         tutorial = world.scene().createObject("Tutorial")->AddComponent<TutorialController>();
+        if (withPlay) {
+            auto holder = platform::GameObject::create("Gameplay");
+            holder->SetActive(false);
+            play = holder->AddComponent<GameplayController>();
+            play->LoadLevelsOnStart = false;
+            world.scene().add(std::move(holder))->SetActive(true);
+        }
         makeReady(1, 10);
         bar->DefaultMonster = MonsterType::Magnet;
         open();
@@ -73,7 +83,21 @@ struct CountWorld : MiniGameWorld {
         return n;
     }
 
+    // The picture of the background shown, or "" for none.
+    std::string background() const {
+        platform::GameObject* bg = play ? play->LevelBackground.get() : nullptr;
+        auto* picture = bg ? bg->GetComponent<platform::SpriteRenderer>() : nullptr;
+        return picture ? picture->sprite : "";
+    }
+    void feedAll() {
+        for (int n = 1; n <= CountTo10Game::kNumbers; ++n) {
+            drag(*shown().front(), game().mouthPoint());
+            world.step(3);
+        }
+    }
+
     TutorialController* tutorial = nullptr;
+    GameplayController* play = nullptr;
     platform::Animator* animator = nullptr;
 };
 
@@ -162,6 +186,22 @@ TEST(CountToTen, ANumberThatIsNotTheOneAskedForIsNotEatenAndGoesBack) {
     w.world.stepSeconds(1.5f);
     EXPECT_LT(Vec2::distance(w.at(*three), home), 0.5f);
     EXPECT_TRUE(game().letters[0]->gameObject()->activeSelf()) << "the one still waits";
+}
+
+TEST(CountToTen, TheGameHasABackgroundOfItsOwnAndTheScreensComesBackForTheVictory) {
+    {
+        CountWorld w(true);
+        EXPECT_EQ(w.background(), "Sprites/Backgrounds/bg_count");
+        w.feedAll();
+        w.world.stepSeconds(CountTo10Game::kCalmSeconds + 0.1f);
+        ASSERT_TRUE(w.endPanel()->activeSelf());
+        EXPECT_EQ(w.background(), "Sprites/Backgrounds/bg_collection");
+    }
+    // Leaving in the middle of the game leaves no background behind on the map.
+    CountWorld w(true);
+    w.flow->ShowMapPanel();
+    w.world.step(3);
+    EXPECT_EQ(w.background(), "");
 }
 
 TEST(CountToTen, PlacesAreApartClearOfTheMonsterAndOnTheScreenWhateverTheDraw) {
