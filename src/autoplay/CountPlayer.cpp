@@ -39,11 +39,7 @@ void CountPlayer::report(bool fed) {
 void CountPlayer::step(float dt) {
     mHand.step(dt);
     CountTo10Game* game = runningGame();
-    if (!game || mStuck) {
-        // The game has ended in the middle of a drag: that last drag fed the ten.
-        if (mDragging) report(true);
-        return;
-    }
+    if (!game || mStuck) return;
     if (mDragging) {
         if (game->currentDigit() > mNumber) return report(true);
         const CountTo10Letter* stone = game->letterInPlay();
