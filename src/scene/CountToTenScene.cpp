@@ -28,7 +28,7 @@ CountTo10Letter* tile(GameObject& parent, int number) {
                                          CountToTenScene::kTileSize);
     // The stone's face takes the finger.
     o->AddComponent<platform::Image>()->sprite = CountToTenScene::stoneSprite(number);
-    platform::Label* digit = SceneWidgets::label(*o, "Text", "", {0, 22}, {140, 100}, 90);
+    platform::Label* digit = SceneWidgets::label(*o, "Text", "", {0, 27}, {140, 100}, 84);
     digit->color = Color::white();
     digit->outline = true;
     digit->outlineColor = Color::rgb255(0x3b, 0x2a, 0x4a);

@@ -16,13 +16,15 @@ STONE = ('M 128 22 C 196 20 236 60 236 124 C 236 190 196 228 128 228 '
 def pips(n):
     # Five to a row, the second row under the first, each row centred.
     rows = [min(n, 5)] + ([n - 5] if n > 5 else [])
-    r = 12
-    ys = [186] if len(rows) == 1 else [172, 202]
+    # Two rows are smaller, so they keep to the bottom under the digit.
+    r = 12 if len(rows) == 1 else 10
+    ys = [186] if len(rows) == 1 else [182, 206]
     s = ''
     for count, y in zip(rows, ys):
-        x0 = 128 - (count - 1) * 15
+        step = 30 if len(rows) == 1 else 26
+        x0 = 128 - (count - 1) * step / 2
         for i in range(count):
-            x = x0 + i * 30
+            x = x0 + i * step
             s += f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#ffffff" stroke="{INK}" stroke-width="4"/>\n'
     return s
 
@@ -39,7 +41,7 @@ def stone(n):
     b += ('<path d="M 210 168 C 196 200 166 216 128 218" fill="none" stroke="#2a1f3a" stroke-width="8" '
           'stroke-linecap="round" opacity="0.16"/>\n')
     # A soft plate the digit stands on, so the white digit reads on every colour.
-    b += f'<ellipse cx="128" cy="94" rx="66" ry="52" fill="{darken(col, 0.35)}" opacity="0.35"/>\n'
+    b += f'<ellipse cx="128" cy="90" rx="68" ry="54" fill="{darken(col, 0.35)}" opacity="0.35"/>\n'
     b += pips(n)
     return svg(256, 256, b, defs)
 
