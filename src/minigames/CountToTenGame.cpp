@@ -135,6 +135,10 @@ CountTo10Letter* CountTo10Game::letterInPlay() const {
     return k >= 0 && k < int(letters.size()) ? letters[size_t(k)].get() : nullptr;
 }
 
+bool CountTo10Game::owns(const CountTo10Letter& letter) const {
+    return std::any_of(letters.begin(), letters.end(), [&](const auto& l) { return l.get() == &letter; });
+}
+
 void CountTo10Game::setState(const char* parameter, int value) {
     if (auto* anim = animController.get()) anim->SetInteger(parameter, value);
 }

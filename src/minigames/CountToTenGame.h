@@ -72,6 +72,8 @@ public:
     int currentDigit() const { return CurrentDigit; }
     HappyEvolution happyEvolution() const { return currentHappyEvolution; }
     CountTo10Letter* letterInPlay() const;
+    // One of the game's own ten tiles, not a copy of one.
+    bool owns(const CountTo10Letter& letter) const;
 
 private:
     void setState(const char* parameter, int value);

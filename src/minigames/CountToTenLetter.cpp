@@ -20,9 +20,11 @@ void CountTo10Letter::play(const std::string& clip) {
 void CountTo10Letter::OnEnable() {
     isGoToMouth = false;
     isDragable = false;
-    play(SoundAppear);
     auto* game = CountTo10Game::Instance.get();
-    const auto& places = game ? game->LettersLocations : std::vector<platform::Ref<platform::GameObject>>{};
+    // A copy (the tutorial's ghost) stays where it was copied, without a sound.
+    if (!game || !game->owns(*this)) return;
+    play(SoundAppear);
+    const auto& places = game->LettersLocations;
     if (places.empty()) return;
     currentLocation = platform::Random::Range(0, int(places.size()));
     if (platform::GameObject* place = places[size_t(currentLocation)].get())

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/CountToTenScene.h"
 #include "scene/MonsterFigureTemplates.h"
@@ -60,6 +61,7 @@ struct CountWorld : MiniGameWorld {
             world.move(from + (to - from) * (float(k) / 8));
             world.step();
         }
+        mouthOpen = animator->GetInteger("EatState") == 1;
         world.release(to);
         world.step();
     }
@@ -96,6 +98,8 @@ struct CountWorld : MiniGameWorld {
         }
     }
 
+    // The monster's mouth stood open just before the last drag's stone was let go.
+    bool mouthOpen = false;
     TutorialController* tutorial = nullptr;
     GameplayController* play = nullptr;
     platform::Animator* animator = nullptr;
@@ -153,6 +157,7 @@ TEST(CountToTen, AStoneLetGoBesideTheMouthGlidesBackAndOneLetGoOnItsEdgeFliesIn)
     const size_t unselected = w.played("StoneUnselected");
     // Just left of the target, at the mouth's height.
     w.drag(*one, {hit.x - 4, hit.center().y});
+    EXPECT_TRUE(w.mouthOpen) << "the mouth opens while a stone is dragged";
     EXPECT_EQ(w.animator->GetInteger("EatState"), 0);
     EXPECT_FALSE(one->flying());
     EXPECT_EQ(w.played("StoneUnselected"), unselected + 1);
@@ -186,6 +191,25 @@ TEST(CountToTen, ANumberThatIsNotTheOneAskedForIsNotEatenAndGoesBack) {
     w.world.stepSeconds(1.5f);
     EXPECT_LT(Vec2::distance(w.at(*three), home), 0.5f);
     EXPECT_TRUE(game().letters[0]->gameObject()->activeSelf()) << "the one still waits";
+}
+
+TEST(CountToTen, ACopyOfTheFirstStoneStaysWhereItWasCopiedAndTheGameGoesOn) {
+    // As the tutorial's ghost is made: a copy of "LetterPrefab 1" under the same parent.
+    CountWorld w;
+    platform::GameObject* first = w.world.scene().Find("LetterPrefab 1");
+    ASSERT_TRUE(first);
+    const size_t appeared = w.played("StoneAppear");
+    platform::GameObject* ghost = w.world.scene().Instantiate(*first, first->parent());
+    ASSERT_TRUE(ghost && ghost->GetComponent<CountTo10Letter>());
+    w.world.step();
+    EXPECT_EQ(w.played("StoneAppear"), appeared);
+    EXPECT_LT(Vec2::distance(ghost->transform.position().xy(), first->transform.position().xy()), 0.5f);
+    // The ghost takes no finger and does nothing of its own; the stone under it is played as ever.
+    ghost->GetComponent<CountTo10Letter>()->setEnabled(false);
+    ghost->GetComponent<platform::Image>()->raycastTarget = false;
+    w.drag(*first->GetComponent<CountTo10Letter>(), game().mouthPoint());
+    w.world.step(3);
+    EXPECT_EQ(game().currentDigit(), 2);
 }
 
 TEST(CountToTen, TheGameHasABackgroundOfItsOwnAndTheScreensComesBackForTheVictory) {
