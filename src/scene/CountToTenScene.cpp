@@ -64,9 +64,8 @@ BaseMiniGame* CountToTenScene::build(GameObject& games) {
     GameObject* holder = SceneWidgets::widget(games, "CountTo10", {}, {1280, 800});
     // Switched off before its parts wake, as the host keeps every game until it is played.
     holder->SetActive(false);
-    // The game takes every touch, so the carousel under it does not slide while a stone is dragged.
-    SceneWidgets::widget(*holder, "Touch Area", {}, {4000, 4000})->AddComponent<platform::Image>()->color =
-        Color::clear();
+    // No cover over the screen: its back button stays in reach, and the carousel, whose monster was
+    // taken out of it, has nothing to slide.
 
     GameObject* places = SceneWidgets::widget(*holder, "Places", {}, {1280, 800});
     std::vector<platform::Ref<GameObject>> locations;

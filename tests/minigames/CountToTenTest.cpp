@@ -212,7 +212,7 @@ TEST(CountToTen, ACopyOfTheFirstStoneStaysWhereItWasCopiedAndTheGameGoesOn) {
     EXPECT_EQ(game().currentDigit(), 2);
 }
 
-TEST(CountToTen, TheGameHasABackgroundOfItsOwnAndTheScreensComesBackForTheVictory) {
+TEST(CountToTen, TheGameHasABackgroundOfItsOwnTheScreensComesBackForTheVictoryAndBackLeavesNone) {
     {
         CountWorld w(true);
         EXPECT_EQ(w.background(), "Sprites/Backgrounds/bg_count");
@@ -221,10 +221,13 @@ TEST(CountToTen, TheGameHasABackgroundOfItsOwnAndTheScreensComesBackForTheVictor
         ASSERT_TRUE(w.endPanel()->activeSelf());
         EXPECT_EQ(w.background(), "Sprites/Backgrounds/bg_collection");
     }
-    // Leaving in the middle of the game leaves no background behind on the map.
+    // The back button leaves in the middle of the game, and no background stays behind on the map.
     CountWorld w(true);
-    w.flow->ShowMapPanel();
-    w.world.step(3);
+    w.world.stepSeconds(1);
+    w.world.tap(w.screen()->ButtonBack->transform.position().xy());
+    w.world.stepSeconds(2);
+    EXPECT_TRUE(w.map->activeSelf());
+    EXPECT_FALSE(w.host->CurrentGame() && w.host->CurrentGame()->gameObject()->activeInHierarchy());
     EXPECT_EQ(w.background(), "");
 }
 
