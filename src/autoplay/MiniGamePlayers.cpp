@@ -1,3 +1,4 @@
+#include "autoplay/CountPlayer.h"
 #include "autoplay/MemoryPlayer.h"
 #include "autoplay/MiniGamePlayer.h"
 #include "autoplay/PettingPlayer.h"
@@ -10,6 +11,7 @@ const std::vector<MiniGamePlayerEntry>& miniGamePlayers() {
         {"petting", "Gameplay/Monsters/Ice", MiniGameController::GameType::MonsterPetting,
          &PettingPlayer::make},
         {"memory", "Gameplay/Monsters/Fire", MiniGameController::GameType::MemoryGame, &MemoryPlayer::make},
+        {"count", "Gameplay/Monsters/Magnet", MiniGameController::GameType::CountTo10, &CountPlayer::make},
     };
     return players;
 }

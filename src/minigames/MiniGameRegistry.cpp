@@ -2,6 +2,7 @@
 
 #include "minigames/BaseMiniGame.h"
 #include "platform/GameObject.h"
+#include "scene/CountToTenScene.h"
 #include "scene/LetterTracingScene.h"
 #include "scene/MemoryGameScene.h"
 #include "scene/MonsterPettingScene.h"
@@ -12,6 +13,7 @@ const std::vector<MiniGameRegistry::Entry>& MiniGameRegistry::builtGames() {
         {MiniGameController::GameType::LetterTracing, &LetterTracingScene::build},
         {MiniGameController::GameType::MonsterPetting, &MonsterPettingScene::build},
         {MiniGameController::GameType::MemoryGame, &MemoryGameScene::build},
+        {MiniGameController::GameType::CountTo10, &CountToTenScene::build},
     };
     return games;
 }

@@ -38,6 +38,7 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                                "tracing",
                                "minigame-petting",
                                "minigame-memory",
+                               "minigame-count",
                                "selection",
                                "level",
                                "pause",

@@ -102,6 +102,20 @@ TEST(MiniGameAutoplayTest, TheChildPetsTheZonesInTheOrderOfTheirLessonsAndWins) 
     EXPECT_EQ(lines.back(), "victory monster=Ice pats=8 emotion=Happy panel=1");
 }
 
+TEST(MiniGameAutoplayTest, TheChildFeedsOneToTenInTurnAndWins) {
+    int code = -1;
+    const std::string out = tracing(8, &code, "count");
+    EXPECT_EQ(code, 0) << out;
+    std::istringstream in(out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 11u) << out;
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(lines[size_t(n - 1)], "count=" + std::to_string(n) + " fed=1");
+    EXPECT_EQ(lines.back(), "victory monster=Magnet numbers=10 emotion=Happy panel=1");
+}
+
 TEST(MiniGameAutoplayTest, AMiniGameWithoutAnAutoplayIsRefused) {
     int code = -1;
     EXPECT_EQ(run(1, &code, "hopscotch"), "");

@@ -56,7 +56,8 @@ TEST(UIMiniGame, TheBubbleTellsTheMoodOfAReadyMonsterAndTheArrowsShowForACollect
 
 TEST(UIMiniGame, AMonsterWhoseGameIsStillToComeShowsTheGiftAndStaysInTheCarousel) {
     MiniGameWorld w(2);
-    w.makeReady(1, 2); // Magnet: count to ten, which is not built here
+    w.host->setGame(G::CountTo10, nullptr); // Magnet: count to ten, as if it were still to come
+    w.makeReady(1, 2);
     w.open();
     UIMiniGame* screen = w.screen();
     ASSERT_TRUE(screen->currentMonster);

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Math.h"
+
+#include <string>
+
+class BaseMiniGame;
+namespace platform {
+class GameObject;
+}
+
+// Count to ten on the mini-game screen: the title at the top, ten number stones (one shows at a time),
+// the places they appear at spread over the free screen, and the drop target over the monster's mouth.
+class CountToTenScene {
+public:
+    static constexpr int kPlaces = 6;
+    // A stone is a big target for a small finger.
+    static constexpr platform::Vec2 kTileSize{170, 170};
+    // Over the whole face, wider than the open mouth: a stone let go on the face is taken.
+    static constexpr platform::Vec2 kMouthHitSize{230, 200};
+    // The stones stay below the title and the corner buttons and a little off the screen's edge.
+    static constexpr platform::Rect kPlacesArea{-625, -385, 1250, 590};
+    static constexpr float kPlacesGap = 24;
+    static constexpr platform::Vec2 kTitleAt{0, 305};
+    static constexpr const char* kBackground = "BG_CountToTen";
+
+    // Builds the game, switched off, under the mini-game screen's holder of games.
+    static BaseMiniGame* build(platform::GameObject& games);
+    // The stone's picture of a number, 1 to 10.
+    static std::string stoneSprite(int number);
+};
