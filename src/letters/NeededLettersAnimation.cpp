@@ -84,15 +84,19 @@ void NeededLettersAnimation::Update() {
 // letter-in-word request "X" stands for the asked letter.
 const std::vector<std::string>& NeededLettersAnimation::shapedWord(const Segment& segment,
                                                                    bool letterInWord) {
-    if (!mShapedWord) {
+    if (!mShapedWord || mShapedFrom != &segment) {
         std::vector<std::string> letters = segment.MonsterRequiredLetters;
+        mAskedPiece.clear();
         if (letterInWord) {
             const std::string asked = letters.empty() ? std::string() : letters[0];
             letters = segment.MonsterAllLetters;
-            for (std::string& letter : letters)
+            for (std::string& letter : letters) {
+                mAskedPiece.push_back(letter == "X");
                 if (letter == "X") letter = asked;
+            }
         }
         mShapedWord = TextShaper::FixPieces(letters);
+        mShapedFrom = &segment;
     }
     return *mShapedWord;
 }
@@ -145,7 +149,7 @@ void NeededLettersAnimation::SetSize(int size) {
     case MonsterInputType::LetterInWord: {
         const std::vector<std::string>& word = shapedWord(*segment, true);
         out = joinedPieces(word, [&](int i) {
-            if (segment->MonsterAllLetters[static_cast<size_t>(i)] == "X")
+            if (static_cast<size_t>(i) < mAskedPiece.size() && mAskedPiece[static_cast<size_t>(i)])
                 return Style{size, callout->FontColorWordBold, 1};
             return Style{mDefaultSize, callout->FontColorWordDefault, 0};
         });

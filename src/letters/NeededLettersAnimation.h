@@ -64,4 +64,8 @@ private:
     static std::string joinedPieces(const std::vector<std::string>& word,
                                     const std::function<Style(int)>& styleOf);
     std::optional<std::vector<std::string>> mShapedWord; // shaped once per request
+    // Which of the shaped pieces is the asked letter of a letter-in-word request: the tick that draws
+    // them may come after play has moved on to another segment, so the pieces never look at the live one.
+    std::vector<bool> mAskedPiece;
+    const Segment* mShapedFrom = nullptr;
 };

@@ -126,6 +126,21 @@ TEST(MonsterCallout, BubbleShowsEachKindOfRequest) {
     }
 }
 
+// The pulse's tick can come once play has moved on and the segment it was asked in reads otherwise (a
+// random child leaving a level mid-request did this): the letters drawn are those of the request.
+TEST(MonsterCallout, TheRequestPulseDrawsTheWordItWasAskedWith) {
+    MealWorld w;
+    w.play(MealWorld::level(K::LetterInWord, {request({"b"}, {"a", "X", "c", "d", "e"})}));
+    w.world.step(2);
+    ASSERT_TRUE(w.callout());
+    Segment* segment = w.game().CurrentSegment();
+    ASSERT_TRUE(segment);
+    segment->MonsterAllLetters = {"X"};
+    w.world.stepSeconds(0.5f);
+    const std::string text = w.callout()->text->text;
+    EXPECT_NE(text.find("e"), std::string::npos) << text;
+}
+
 TEST(MonsterCallout, SpeaksTheRequestOrSaysWhichVoiceIsMissing) {
     struct Case {
         K kind;
