@@ -15,7 +15,7 @@
 #include "shell/CanvasPoint.h"
 #include "shell/SceneNames.h"
 #include "shell/UIPopInOut.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -104,7 +104,7 @@ TEST(MiniGameAutoplayTest, TheChildPetsTheZonesInTheOrderOfTheirLessonsAndWins) 
 
 TEST(MiniGameAutoplayTest, TheChildFeedsOneToTenInTurnAndWins) {
     int code = -1;
-    const std::string out = tracing(8, &code, "count");
+    const std::string out = run(8, &code, "count");
     EXPECT_EQ(code, 0) << out;
     std::istringstream in(out);
     std::vector<std::string> lines;

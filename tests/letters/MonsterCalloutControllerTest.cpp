@@ -133,10 +133,14 @@ TEST(MonsterCallout, TheRequestPulseDrawsTheWordItWasAskedWith) {
     w.play(MealWorld::level(K::LetterInWord, {request({"b"}, {"a", "X", "c", "d", "e"})}));
     w.world.step(2);
     ASSERT_TRUE(w.callout());
+    for (int i = 0; i < 120 && w.callout()->text->text.empty(); ++i)
+        w.world.step();
+    ASSERT_NE(w.callout()->text->text.find("e"), std::string::npos) << w.callout()->text->text;
     Segment* segment = w.game().CurrentSegment();
     ASSERT_TRUE(segment);
-    segment->MonsterAllLetters = {"X"};
-    w.world.stepSeconds(0.5f);
+    segment->MonsterAllLetters = std::vector<std::string>{"X"}; // a buffer of its own, as another segment has
+    ASSERT_TRUE(w.callout()->mNeededLettersAnimation);
+    w.callout()->mNeededLettersAnimation->SetSize(130); // a tick of the pulse
     const std::string text = w.callout()->text->text;
     EXPECT_NE(text.find("e"), std::string::npos) << text;
 }

@@ -14,7 +14,7 @@
 #include "scene/MonsterFigureTemplates.h"
 #include "shell/CanvasPoint.h"
 #include "shell/SceneNames.h"
-#include "standins/TutorialController.h"
+#include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,9 @@ CountTo10Game& game() {
 struct CountWorld : MiniGameWorld {
     // `withPlay`: the level play controller is there too, which loads the backgrounds.
     explicit CountWorld(bool withPlay = false) : MiniGameWorld(1) {
-        tutorial = world.scene().createObject("Tutorial")->AddComponent<TutorialController>();
+        auto* tutorialObject = world.scene().createObject("Tutorial");
+        tutorial = tutorialObject->AddComponent<TutorialController>();
+        tutorial->tutorialHandImage = tutorialObject->createChild("Hand");
         if (withPlay) {
             auto holder = platform::GameObject::create("Gameplay");
             holder->SetActive(false);
@@ -122,10 +124,12 @@ TEST(CountToTen, EachNumberInTurnIsEatenAndSpokenAndTheTenthWinsASecondLater) {
         ASSERT_EQ(shown.front()->value, std::to_string(n));
         EXPECT_EQ(shown.front()->gameObject()->name, "LetterPrefab " + std::to_string(n));
         const size_t sadAnswersBefore = w.played("CorrectLetterFinish");
+        w.tutorial->PointAt({0, 0}, true);
+        ASSERT_TRUE(w.tutorial->currentTutorial);
         w.drag(*shown.front(), game().mouthPoint());
         w.world.step(3);
         EXPECT_EQ(game().currentDigit(), n + 1);
-        EXPECT_EQ(w.tutorial->ended, n) << "each number eaten ends a running tutorial";
+        EXPECT_FALSE(w.tutorial->currentTutorial) << "each number eaten ends a running tutorial";
         EXPECT_EQ(w.played("Sounds/Voice/Numbers/" + std::to_string(n)), 1u);
         // The quiet third sound: the plain one up to nine, the finishing one for ten.
         EXPECT_EQ(w.played("CorrectLetterFinish", 0.35f) - sadAnswersBefore, n == 10 ? 1u : 0u) << n;
@@ -180,6 +184,7 @@ TEST(CountToTen, ANumberThatIsNotTheOneAskedForIsNotEatenAndGoesBack) {
     CountTo10Letter* three = game().letters[2].get();
     three->gameObject()->SetActive(true);
     w.world.step();
+    w.tutorial->PointAt({0, 0}, true);
     const Vec2 home = w.at(*three);
     w.drag(*three, game().mouthPoint());
     w.world.step(3);
@@ -187,7 +192,7 @@ TEST(CountToTen, ANumberThatIsNotTheOneAskedForIsNotEatenAndGoesBack) {
     EXPECT_EQ(game().currentDigit(), 1);
     EXPECT_EQ(w.played("Sounds/Effects/WrongAnswer"), 1u);
     EXPECT_EQ(w.played("Sounds/Voice/Numbers/3"), 0u);
-    EXPECT_EQ(w.tutorial->ended, 0);
+    EXPECT_TRUE(w.tutorial->currentTutorial) << "a wrong number leaves the tutorial running";
     w.world.stepSeconds(1.5f);
     EXPECT_LT(Vec2::distance(w.at(*three), home), 0.5f);
     EXPECT_TRUE(game().letters[0]->gameObject()->activeSelf()) << "the one still waits";
