@@ -266,6 +266,7 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
         r.outcome = LevelResult::Outcome::Abandoned;
         return r;
     }
+    mWorld->child->resetBonus();
     const float start = platform::Time::time();
     while (!levelOver()) {
         if (platform::Time::time() - start > mOptions.levelTimeLimit) {
@@ -296,6 +297,7 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
     r.score = g.CurrentLevelScore();
     r.segmentsWon = g.SucsessSegment();
     r.segments = static_cast<int>(level->Segments.size());
+    r.bonus = mWorld->child->bonusPoints();
     return r;
 }
 
@@ -327,7 +329,8 @@ std::string AutoplayRunner::describe(const LevelResult& r) {
            " segments=" + std::to_string(r.segmentsWon) + "/" + std::to_string(r.segments) +
            " monster=" + (r.monster.empty() ? std::string("none") : r.monster) +
            " stage=" + std::to_string(r.stage) + " gauge=" + std::to_string(r.gauge) + "/" +
-           std::to_string(r.gaugeCost) + " ready=" + (r.ready ? "1" : "0");
+           std::to_string(r.gaugeCost) + " ready=" + (r.ready ? "1" : "0") +
+           " bonus=" + std::to_string(r.bonus);
 }
 
 int runAutoplay(const AutoplayOptions& options, std::ostream& out) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "autoplay/BonusChild.h"
 #include "autoplay/ChildHand.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -21,6 +22,7 @@ class HeadlessBackend;
 // are gathered onto the carried one in the word's order. The finger only moves on a way that is clear
 // now: it keeps still while a travelling stone covers the way or the next letter, and lets go (to start
 // again) when a stone comes to rest under it.
+// In a bonus puzzle it taps the flying stones instead (BonusChild).
 // With the chance `mistakes` per segment it feeds a wrong stone instead, or lets the time run out.
 // Every draw comes from the game's random source, so a seed replays a whole run.
 class ScriptedChild {
@@ -35,6 +37,9 @@ public:
     // The plan of the segment being played.
     Plan plan() const { return mPlan; }
     const ChildHand& hand() const { return mHand; }
+    // Points from the bonus puzzle's stones since the last reset.
+    int bonusPoints() const { return mBonus.points(); }
+    void resetBonus() { mBonus.reset(); }
 
     // Seconds the child looks at the stones before pressing one.
     static constexpr float kPauseMin = 0.2f, kPauseMax = 0.5f;
@@ -66,6 +71,7 @@ private:
 
     GameplayController& mGame;
     ChildHand mHand;
+    BonusChild mBonus;
     float mMistakes;
     Plan mPlan = Plan::Right;
     platform::Ref<MonsterCalloutController> mSegmentMonster;
