@@ -61,8 +61,11 @@ void BonusPuzzleStone::addScore() {
 
 void BonusPuzzleStone::addScorebubble() {
     platform::Scene* s = scene();
-    platform::GameObject* bubble = s ? s->Instantiate("Gameplay/ScoreAnimation", gameObject()) : nullptr;
+    // Beside the stone rather than inside it: the stone goes in a moment, the points stay to be seen.
+    platform::GameObject* bubble =
+        s ? s->Instantiate("Gameplay/ScoreAnimation", gameObject()->parent()) : nullptr;
     if (!bubble) return;
+    bubble->transform.localPosition += transform().localPosition;
     bubble->AddComponent<DestroyAfter>()->After = kBubbleSeconds;
     if (auto* anim = bubble->GetComponent<UIScoreAnimationController>()) anim->Play(ScoreForBubble);
 }

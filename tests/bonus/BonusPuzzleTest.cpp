@@ -160,7 +160,11 @@ TEST(BonusPuzzleTest, ATappedStoneScoresOnceWithTheLevelFactorAndGoes) {
     EXPECT_TRUE(stone->isClicked);
     EXPECT_EQ(stone->ScoreForBubble, 51) << "50 on level index 1, times 1.02";
     EXPECT_EQ(w.game().CurrentLevelScore() - before, 51) << "added at once";
-    EXPECT_EQ(stone->gameObject()->children().size(), 2u) << "the sparkle and the score bubble";
+    EXPECT_EQ(stone->gameObject()->children().size(), 1u) << "the sparkle";
+    int bubbles = 0;
+    for (const auto& beside : stone->gameObject()->parent()->children())
+        bubbles += beside->name == "ScoreAnimation";
+    EXPECT_EQ(bubbles, 1) << "the points beside it, to outlast it";
     w.world.tap(stone->transform().position().xy());
     w.world.step(2);
     EXPECT_EQ(w.game().CurrentLevelScore() - before, 51) << "a second tap scores nothing";
