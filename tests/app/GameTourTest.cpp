@@ -24,10 +24,26 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                 "SDL_VIDEODRIVER=dummy DISPLAY=");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("lies outside"), std::string::npos) << r.err;
-    for (const char* screen :
-         {"splash", "profiles", "map", "report", "settings", "status", "minigames", "minigame-coming",
-          "minigame-victory", "tracing", "selection", "level", "pause", "confirmation", "levelend-lost",
-          "levelend-won", "levelend-flash", "levelend-grown", "discover"}) {
+    for (const char* screen : {"splash",
+                               "profiles",
+                               "map",
+                               "report",
+                               "settings",
+                               "status",
+                               "minigames",
+                               "minigame-coming",
+                               "minigame-victory",
+                               "tracing",
+                               "selection",
+                               "level",
+                               "pause",
+                               "confirmation",
+                               "levelend-lost",
+                               "levelend-won",
+                               "levelend-flash",
+                               "levelend-grown",
+                               "discover",
+                               "bonus"}) {
         const auto png = std::filesystem::path(dir) / (std::string(screen) + ".png");
         EXPECT_TRUE(std::filesystem::exists(png)) << png;
         EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u) << png;
