@@ -3,7 +3,6 @@
 #include "levelplay/GameplayController.h"
 
 #include "bonus/BonusPuzzle.h"
-
 #include "content/GameplaySettings.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

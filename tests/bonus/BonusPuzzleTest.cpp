@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scene/BonusPuzzleScene.h"
+#include "shell/Common.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,8 @@ TEST(BonusPuzzleTest, HoldsPlayWhileItRunsAndTheSegmentGoesOnOnceItIsDone) {
     platform::Ref<BonusPuzzle> open(puzzle);
     EXPECT_TRUE(w.game().IsPause);
     EXPECT_TRUE(w.letters().empty());
+    bool heldActionRan = false;
+    Common::Instance->AddNonPauseAction([&heldActionRan] { heldActionRan = true; });
 
     // Closed for two seconds, then open and releasing.
     w.world.stepSeconds(1.5f);
@@ -125,7 +128,7 @@ TEST(BonusPuzzleTest, HoldsPlayWhileItRunsAndTheSegmentGoesOnOnceItIsDone) {
     EXPECT_TRUE(puzzle->OpenBox->activeSelf());
     EXPECT_FALSE(puzzle->CloseBox->activeSelf());
     EXPECT_TRUE(w.game().IsPause);
-    EXPECT_EQ(w.game().CountdownCounter(), 0) << "the countdown stands still";
+    EXPECT_FALSE(heldActionRan) << "what waits for play waits for the puzzle";
     EXPECT_NE(w.game().State(), GameState::SegmentIdle);
 
     const float lastRelease = platform::Time::time();
@@ -141,6 +144,7 @@ TEST(BonusPuzzleTest, HoldsPlayWhileItRunsAndTheSegmentGoesOnOnceItIsDone) {
     EXPECT_FALSE(w.game().IsPause);
     EXPECT_EQ(w.letters().size(), 1u);
     EXPECT_TRUE(w.stepUntil(GameState::SegmentIdle, 3)) << "the segment plays on";
+    EXPECT_TRUE(heldActionRan);
 }
 
 TEST(BonusPuzzleTest, ATappedStoneScoresOnceWithTheLevelFactorAndGoes) {
