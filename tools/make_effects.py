@@ -433,6 +433,38 @@ def start_tracing(b):
                  fx=["pad", "0", "0.2", "reverb", "25", "50", "35"])
 
 
+def chest_open(b):
+    # The treasure chest opens: a wooden creak of the lid rising, a soft thump as it falls back, and a
+    # shimmering run of bells as the light pours out.
+    creak = b.tone(160, 0.35, "sawtooth", to=260, attack=0.03, vol=0.12, release=0.08,
+                   fx=["lowpass", "1400", "tremolo", "30", "60"])
+    thump = b.tone(150, 0.15, "sine", to=90, decay=40, attack=0.003, vol=0.45)
+    parts = [(0, creak), (0.33, thump)]
+    for i, n in enumerate(["C6", "E6", "G6", "C7", "E7", "G7"]):
+        parts.append((0.36 + 0.06 * i, b.bell(hz(n), 0.45, decay=12, vol=0.16, bright=0.9)))
+    return b.mix(parts, fx=["pad", "0", "0.3", "reverb", "35", "50", "45"])
+
+
+def bonus_stone_tap(b):
+    # A gem caught in flight: a bright glassy "ting" with a tiny upward sparkle.
+    ting = b.bell(hz("A6"), 0.3, decay=22, vol=0.3, bright=1.3)
+    flick = b.tone(hz("E7"), 0.08, "sine", to=hz("A7"), decay=60, attack=0.002, vol=0.1)
+    return b.mix([(0, ting), (0.03, flick)], fx=["pad", "0", "0.1", "reverb", "15", "50", "25"])
+
+
+def chest_score(b):
+    # The chest's points: a cascade of coins falling into a heap, then a happy rising "ta-da".
+    parts = []
+    for i in range(9):
+        f0 = hz("E7") * (1.0 + 0.07 * ((i * 5) % 7))
+        parts.append((0.04 * i, b.bell(f0, 0.12, decay=45, vol=0.12, bright=1.4)))
+    for i, n in enumerate(["G5", "C6", "E6"]):
+        parts.append((0.4 + 0.09 * i, _warm_note(b, hz(n), 0.18, 0.24, decay=10)))
+    for n in ["C6", "E6", "G6"]:
+        parts.append((0.67, _warm_note(b, hz(n), 0.5, 0.15, decay=4)))
+    return b.mix(parts, fx=["pad", "0", "0.2", "reverb", "25", "50", "35"])
+
+
 # name, builder, duration in seconds, loudness offset in dB
 # ---- boosters: each says what it does, the helpful ones bright, the bad one a grumbling storm
 
@@ -548,6 +580,9 @@ CLIPS = [
     ("BoosterShowCallout", booster_show_callout, 0.60, -1.0),
     ("BoosterBonus", booster_bonus, 0.55, -1.0),
     ("BoosterShield", booster_shield, 0.75, -1.0),
+    ("ChestOpen", chest_open, 1.10, 0.0),
+    ("BonusStoneTap", bonus_stone_tap, 0.30, -2.0),
+    ("ChestScore", chest_score, 1.20, 0.0),
 ]
 
 

@@ -205,6 +205,7 @@ int TourRunner::run() {
     flow.QuitLevelClick();
     shoot("confirmation");
     if (auto* confirmation = flow.ConfirmationPopup.get()) confirmation->Cancel();
+    bonus(game, flow);
     levelEnd(game, flow);
     discover(game, flow);
     return mOk ? 0 : 1;

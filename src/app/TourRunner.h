@@ -11,9 +11,9 @@ class SdlBackend;
 } // namespace platform
 
 // `--tour DIR`: drives the game through every screen and popup (splash, profiles, map, the grown-ups' gate,
-// settings, the monster status, the mini-games and the tracing game, a level, pause, the confirmation, the
-// level end lost and won with its growth) and saves a picture of each into DIR ("splash.png", "map.png",
-// ...). A button a child could press that lies outside the window is an error. Returns the exit code: 0, or 1
+// settings, the monster status, the mini-games and the tracing game, a level, its bonus puzzle, pause, the
+// confirmation, the level end lost and won with its growth) and saves a picture of each into DIR
+// ("splash.png", "map.png", ...). A button a child could press that lies outside the window is an error. Returns the exit code: 0, or 1
 // when a picture could not be written, a screen was not reached or a button lies outside.
 class TourRunner {
 public:
@@ -33,6 +33,8 @@ private:
     void countToTen(UIController& flow, const std::shared_ptr<Monster>& monster);
     void memory(UIController& flow, const std::shared_ptr<Monster>& monster);
     void petting(UIController& flow, const std::shared_ptr<Monster>& monster);
+    // TourBonus.cpp
+    void bonus(GameplayController& game, UIController& flow);
     void levelEnd(GameplayController& game, UIController& flow);
     void discover(GameplayController& game, UIController& flow);
 

@@ -267,6 +267,7 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
         return r;
     }
     const int boostersBefore = mWorld->child ? mWorld->child->boostersTaken() : 0;
+    mWorld->child->resetBonus();
     const float start = platform::Time::time();
     while (!levelOver()) {
         if (platform::Time::time() - start > mOptions.levelTimeLimit) {
@@ -298,6 +299,7 @@ AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {
     r.score = g.CurrentLevelScore();
     r.segmentsWon = g.SucsessSegment();
     r.segments = static_cast<int>(level->Segments.size());
+    r.bonus = mWorld->child->bonusPoints();
     return r;
 }
 
@@ -330,7 +332,8 @@ std::string AutoplayRunner::describe(const LevelResult& r) {
            " boosters=" + std::to_string(r.boosters) +
            " monster=" + (r.monster.empty() ? std::string("none") : r.monster) +
            " stage=" + std::to_string(r.stage) + " gauge=" + std::to_string(r.gauge) + "/" +
-           std::to_string(r.gaugeCost) + " ready=" + (r.ready ? "1" : "0");
+           std::to_string(r.gaugeCost) + " ready=" + (r.ready ? "1" : "0") +
+           " bonus=" + std::to_string(r.bonus);
 }
 
 int runAutoplay(const AutoplayOptions& options, std::ostream& out) {

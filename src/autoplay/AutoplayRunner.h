@@ -37,6 +37,8 @@ public:
         int stage = 0;
         int gauge = 0, gaugeCost = 0;
         bool ready = false;
+        // Points from the bonus puzzle's stones.
+        int bonus = 0;
     };
 
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -54,7 +56,8 @@ public:
     LevelResult playLevel(int index);
 
     // The line printed for a level: "level=3 stars=2 score=1234 segments=4/5 monster=Larva stage=2
-    // gauge=40/300 ready=0" (the gauge in points of the level being filled), "level=3 skipped".
+    // gauge=40/300 ready=0 bonus=510" (the gauge in points of the level being filled, the points of the
+    // bonus puzzle's stones last), "level=3 skipped".
     static std::string describe(const LevelResult& result);
 
     uint64_t seed() const { return mSeed; }

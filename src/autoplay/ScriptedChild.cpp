@@ -82,6 +82,10 @@ float ScriptedChild::pause() const {
 }
 
 void ScriptedChild::step(float dt) {
+    if (platform::Scene* scene = mGame.scene(); scene && mBonus.step(*scene, mHand)) {
+        mHand.step(dt);
+        return;
+    }
     auto* monster = mGame.CurrentActive.get();
     if (monster && monster != mSegmentMonster.get()) beginSegment(*monster);
     if (!mHand.busy() && monster) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "autoplay/BonusChild.h"
 #include "autoplay/ChildHand.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -21,6 +22,7 @@ class HeadlessBackend;
 // are gathered onto the carried one in the word's order. The finger only moves on a way that is clear
 // now: it keeps still while a travelling stone covers the way or the next letter, and lets go (to start
 // again) when a stone comes to rest under it.
+// In a bonus puzzle it taps the flying stones instead (BonusChild).
 // With the chance `mistakes` per segment it feeds a wrong stone instead, or lets the time run out.
 // About every other segment it first feeds the monster a helpful booster when one is on the screen; a
 // harmful one only as its mistake.
@@ -39,6 +41,9 @@ public:
     const ChildHand& hand() const { return mHand; }
     // Boosters fed to the monster so far.
     int boostersTaken() const { return mBoostersTaken; }
+    // Points from the bonus puzzle's stones since the last reset.
+    int bonusPoints() const { return mBonus.points(); }
+    void resetBonus() { mBonus.reset(); }
 
     // Seconds the child looks at the stones before pressing one.
     static constexpr float kPauseMin = 0.2f, kPauseMax = 0.5f;
@@ -72,6 +77,7 @@ private:
 
     GameplayController& mGame;
     ChildHand mHand;
+    BonusChild mBonus;
     float mMistakes;
     Plan mPlan = Plan::Right;
     platform::Ref<MonsterCalloutController> mSegmentMonster;

@@ -2,11 +2,12 @@
 // puzzle is done.
 #include "levelplay/GameplayController.h"
 
+#include "bonus/BonusPuzzle.h"
 #include "content/GameplaySettings.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "standins/BonusPuzzle.h"
 
 using platform::GameObject;
 using platform::Random;
@@ -29,17 +30,24 @@ void GameplayController::AddBonusPuzzle() {
         GameObject* made = scene()->Instantiate(bonusPuzzlePrefabs, BonusGameHolder.get());
         if (auto* puzzle = made ? made->GetComponent<BonusPuzzle>() : nullptr) {
             bonusPuzzlePopup = puzzle;
-            puzzle->onComplete = [this] { LoadSegment(); };
+            puzzle->onDone = [this] { LoadSegment(); };
             IsPause = true;
             return;
         }
-        if (made) scene()->Destroy(made);
+        if (made) {
+            platform::Log::error("Template has no bonus puzzle - '" + bonusPuzzlePrefabs + "'");
+            scene()->Destroy(made);
+        }
     }
     LoadSegment();
 }
 
 void GameplayController::destroyBonusPuzzle() {
-    if (auto* puzzle = bonusPuzzlePopup.get())
+    if (auto* puzzle = bonusPuzzlePopup.get()) {
         if (Scene* s = scene()) s->Destroy(puzzle->gameObject());
+        // A puzzle taken away before it was done (the level left, the panel hidden) holds play no more:
+        // the next level's first segment waits for an unpaused frame.
+        IsPause = false;
+    }
     bonusPuzzlePopup.reset();
 }

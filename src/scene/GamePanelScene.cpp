@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "scene/BackgroundTemplates.h"
+#include "scene/BonusPuzzleScene.h"
 #include "scene/CalloutTemplates.h"
 #include "scene/FeedbackTemplates.h"
 #include "scene/MonsterFigureTemplates.h"
@@ -155,6 +156,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     MonsterFigureTemplates::registerAll();
     ScoreBubbleTemplate::registerAll();
     FeedbackTemplates::registerAll();
+    BonusPuzzleScene::registerAll();
     Parts parts;
 
     GameObject* cameraObject = scene.createObject("Main Camera");
@@ -252,6 +254,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     game->FreezeGauge = BoosterTemplates::buildFreezeGauge(*panel, -570, -20);
     // In the whole game the bonus puzzle belongs to the game panel, as the flow hides the canvas's screens.
     game->BonusGameHolder = widget(wholeGame ? *panel : *canvas, "BonusGameHolder", {}, {1280, 800});
+    game->bonusPuzzlePrefabs = BonusPuzzleScene::kPuzzle;
     if (wholeGame)
         SceneWidgets::button(
             *panel, "Button - Pause", "Sprites/UI/button_pause", {585, 345},

@@ -47,7 +47,8 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                                "levelend-won",
                                "levelend-flash",
                                "levelend-grown",
-                               "discover"}) {
+                               "discover",
+                               "bonus"}) {
         const auto png = std::filesystem::path(dir) / (std::string(screen) + ".png");
         EXPECT_TRUE(std::filesystem::exists(png)) << png;
         EXPECT_GT(std::filesystem::exists(png) ? std::filesystem::file_size(png) : 0, 1000u) << png;

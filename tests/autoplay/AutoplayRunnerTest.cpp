@@ -25,12 +25,12 @@ std::string autoplay(int levels, float mistakes, uint64_t seed, int* code = null
 struct Line {
     int level, stars, score, won, total, boosters;
     std::string monster;
-    int stage, gauge, cost, ready;
+    int stage, gauge, cost, ready, bonus;
 };
 
 std::vector<Line> lines(const std::string& out) {
     static const std::regex kLine(
-        R"(level=(\d+) stars=(\d) score=(\d+) segments=(\d)/(\d) boosters=(\d+) monster=(\w+) stage=(\d) gauge=(\d+)/(\d+) ready=([01]))");
+        R"(level=(\d+) stars=(\d) score=(\d+) segments=(\d)/(\d) boosters=(\d+) monster=(\w+) stage=(\d) gauge=(\d+)/(\d+) ready=([01]) bonus=(\d+))");
     std::vector<Line> found;
     std::istringstream in(out);
     for (std::string text; std::getline(in, text);) {
@@ -39,7 +39,7 @@ std::vector<Line> lines(const std::string& out) {
         if (m.empty()) continue;
         found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
                          std::stoi(m[6]), m[7], std::stoi(m[8]), std::stoi(m[9]), std::stoi(m[10]),
-                         std::stoi(m[11])});
+                         std::stoi(m[11]), std::stoi(m[12])});
     }
     return found;
 }
@@ -57,6 +57,12 @@ TEST(AutoplayRunnerTest, WithoutMistakesTheFirstLevelsAreWonWholly) {
         // Five segments, none lost or run out: the stars table gives three.
         EXPECT_EQ(played[i].stars, 3) << played[i].level;
         EXPECT_GT(played[i].score, 0);
+        // The second level always holds a segment for the chest's stones, and the child catches some.
+        if (i == 1) {
+            EXPECT_GT(played[i].bonus, 0);
+            EXPECT_EQ(played[i].bonus % 51, 0) << "51 points a stone on the second level";
+            EXPECT_GT(played[i].score, played[i].bonus);
+        }
         EXPECT_LE(played[i].gauge, played[i].cost) << played[i].level;
         // Every won level feeds the monster: it grows a stage or its gauge fills further.
         if (i > 0 && !played[i - 1].ready) {

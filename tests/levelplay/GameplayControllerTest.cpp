@@ -1,6 +1,8 @@
 #include "levelplay/LevelPlayWorld.h"
 #include "support/TestTemplates.h"
 
+#include "bonus/BonusPuzzle.h"
+
 #include "content/GameplaySettings.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
@@ -9,7 +11,6 @@
 #include "platform/ui/Label.h"
 #include "shell/PauseMaker.h"
 #include "shell/Timer.h"
-#include "standins/BonusPuzzle.h"
 
 #include <gtest/gtest.h>
 
@@ -255,7 +256,7 @@ TEST(GameplayControllerTest, BonusPuzzleHoldsTheSegmentUntilItIsDone) {
     EXPECT_NE(w.game().State(), GameState::SegmentIdle);
     auto* puzzle = w.world.scene().FindObjectOfType<BonusPuzzle>();
     ASSERT_NE(puzzle, nullptr);
-    puzzle->Complete();
+    puzzle->onDone();
     EXPECT_FALSE(w.game().IsPause);
     EXPECT_EQ(w.letters().size(), 1u);
     EXPECT_TRUE(w.stepUntil(GameState::SegmentIdle, 2)) << "the start button and the meal start";
