@@ -30,7 +30,7 @@ public:
     static platform::GameObject* swinging(platform::GameObject& parent, const std::string& name,
                                           platform::Vec2 pivot);
     // Sparkles twinkle now and then anywhere within this of their place.
-    static constexpr float kSparkleSpread = 300;
+    static constexpr float kSparkleSpread = 240;
     static platform::GameObject* sparkles(platform::GameObject& parent, const std::string& name,
                                           platform::Vec2 at);
     // The finger trail and the touch ripple, on a canvas layer of their own at `order`, under `parent`
