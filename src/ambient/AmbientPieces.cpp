@@ -43,14 +43,14 @@ void AmbientPieces::registerTemplates() {
         burst->bursts = {{0, 2}};
         burst->startLifetime = {0.6f, 1.1f};
         burst->startSpeed = {8, 30};
-        burst->startSize = {18, 34};
+        burst->startSize = {30, 52};
         burst->startRotation = {0, 90};
         // Each burst is made at its place's centre and scatters over the place.
         burst->emitRadius = AmbientPieces::kSparkleSpread;
         burst->endSizeFactor = 0.3f;
         burst->fadeOut = true;
         burst->sprite = kSparkle;
-        burst->startColor = {Color::rgb255(255, 246, 200), Color::rgb255(255, 214, 120)};
+        burst->startColor = {Color::rgb255(255, 255, 240), Color::rgb255(255, 236, 170)};
         root.AddComponent<ParticlesController>();
     });
 }
@@ -90,17 +90,18 @@ GameObject* AmbientPieces::fingerTrail(GameObject& parent, int order) {
 
     auto* dot = picture(*layer, "Follower", kTrailDot, {}, {kTrailSize, kTrailSize});
     GameObject* follower = dot->gameObject();
-    // The dots left behind stay where they were dropped and shrink as they fade.
+    // A short tail: the dots left behind stay where they were dropped and shrink as they fade. Kept to
+    // a handful, as every dot is redrawn each frame it lives.
     auto* trail = follower->AddComponent<platform::ParticleSystem>();
     trail->playOnAwake = false;
     trail->simulateInWorld = true;
-    trail->emissionRate = 45;
-    trail->startLifetime = {0.35f, 0.35f};
+    trail->emissionRate = 24;
+    trail->startLifetime = {0.25f, 0.25f};
     trail->startSpeed = {0, 0};
-    trail->startSize = {kTrailSize * 0.7f, kTrailSize * 0.7f};
-    trail->endSizeFactor = 0.2f;
+    trail->startSize = {kTrailSize * 0.6f, kTrailSize * 0.6f};
+    trail->endSizeFactor = 0.3f;
     trail->fadeOut = true;
-    trail->maxParticles = 40;
+    trail->maxParticles = 8;
     trail->sprite = kTrailDot;
     trail->startColor = {Color{1, 1, 1, 0.7f}, Color{1, 1, 1, 0.7f}};
     follower->AddComponent<MouseFollower>();

@@ -19,6 +19,16 @@ public:
     static constexpr float kWrap = 180;
     static constexpr float kBobDivisor = 10;
 
+    // Where the cloud is, to a fraction of a pixel; the object itself stands on the nearest whole
+    // pixel, so a cloud that bobs by a tenth of a pixel a frame is redrawn only when it shows.
+    platform::Vec3 position() const { return mAt; }
+    // Home at once, as if it had slid in already.
+    void arriveNow();
+
     void Start() override;
     void Update() override;
+
+private:
+    void place();
+    platform::Vec3 mAt{};
 };

@@ -80,7 +80,7 @@ TEST(CloudAppearingEnter, SlidesInFromTheLeftAndSlowsDownIntoPlace) {
     for (const Case& c : cases) {
         world.step(c.frames - done, kFrame);
         done = c.frames;
-        EXPECT_NEAR(200 - cloud->transform.localPosition.x, c.left, c.left * 1e-3f) << c.frames << " frames";
+        EXPECT_NEAR(200 - enter->position().x, c.left, c.left * 1e-3f) << c.frames << " frames";
         EXPECT_FALSE(enter->arrived);
     }
     EXPECT_EQ(enter->dest.x, 200);
@@ -94,7 +94,7 @@ TEST(CloudAppearingEnter, SlidesInFromTheLeftAndSlowsDownIntoPlace) {
     }
     EXPECT_GT(arrivedAt, 230);
     ASSERT_NE(arrivedAt, 0) << "it gets home";
-    EXPECT_LT(platform::Vec3::distance(cloud->transform.localPosition, enter->dest), 0.02f);
+    EXPECT_LT(platform::Vec3::distance(enter->position(), enter->dest), 0.02f);
     const float x = cloud->transform.localPosition.x;
     world.step(30, kFrame);
     EXPECT_EQ(cloud->transform.localPosition.x, x) << "home: no more sliding";
@@ -108,20 +108,21 @@ TEST(CloudAppearingEnter, BobsGentlyOnceHome) {
     auto* enter = cloud->AddComponent<CloudAppearingEnter>();
     world.step();
     // Put it home at once: the bob alone is measured.
-    cloud->transform.localPosition = enter->dest;
-    enter->arrived = true;
+    enter->arriveNow();
     enter->counter = 0;
     const float x = cloud->transform.localPosition.x;
     float lowest = 0, highest = 0;
     for (int i = 0; i < 377; ++i) { // one whole turn of the sine: 2π seconds
         world.step(1, kFrame);
-        lowest = std::min(lowest, cloud->transform.localPosition.y);
-        highest = std::max(highest, cloud->transform.localPosition.y);
+        lowest = std::min(lowest, enter->position().y);
+        highest = std::max(highest, enter->position().y);
+        // The object itself stands on whole pixels (one canvas unit on this screen).
+        ASSERT_EQ(cloud->transform.localPosition.y, std::round(enter->position().y));
         ASSERT_EQ(cloud->transform.localPosition.x, x);
     }
     EXPECT_GE(lowest, -0.01f);
     EXPECT_NEAR(highest, 12, 0.3f) << "half a turn up";
-    EXPECT_NEAR(cloud->transform.localPosition.y, 0, 0.3f) << "and back down";
+    EXPECT_NEAR(enter->position().y, 0, 0.3f) << "and back down";
 
     enter->counter = 179.99f;
     world.step(1, kFrame);

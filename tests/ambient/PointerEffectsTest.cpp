@@ -55,7 +55,7 @@ TEST(MouseFollower, FollowsThePointerAndHidesWhenItRests) {
     EXPECT_TRUE(t.dot->enabled());
     EXPECT_NEAR(t.at().x, -300 + 19 * 6, 0.5f);
     EXPECT_NEAR(t.at().y, 100, 0.5f);
-    EXPECT_GT(t.dots->particleCount(), 5u) << "dots left behind";
+    EXPECT_GE(t.dots->particleCount(), 3u) << "dots left behind";
     // The dots stay where they were dropped: the oldest is well behind the finger.
     float behind = 0;
     for (const auto& p : t.dots->particles())
