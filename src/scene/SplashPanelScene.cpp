@@ -1,7 +1,6 @@
 #include "scene/ScreenScenes.h"
 
 #include "ambient/AmbientPieces.h"
-#include "ambient/BackgroundAnimation.h"
 #include "ambient/ColorSwapper.h"
 #include "ambient/HighlightPulse.h"
 #include "ambient/Move.h"
