@@ -1,8 +1,12 @@
 // The cost of a busy play frame: a full background, 40 letter stones with their letters, a thought bubble
 // with a word and 200 particles, at 1280x800 in the software renderer; and of one frame of scene updates.
+// With 8 in the mask the level background's ambient life comes on too: its clouds bob and the finger
+// trail follows a pointer that moves every frame.
+#include "ambient/CloudAppearingEnter.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "scene/BackgroundTemplates.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +30,31 @@ using namespace platform;
 
 namespace {
 
-// Which parts a run draws, to see what each costs: 1 background, 2 stones, 4 particles; the bubble always.
+// Which parts a run draws, to see what each costs: 1 background, 2 stones, 4 particles, 8 the ambient
+// clouds and finger trail; the bubble always.
 int gMask = 15;
+
+// The clouds and the trail of a level background, the clouds already home; the bench's own background
+// stands for its picture.
+void buildAmbient(Scene& scene) {
+    BackgroundTemplates::registerAll();
+    GameObject* level = scene.Instantiate("Gameplay/Background/Meadow");
+    level->name = "Ambient";
+    level->GetComponent<SpriteRenderer>()->setEnabled(false);
+}
+
+void settleClouds(Scene& scene) {
+    if (GameObject* clouds = scene.Find("Ambient/Clouds"))
+        for (auto& cloud : clouds->children())
+            if (auto* enter = cloud->GetComponent<CloudAppearingEnter>()) enter->arriveNow();
+}
+
+// A finger going round in a circle, a step each frame.
+void movePointer(int frame) {
+    const float a = static_cast<float>(frame) * 0.05f;
+    const Vec2 canvas{300 * std::cos(a), 200 * std::sin(a)};
+    Input::apply({InputEvent::Type::PointerMove, Canvas::canvasToScreen(canvas), 0});
+}
 void buildBusyScene(Scene& scene) {
     GameObject* eye = scene.createObject("Main Camera");
     eye->tag = "MainCamera";
@@ -76,6 +104,7 @@ void buildBusyScene(Scene& scene) {
         sparks->startColor = {Color::rgb255(255, 211, 110, 200), Color::rgb255(244, 147, 110, 200)};
         sparks->advance(3);
     }
+    if (gMask & 8) buildAmbient(scene);
 }
 
 void DrawBusyFrame(benchmark::State& state) {
@@ -86,16 +115,29 @@ void DrawBusyFrame(benchmark::State& state) {
     Engine engine(std::move(backend));
     buildBusyScene(engine.scene());
     engine.step(1.0f / 60); // first frame fills the caches
+    settleClouds(engine.scene());
+    int frame = 0;
     for (auto _ : state) {
+        if (gMask & 8) movePointer(++frame);
         engine.scene().runUpdate();
         ParticleSystem::updateAll(1.0f / 60); // particles move and spin, so every frame differs
         sdl->render(engine.scene());
     }
-    // ALIFBA_BENCH_PICTURE=file.png keeps the last frame of the whole scene, to see that speed cost nothing.
-    if (const char* file = std::getenv("ALIFBA_BENCH_PICTURE"); file && gMask == 15) sdl->savePng(file);
+    // ALIFBA_BENCH_PICTURE=file.png keeps the last frame of the whole scene (the ambient too, with 8), to see
+    // that speed cost nothing.
+    if (const char* file = std::getenv("ALIFBA_BENCH_PICTURE"); file && (gMask & 15) == 15)
+        sdl->savePng(file);
     state.SetLabel("ms per drawn frame, updates included");
 }
-BENCHMARK(DrawBusyFrame)->Unit(benchmark::kMillisecond)->Arg(15)->Arg(0)->Arg(1)->Arg(2)->Arg(4);
+BENCHMARK(DrawBusyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(15)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(23);
 
 void UpdateBusyFrame(benchmark::State& state) {
     Log::setEcho(false);

@@ -1,5 +1,6 @@
 #include "scene/MapPanelScene.h"
 
+#include "ambient/AmbientPieces.h"
 #include "map/LevelButtonController.h"
 #include "map/UIMapController.h"
 #include "platform/GameObject.h"
@@ -29,6 +30,8 @@ constexpr float kFirstPin = 260;
 // The road from the castle's gate ends this far above the top picture's bottom edge.
 constexpr float kRoadEnd = 24 * MapPanelScene::kArtScale;
 constexpr int kDotsBetweenPins = 3;
+// Over the map, under its popups.
+constexpr int kTrailOrder = SceneWidgets::kScreenLayer + 1;
 
 // One pin: the stone, its number, three stars above and the lock of a level not yet open.
 void addPin(GameObject& content, int index) {
@@ -106,6 +109,10 @@ GameObject* MapPanelScene::build(GameObject& canvas, int levels) {
     SceneWidgets::image(*content, "Path to the castle", "Sprites/Map/path_dot", {0, lastPin + 110}, {44, 44});
     for (int i = 0; i < levels; ++i)
         addPin(*content, i);
+    // Clouds drift into the castle's sky.
+    const float sky = topBottom + kTopHeight * 0.82f;
+    AmbientPieces::cloud(*content, "Cloud 1", true, {-420, sky}, 250);
+    AmbientPieces::cloud(*content, "Cloud 2", false, {430, sky + 40}, 170);
 
     auto* controller = panel->AddComponent<UIMapController>();
     controller->mapScroll = scroll;
@@ -120,5 +127,6 @@ GameObject* MapPanelScene::build(GameObject& canvas, int levels) {
     SceneWidgets::button(*panel, "Button - Home", "Sprites/UI/button_home", {-545, -305}, [] {
         if (auto* f = UIController::Instance.get()) f->ShowPanel(f->SplashPanel.get());
     });
+    AmbientPieces::fingerTrail(*panel, kTrailOrder);
     return panel;
 }
