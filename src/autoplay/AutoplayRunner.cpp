@@ -143,7 +143,7 @@ bool AutoplayRunner::pressUntil(const std::function<platform::GameObject*()>& bu
     const float start = platform::Time::time();
     while (!done()) {
         if (platform::Time::time() - start > kScreenTimeLimit) {
-            platform::Log::error("Autoplay: tapping " + what + " led nowhere");
+            platform::Log::error("Autoplay: tapping " + what + " led nowhere (" + whereNow() + ")");
             return false;
         }
         mWorld->menu->tap(button());
@@ -222,10 +222,8 @@ bool AutoplayRunner::startLevel(int index) {
     if (openLevel(index)) return true;
     // The monkey can leave the game anywhere (a popup over a popup, a screen the child never visits).
     UIController& f = flow();
-    auto name = [](platform::GameObject* o) { return o ? o->name : std::string("none"); };
-    platform::Log::warning("Autoplay: the way to level index " + std::to_string(index) + " led nowhere (on " +
-                           name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
-                           std::to_string(game().CurrentLevelIndex()) + "); opening it straight away");
+    platform::Log::warning("Autoplay: the way to level index " + std::to_string(index) + " led nowhere (" +
+                           whereNow() + "); opening it straight away");
     for (int i = 0; i < 4 && f.OpenPopup(); ++i)
         f.ClosePopup(f.OpenPopup());
     f.GoToLevel(index, false);
@@ -233,6 +231,14 @@ bool AutoplayRunner::startLevel(int index) {
     while (!levelShown(index) && platform::Time::time() - start < kScreenTimeLimit)
         step();
     return levelShown(index);
+}
+
+std::string AutoplayRunner::whereNow() {
+    UIController& f = flow();
+    auto name = [](platform::GameObject* o) { return o ? o->name : std::string("none"); };
+    return "on " + name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
+           std::to_string(game().CurrentLevelIndex()) + ", state " +
+           std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "");
 }
 
 bool AutoplayRunner::playing(int index) {
@@ -246,11 +252,12 @@ void AutoplayRunner::stepWithoutChild() {
 }
 
 // The last segment has ended: a level with stars plays its win animation, one without stays in
-// EndSegment with nothing more to load.
+// EndSegment with nothing more to load. A bonus puzzle before the last segment also waits in EndSegment,
+// with that segment already counted as the current one: play is held then, and the level is not over.
 bool AutoplayRunner::levelOver() {
     GameplayController& g = game();
     if (g.State() == GameState::LevelWinAnimation) return true;
-    return g.State() == GameState::EndSegment && g.SegmentToLoad < 0 && !g.HasNextSegment();
+    return g.State() == GameState::EndSegment && g.SegmentToLoad < 0 && !g.HasNextSegment() && !g.IsPause;
 }
 
 AutoplayRunner::LevelResult AutoplayRunner::playLevel(int index) {

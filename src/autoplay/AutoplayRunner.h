@@ -90,6 +90,8 @@ private:
     void waitForLevelEnd();
     // The level started and shown: on the game panel, nothing open, the screen still.
     bool levelShown(int index);
+    // The screen, popup and level index in front of the child, for the log.
+    std::string whereNow();
     bool openLevel(int index);
     // On the new friend's screen a won level led to, the child presses OK until `done`.
     bool meetNewFriend(const std::function<bool()>& done);

@@ -311,7 +311,14 @@ void ScriptedChild::feed(LetterController& first, const std::vector<LetterContro
             },
             routeAround(target));
     }
-    mHand.moveTo([this] { return dropPoint(); }, routeAround({}));
+    // A booster that touches a stone on the way fires on it and is gone, and the finger holds that stone
+    // now: the child lets go where it is rather than feed the monster a stone it never chose.
+    mHand.moveTo(
+        [this, dragged]() -> std::optional<Vec2> {
+            if (!dragged) return std::nullopt;
+            return dropPoint();
+        },
+        routeAround({}));
     mHand.hold(1.0f / 30);
     mHand.release();
 }

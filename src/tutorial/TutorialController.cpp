@@ -103,8 +103,10 @@ void TutorialController::EndTutorial() {
 void TutorialController::PointAt(platform::Vec2 at, bool startPointing, GameObject* parent) {
     GameObject* hand = tutorialHandImage.get();
     if (!hand) return;
+    // Its home is known before it moves inside anything, so that it can go back there.
+    GameObject* home = handHome();
     hand->SetActive(true);
-    GameObject* into = parent ? parent : handHome();
+    GameObject* into = parent ? parent : home;
     if (into && hand->parent() != into) hand->SetParent(into);
     hand->transform.localPosition = platform::Vec3{at};
     if (startPointing) replaceTutorial()->PointAt(at, parent);

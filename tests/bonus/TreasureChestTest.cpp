@@ -57,6 +57,9 @@ TEST(TreasureChestTest, TheFirstTapOpensItScoresOnceAndItFadesAway) {
     chest->onDone = [&done] { ++done; };
     chest->addTutorial();
     w.world.step();
+    platform::Ref<platform::GameObject> hand = TutorialController::Instance->tutorialHandImage;
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->activeInHierarchy()) << "the hand points at the closed chest";
     EXPECT_TRUE(chest->BoxClose->activeSelf());
     EXPECT_FALSE(chest->BoxOpen->activeSelf());
     const platform::Vec2 at = chest->BoxClose->transform.position().xy();
@@ -72,11 +75,11 @@ TEST(TreasureChestTest, TheFirstTapOpensItScoresOnceAndItFadesAway) {
     EXPECT_EQ(chest->clicksHad, 1) << "further taps go nowhere";
     EXPECT_EQ(w.game().CurrentLevelScore(), 707);
 
-    const int endedBefore = TutorialController::Instance->ended;
     w.world.stepSeconds(TreasureChest::kHideDelay + 1.5f);
     EXPECT_FALSE(chest);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(TutorialController::Instance->ended, endedBefore + 1) << "its pointing hand goes with it";
+    ASSERT_TRUE(hand) << "the hand goes home rather than away with the chest";
+    EXPECT_FALSE(hand->activeSelf()) << "and hides";
 }
 
 TEST(TreasureChestTest, TapsBeforeTheLastOneNeededShakeIt) {

@@ -2,6 +2,7 @@
 // and what ends it.
 #include "letters/MealWorld.h"
 
+#include "content/GameplaySettings.h"
 #include "content/TutorialSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tutorial/Tutorial.h"
@@ -186,7 +187,9 @@ TEST(TutorialDemonstration, WithoutTheAskedStoneInPlayItEnds) {
 }
 
 TEST(TutorialDemonstration, AfterTheFirstLevelIsWonTheHandStandsStillOnTheNextButton) {
-    for (int level : {0, 1}) {
+    // No treasure chest comes between the two segments (the second level always holds one).
+    testing_support::ScopedValue<float> noChest(GameplaySettings::TreasureChest_ChanceToShow, 0.f);
+    for (int level : {0, 2}) {
         MealWorld w;
         w.play(twoSegments(K::Letter, {"a"}, {"b"}), level);
         // Two segments won give a star.
