@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <typeinfo>
 
 namespace platform {
@@ -112,9 +114,13 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
     for (auto& c : src.components()) {
         auto cc = c->clone();
         if (!cc) {
+            // Said once for each kind of object and component: the tutorial copies its stones again and
+            // again.
+            static std::set<std::string> said;
             const Component& left = *c;
-            Log::warning(std::string("Clone of '") + src.name +
-                         "' leaves out a component that cannot be copied (" + typeid(left).name() + ")");
+            const std::string what = src.name + "' leaves out a component that cannot be copied (" +
+                                     typeid(left).name() + ")";
+            if (said.insert(what).second) Log::warning("Clone of '" + what);
             continue;
         }
         map.add(c.get(), cc.get());
