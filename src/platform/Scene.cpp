@@ -118,8 +118,8 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
             // again.
             static std::set<std::string> said;
             const Component& left = *c;
-            const std::string what = src.name + "' leaves out a component that cannot be copied (" +
-                                     typeid(left).name() + ")";
+            const std::string what =
+                src.name + "' leaves out a component that cannot be copied (" + typeid(left).name() + ")";
             if (said.insert(what).second) Log::warning("Clone of '" + what);
             continue;
         }
