@@ -5,8 +5,6 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <set>
-#include <string>
 #include <typeinfo>
 
 namespace platform {
@@ -100,7 +98,8 @@ GameObject* Scene::Instantiate(const std::string& templatePath, GameObject* pare
 }
 
 namespace {
-std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std::vector<Component*>& made) {
+std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std::vector<Component*>& made,
+                                      std::set<std::string>& said) {
     auto copy = GameObject::create(src.name);
     map.add(&src, copy.get());
     copy->tag = src.tag;
@@ -116,7 +115,6 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
         if (!cc) {
             // Said once for each kind of object and component: the tutorial copies its stones again and
             // again.
-            static std::set<std::string> said;
             const Component& left = *c;
             const std::string what =
                 src.name + "' leaves out a component that cannot be copied (" + typeid(left).name() + ")";
@@ -127,7 +125,7 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
         made.push_back(copy->attachComponent(std::move(cc)));
     }
     for (auto& ch : src.children())
-        if (!ch->isDestroying()) copy->addChild(cloneTree(*ch, map, made));
+        if (!ch->isDestroying()) copy->addChild(cloneTree(*ch, map, made, said));
     return copy;
 }
 } // namespace
@@ -135,7 +133,7 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
 GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
     CloneMap map;
     std::vector<Component*> made;
-    auto copy = cloneTree(original, map, made);
+    auto copy = cloneTree(original, map, made, mCloneLeftOutSaid);
     for (Component* c : made)
         c->onCloned(map);
     return add(std::move(copy), parent ? parent : original.parent());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,8 @@ private:
     std::vector<std::shared_ptr<Invocation>> mInvokes;
     std::vector<std::unique_ptr<RoutineEntry>> mRoutines;
     uint64_t mNextSeq = 1;
+    // Components a copy left out, said once for each kind of object and component.
+    std::set<std::string> mCloneLeftOutSaid;
 };
 
 } // namespace platform

@@ -2,8 +2,8 @@
 # as its number along the bottom, so a child who cannot read the digit yet can count it. The game
 # writes the digit itself in the upper middle. Run: python3 tools/art/count.py
 from common import *
-from backgrounds import cloud, sun, hills, round_tree, flower, tuft, wave_band
-from minigames import bunting
+from backgrounds import flower, tuft
+from minigames import W, H, playroom
 
 # One colour per number, bright and far apart so two stones in a row never look alike.
 COLOURS = ['#ff6b8a', '#ffb347', '#ffd84d', '#8be07a', '#4fd1c5',
@@ -49,22 +49,7 @@ def stone(n):
 def background():
     # The playroom of the mini-game screen with its toys put away: no balloons or dotted blocks that a
     # child could take for stones, and a calm sky the stones stand out on.
-    W, H = 1280, 800
-    defs = linear('sky', [(0, '#bfe8ff'), (0.6, '#e4f6ff'), (1, '#f6fcff')])
-    defs += linear('ground', [(0, '#9edb77'), (1, '#78c257')])
-    defs += radial('rug', [(0, '#ffe38a'), (0.7, '#ffc857'), (1, '#f2a93b')], cx=0.5, cy=0.4, r=0.7)
-    b = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>\n'
-    b += sun(1110, 150, 60, '#fff0a0', '#fff6cf')
-    b += cloud(300, 170, 0.9) + cloud(800, 130, 0.7)
-    b += bunting(30, 36, 13, ['#ff7aa2', '#ffd24d', '#6cc6ff', '#8be07a', '#c49bff'])
-    b += hills(520, [(150, 60, 460), (620, 45, 420), (1100, 70, 480)], '#c4e8a0', hl='#ffffff')
-    b += round_tree(90, 480, 0.7, '#86c95f') + round_tree(1200, 470, 0.65, '#86c95f')
-    b += wave_band(600, 14, 700, 'url(#ground)')
-    # The round rug the monster stands on, where it stands on the mini-game screen.
-    b += f'<ellipse cx="640" cy="705" rx="300" ry="62" fill="{INK}" opacity="0.18"/>\n'
-    b += f'<ellipse cx="640" cy="695" rx="290" ry="58" fill="url(#rug)" stroke="{INK}" stroke-width="5"/>\n'
-    b += (f'<ellipse cx="640" cy="695" rx="230" ry="40" fill="none" stroke="#ffffff" stroke-width="6" '
-          'opacity="0.6" stroke-dasharray="18 14"/>\n')
+    b, defs = playroom([(0, '#bfe8ff'), (0.6, '#e4f6ff'), (1, '#f6fcff')], (800, 130))
     for (x, y, sc) in ((330, 790, 1.0), (940, 790, 1.1), (160, 760, 0.8), (1120, 770, 0.8)):
         b += tuft(x, y, sc)
     b += flower(300, 730, 0.9, '#ff9ec4') + flower(980, 740, 0.9, '#ffffff')

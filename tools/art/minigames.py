@@ -41,21 +41,27 @@ def block(x, y, s, col, mark):
     return b
 
 
-def collection_background():
-    defs = linear('sky', [(0, '#ffc98a'), (0.55, '#ffe7b8'), (1, '#fff4da')])
+def playroom(sky, second_cloud):
+    # The mini-games' room under its bunting: sky, hills, trees, grass and the round rug the monster
+    # stands on. Returns the picture's body and its definitions.
+    defs = linear('sky', sky)
     defs += linear('ground', [(0, '#9edb77'), (1, '#78c257')])
     defs += radial('rug', [(0, '#ffe38a'), (0.7, '#ffc857'), (1, '#f2a93b')], cx=0.5, cy=0.4, r=0.7)
     b = f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>\n'
     b += sun(1110, 150, 60, '#fff0a0', '#fff6cf')
-    b += cloud(300, 170, 0.9) + cloud(760, 120, 0.7)
+    b += cloud(300, 170, 0.9) + cloud(*second_cloud, 0.7)
     b += bunting(30, 36, 13, ['#ff7aa2', '#ffd24d', '#6cc6ff', '#8be07a', '#c49bff'])
     b += hills(520, [(150, 60, 460), (620, 45, 420), (1100, 70, 480)], '#c4e8a0', hl='#ffffff')
     b += round_tree(90, 480, 0.7, '#86c95f') + round_tree(1200, 470, 0.65, '#86c95f')
     b += wave_band(600, 14, 700, 'url(#ground)')
-    # The round rug the monster in front stands on.
     b += f'<ellipse cx="640" cy="705" rx="300" ry="62" fill="{INK}" opacity="0.18"/>\n'
     b += f'<ellipse cx="640" cy="695" rx="290" ry="58" fill="url(#rug)" stroke="{INK}" stroke-width="5"/>\n'
     b += f'<ellipse cx="640" cy="695" rx="230" ry="40" fill="none" stroke="#ffffff" stroke-width="6" opacity="0.6" stroke-dasharray="18 14"/>\n'
+    return b, defs
+
+
+def collection_background():
+    b, defs = playroom([(0, '#ffc98a'), (0.55, '#ffe7b8'), (1, '#fff4da')], (760, 120))
     for i, (x, y, r, c) in enumerate(((180, 300, 44, '#ff6b8a'), (250, 250, 38, '#ffd24d'),
                                       (1040, 310, 42, '#6cc6ff'), (1110, 270, 36, '#9be07a'))):
         bb, d = balloon(x, y, r, c, f'bal{i}')

@@ -2,7 +2,7 @@
 
 #include "levelplay/Feedback.h"
 #include "levelplay/UISegmentsDisplay.h"
-#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/backends/sdl/ScenePictures.h"
 #include "platform/ui/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -19,28 +19,11 @@ namespace {
 // The game panel of the headless world drawn offscreen, as the child would see it.
 struct PanelPictures {
     LevelPlayWorld w;
-    SdlBackend sdl{SdlBackend::Options{SdlBackend::Mode::Offscreen, 1280, 800}};
-    int shots = 0;
+    testing_support::ScenePictures pictures{"GamePanel"};
+    platform::SdlBackend& sdl = pictures.sdl;
 
-    SdlBackend::Pixels picture() {
-        sdl.render(w.world.scene());
-        // ALIFBA_TEST_PICTURES=dir keeps every picture as a PNG, to look at.
-        if (const char* dir = std::getenv("ALIFBA_TEST_PICTURES"))
-            sdl.savePng(std::string(dir) + "/GamePanel-" + std::to_string(++shots) + ".png");
-        return sdl.capture();
-    }
-    // Pixels that differ between two pictures inside a canvas rectangle around `centre`.
-    static int changed(const SdlBackend::Pixels& a, const SdlBackend::Pixels& b, platform::Vec2 centre,
-                       platform::Vec2 size) {
-        const platform::Vec2 s = platform::Canvas::canvasToScreen(centre);
-        int n = 0;
-        for (int y = int(s.y - size.y / 2); y < int(s.y + size.y / 2); ++y)
-            for (int x = int(s.x - size.x / 2); x < int(s.x + size.x / 2); ++x) {
-                Color p = a.at(x, y), q = b.at(x, y);
-                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.05f;
-            }
-        return n;
-    }
+    SdlBackend::Pixels picture() { return pictures.take(w.world.scene()); }
+    static constexpr auto changed = testing_support::ScenePictures::changed;
     Color markerCentre(int index) {
         GameObject* marker = w.game().SegmentsDisplay->gameObject()->child(static_cast<size_t>(index));
         return sdl.capture().at(platform::Canvas::canvasToScreen(marker->transform.position().xy()));
