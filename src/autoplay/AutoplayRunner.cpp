@@ -2,6 +2,7 @@
 
 #include "autoplay/MenuChild.h"
 #include "autoplay/ScriptedChild.h"
+#include "bonus/BonusPuzzle.h"
 #include "content/Level.h"
 #include "content/RTL.h"
 #include "levelplay/GameplayController.h"
@@ -236,9 +237,13 @@ bool AutoplayRunner::startLevel(int index) {
 std::string AutoplayRunner::whereNow() {
     UIController& f = flow();
     auto name = [](platform::GameObject* o) { return o ? o->name : std::string("none"); };
+    const BonusPuzzle* puzzle = game().RunningBonusPuzzle();
+    const std::string bonus = !puzzle                                     ? ""
+                              : puzzle->gameObject()->activeInHierarchy() ? ", bonus puzzle up"
+                                                                          : ", bonus puzzle hidden";
     return "on " + name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
            std::to_string(game().CurrentLevelIndex()) + ", state " +
-           std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "");
+           std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "") + bonus;
 }
 
 bool AutoplayRunner::playing(int index) {

@@ -83,6 +83,8 @@ public:
     float segmentTime = 0;
     bool isTimeup = false;
     int ShowTreasureChestInSegment = -1;
+    // The bonus puzzle holding play, if one is up.
+    BonusPuzzle* RunningBonusPuzzle() const { return bonusPuzzlePopup.get(); }
     int SegmentToLoad = -1;
     platform::Ref<IceBoosterGaugeController> FreezeGauge;
     platform::Ref<platform::Slider> timerSlider;
