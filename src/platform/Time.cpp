@@ -2,6 +2,7 @@
 
 #include "platform/EngineContext.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -23,10 +24,10 @@ float Time::unscaledDeltaTime() {
 }
 float Time::time() {
     const State& s = state();
-    return s.inFixed ? s.fixedTime : s.time;
+    return static_cast<float>(s.inFixed ? s.fixedTime : s.time);
 }
 float Time::unscaledTime() {
-    return state().unscaledTime;
+    return static_cast<float>(state().unscaledTime);
 }
 float Time::fixedDeltaTime() {
     return state().fixedDelta;
@@ -62,7 +63,8 @@ void Time::beginFrame(float unscaledDelta) {
 void Time::beginFixedStep() {
     State& s = state();
     s.inFixed = true;
-    s.fixedTime += s.fixedDelta;
+    // A fixed step never runs ahead of the frame it is part of: a wait begun in one must not end late.
+    s.fixedTime = std::min(s.fixedTime + s.fixedDelta, s.time);
 }
 
 void Time::endFixedStep() {

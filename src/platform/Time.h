@@ -27,9 +27,13 @@ public:
     static void endFixedStep();
 
     // What an engine keeps of time (see EngineContext).
+    // The clocks add up in double: in float, an hour of frames adds up wrong by seconds, and the fixed
+    // steps' clock, rounding the other way, runs ahead of the frames' one.
     struct State {
-        float delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0;
-        float fixedDelta = 0.02f, fixedTime = 0, scale = 1;
+        float delta = 0, unscaledDelta = 0;
+        double time = 0, unscaledTime = 0;
+        float fixedDelta = 0.02f, scale = 1;
+        double fixedTime = 0;
         int64_t frame = 0;
         bool inFixed = false;
     };

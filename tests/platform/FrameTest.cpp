@@ -169,3 +169,31 @@ TEST(Handles, EmptyOnceTheTargetIsDestroyedAtTheEndOfTheFrame) {
     EXPECT_FALSE(dref);
     EXPECT_NE(world.scene().Find("keeper"), nullptr) << "destroying a component leaves its object";
 }
+
+// An hour of frames in one process: a wait begun in a fixed step ends when it should. The clocks used to
+// add up in float, the fixed steps' one ran ahead of the frames' one, and after about 47 minutes of play
+// a two-second fade begun in a fixed step waited longer than that, and later never seemed to end.
+TEST(Frame, AfterAnHourAWaitBegunInAFixedStepEndsOnTime) {
+    TestWorld world;
+    struct Fader : Component {
+        bool begin = false;
+        float begun = -1, ended = -1;
+        void FixedUpdate() override {
+            if (!begin) return;
+            begin = false;
+            begun = Time::time();
+            StartCoroutine(fade());
+        }
+        Routine fade() {
+            co_await WaitSeconds(2);
+            ended = Time::time();
+        }
+    };
+    auto* fader = world.scene().createObject("fader")->AddComponent<Fader>();
+    world.step(60 * 60 * 60, 1.0f / 60);
+    EXPECT_NEAR(Time::time(), 3600, 0.5f) << "an hour of sixtieths adds up to an hour";
+    fader->begin = true;
+    world.step(3 * 60, 1.0f / 60);
+    ASSERT_GE(fader->ended, 0) << "the wait never ended";
+    EXPECT_NEAR(fader->ended - fader->begun, 2, 0.05f);
+}
