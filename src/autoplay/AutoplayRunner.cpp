@@ -238,9 +238,12 @@ std::string AutoplayRunner::whereNow() {
     UIController& f = flow();
     auto name = [](platform::GameObject* o) { return o ? o->name : std::string("none"); };
     const BonusPuzzle* puzzle = game().RunningBonusPuzzle();
-    const std::string bonus = !puzzle                                     ? ""
-                              : puzzle->gameObject()->activeInHierarchy() ? ", bonus puzzle up"
-                                                                          : ", bonus puzzle hidden";
+    std::string bonus;
+    if (puzzle) {
+        bonus = puzzle->gameObject()->activeInHierarchy() ? ", bonus puzzle up" : ", bonus puzzle hidden";
+        bonus +=
+            puzzle->isStart ? " and open, " + std::to_string(puzzle->count) + " stones out" : " and shut";
+    }
     return "on " + name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
            std::to_string(game().CurrentLevelIndex()) + ", state " +
            std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "") + bonus;

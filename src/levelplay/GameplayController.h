@@ -244,6 +244,8 @@ private:
     void SetSegmentToShowTreasureChest();
     void AddBonusPuzzle();
     void destroyBonusPuzzle();
+    // GameplayControllerDrag.cpp
+    void endSegmentLostByTouch();
     // GameplayControllerBoosters.cpp
     void resetBoosters();
     void updateBoosterTimes(float dt);

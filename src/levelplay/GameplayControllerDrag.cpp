@@ -59,10 +59,12 @@ void GameplayController::onDragLetter(LetterController* dragedLetter) {
             other->OnBeginDrag(nullptr);
             if (monster) monster->EatBooster(static_cast<BoosterController*>(dragedLetter), nullptr);
             scene()->Destroy(dragedLetter->gameObject());
+            endSegmentLostByTouch();
             continue;
         }
         if (isBoosterTile(*other)) {
             if (monster) monster->EatBooster(static_cast<BoosterController*>(other), dragedLetter);
+            endSegmentLostByTouch();
             continue;
         }
         const bool shielded = shildBoosterDuration > 0;
@@ -91,6 +93,14 @@ void GameplayController::onDragLetter(LetterController* dragedLetter) {
         cancelDrag();
         return;
     }
+}
+
+// A booster that loses the segment when it touches a stone during a drag leaves no meal whose end would
+// close the segment, and the countdown runs only while play is idle: the segment ends as one lost when
+// its time is up does.
+void GameplayController::endSegmentLostByTouch() {
+    if (mState != GameState::SegmentLoseAnimation || IsInvoking("OnEatAnimationEnd")) return;
+    Invoke("OnEatAnimationEnd", 0.6f, [this] { OnEatAnimationEnd(); });
 }
 
 void GameplayController::cancelDrag(LetterController*) {

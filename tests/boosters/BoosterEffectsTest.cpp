@@ -224,6 +224,26 @@ TEST(BoosterEffects, TheShieldPicksUpDuringADragAndLetsItCrossWrongLetters) {
     EXPECT_EQ(a->State(), LS::Idle) << "after 4 seconds the b cancels the drag";
 }
 
+// The storm dragged across a stone loses the segment there and then, and the segment still ends: no meal
+// follows it, and the countdown does not run while the loss is shown.
+TEST(BoosterEffects, TheStormDraggedAcrossAStoneEndsTheSegmentLost) {
+    MealWorld w;
+    w.play(MealWorld::level(K::Letter,
+                            {LevelPlayWorld::segment(
+                                 {"a"}, {LevelPlayWorld::stone("a", "1"), booster("LoseSegment", "6")}),
+                             LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "1")})},
+                            30),
+           kLevelIndex);
+    ASSERT_TRUE(w.startAndSettle());
+    w.press(boosterTile(w));
+    w.world.move(GamePanelScene::spawnPoint(1));
+    w.world.step();
+    EXPECT_EQ(w.game().State(), GameState::SegmentLoseAnimation);
+    w.world.stepSeconds(3);
+    EXPECT_EQ(w.game().CurrentSegmentIndex(), 1) << "the next segment comes";
+    EXPECT_EQ(w.game().SucsessSegment(), 0);
+}
+
 // The magnet fired during a drag pulls an equal letter to the dragged one; with none there it waits.
 TEST(BoosterEffects, TheMagnetPullsAnEqualLetterToTheNextDrag) {
     for (bool equalThere : {true, false}) {
