@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
@@ -27,7 +28,9 @@
 //   ALIFBA_LONGPLAY_LEVELS=N        N levels (also opts in)
 //   ALIFBA_LONGPLAY_FRAMES=F        frames timed each time (30,000 unless told: about 11 levels)
 // The second stretch starts when level index 10 next comes round once N levels have been played, so a
-// run plays a few more levels than N; `levels` says how many came before it. Beside the cost of a frame
+// run plays a few more levels than N; `levels` says how many came before it. A run in which a whole
+// round of levels in a row is abandoned stops there and takes the second stretch at once (`stuck_at`:
+// the first of them). Beside the cost of a frame
 // each stretch notes what could grow under it: resident memory, live routines, and how far the clock of
 // the fixed steps has drifted from the frame clock.
 namespace {
@@ -83,16 +86,27 @@ public:
     long played() const { return mPlayed; }
     int abandoned() const { return mAbandoned; }
 
-    // Plays on until `levels` have been played in all and the next one is level index `first`.
+    // Plays on until `levels` have been played in all and the next one is level index `first`, or until
+    // a whole round of levels was abandoned: a game stuck like that would stay stuck, and each frame of
+    // it costs more than the last, so the run would not end.
     void playUntil(long levels, int first) {
-        while (mPlayed < levels || mIndex != first)
+        while ((mPlayed < levels || mIndex != first) && mAbandonedInRow < mCount)
             playNext();
+        if (mAbandonedInRow >= mCount && mStuckAt == 0) {
+            mStuckAt = mPlayed - mAbandonedInRow + 1;
+            std::fprintf(stderr, "long play: stuck from level %ld on: every level since was abandoned\n",
+                         mStuckAt);
+        }
     }
+    // The first of the levels abandoned in a row that stopped the run early; 0 when it was not.
+    long stuckAt() const { return mStuckAt; }
 
     // Times `frames` frames from the moment the next level is asked for; a stretch longer than a level
     // goes on into the levels after it, the same ones both times. A game that no longer gets anywhere
     // stops the stretch after twice round the levels.
     Stretch time(long frames) {
+        // The same draws both times: which levels open with a chest, where the stones go.
+        platform::Random::seed(mRunner.seed());
         Stretch s;
         std::chrono::steady_clock::time_point wall0, wall1;
         double cpu0 = 0, cpu1 = 0;
@@ -124,7 +138,9 @@ public:
 private:
     void playNext() {
         const auto result = mRunner.playLevel(mIndex);
-        if (result.outcome == AutoplayRunner::LevelResult::Outcome::Abandoned) ++mAbandoned;
+        const bool abandoned = result.outcome == AutoplayRunner::LevelResult::Outcome::Abandoned;
+        mAbandoned += abandoned;
+        mAbandonedInRow = abandoned ? mAbandonedInRow + 1 : 0;
         if (++mPlayed % 500 == 0)
             std::fprintf(stderr, "long play: %ld levels, %d abandoned, %zu routines, %.1f h of game time\n",
                          mPlayed, mAbandoned, mRunner.game().scene()->routineCount(),
@@ -138,6 +154,8 @@ private:
     int mIndex = 0;
     long mPlayed = 0;
     int mAbandoned = 0;
+    int mAbandonedInRow = 0;
+    long mStuckAt = 0;
 };
 
 bool optedIn() {
@@ -184,6 +202,7 @@ static void BM_LongPlayFrame(benchmark::State& state) {
         auto& c = state.counters;
         c["levels"] = static_cast<double>(before);
         c["abandoned"] = play.abandoned();
+        c["stuck_at"] = static_cast<double>(play.stuckAt());
         c["frames"] = static_cast<double>(late.frames);
         c["early_us"] = early.wallMicros;
         c["late_us"] = late.wallMicros;
