@@ -51,6 +51,11 @@ public:
         auto* flow = UIController::Instance.get();
         // Words are joined only once the letter table is in, so nothing is shown before.
         if (!game || !flow || !game->levelsLoaded() || !RTL::letters) return;
+        if (game->NumOfLevels == 0) {
+            platform::Log::warning("--level: there is no level to play; the game stays on the splash");
+            scene()->Destroy(gameObject());
+            return;
+        }
         // The game clamps an index past the last level to the last one.
         game->CurrentLevelIndex(mLevel);
         flow->ShowPanelWithoutTransitionEffect(flow->GamePanel.get());
