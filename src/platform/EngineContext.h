@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -92,6 +93,8 @@ public:
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<AnalyticsClient> analytics;
     std::vector<std::weak_ptr<WebRequest>> webRequests;
+    // The kinds of object and component a copy left out that the log has named (each once).
+    std::set<std::string> clonesLeftOut;
 
 private:
     EngineContext();

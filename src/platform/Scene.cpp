@@ -5,7 +5,6 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -114,13 +113,12 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
     for (auto& c : src.components()) {
         auto cc = c->clone();
         if (!cc) {
-            // Said once for each kind of object and component: the tutorial copies its stones again and
-            // again.
-            static std::set<std::string> said;
+            // Said once for each kind of object and component in a run of the engine: the tutorial copies
+            // its stones again and again.
             const Component& left = *c;
             const std::string what =
                 src.name + "' leaves out a component that cannot be copied (" + typeid(left).name() + ")";
-            if (said.insert(what).second) Log::warning("Clone of '" + what);
+            if (EngineContext::current().clonesLeftOut.insert(what).second) Log::warning("Clone of '" + what);
             continue;
         }
         map.add(c.get(), cc.get());
