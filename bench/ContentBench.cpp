@@ -1,4 +1,4 @@
-#include "content/ShippedLevels.h"
+#include "content/LevelFiles.h"
 #include "content/XMLLevel.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> shippedDocuments() {
     platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
     std::vector<std::string> docs;
-    for (int i = 0; i < kShippedLevelCount; ++i)
+    const int count = LevelFiles::find(ALIFBA_ASSETS_DIR).count;
+    for (int i = 0; i < count; ++i)
         if (auto text = platform::Resources::loadText("Gameplay/Levels/level" + std::to_string(i)))
             docs.push_back(*text);
     return docs;
@@ -41,8 +42,9 @@ BENCHMARK(BM_ReadAllLevelDocuments)->Unit(benchmark::kMillisecond);
 void BM_LoadAllLevelsFromResources(benchmark::State& state) {
     platform::Log::setEcho(false);
     platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
+    const int count = LevelFiles::find(ALIFBA_ASSETS_DIR).count;
     for (auto _ : state) {
-        for (int i = 0; i < kShippedLevelCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             Level level;
             XMLLevel reader;
             reader.LoadFromResources2(i + 1, "Gameplay/Levels/level" + std::to_string(i), level, nullptr);
@@ -51,7 +53,7 @@ void BM_LoadAllLevelsFromResources(benchmark::State& state) {
         XMLLevel::LevelMaxScore.clear();
         platform::Log::clear();
     }
-    state.SetItemsProcessed(state.iterations() * kShippedLevelCount);
+    state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_LoadAllLevelsFromResources)->Unit(benchmark::kMillisecond);
 

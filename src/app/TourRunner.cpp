@@ -1,6 +1,7 @@
 #include "app/TourRunner.h"
 
 #include "content/RTL.h"
+#include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "map/LevelButtonController.h"
 #include "minigames/LetterTracingGame.h"
@@ -141,7 +142,7 @@ int TourRunner::run() {
     GameplayController& game = *parts.game;
     UIController& flow = *parts.flow;
     // The levels and the letter table are read first; a level server bounds its own fetches.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto until = std::chrono::steady_clock::now() + XMLTool::loadTimeLimit(game.NumOfLevels);
     while ((!game.levelsLoaded() || !RTL::letters) && std::chrono::steady_clock::now() < until) {
         mEngine.step(kStep);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -41,9 +41,6 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-// The start-up load has bounds of its own (a level server's fetches have a budget); this only keeps a
-// headless run from waiting for ever.
-constexpr auto kLoadTimeLimit = std::chrono::seconds(120);
 
 // `--level N`: once the levels are read the game skips the splash and the map and plays that level.
 class OpenLevel : public platform::Component {
@@ -54,6 +51,11 @@ public:
         auto* flow = UIController::Instance.get();
         // Words are joined only once the letter table is in, so nothing is shown before.
         if (!game || !flow || !game->levelsLoaded() || !RTL::letters) return;
+        if (game->NumOfLevels == 0) {
+            platform::Log::warning("--level: there is no level to play; the game stays on the splash");
+            scene()->Destroy(gameObject());
+            return;
+        }
         // The game clamps an index past the last level to the last one.
         game->CurrentLevelIndex(mLevel);
         flow->ShowPanelWithoutTransitionEffect(flow->GamePanel.get());
@@ -78,8 +80,10 @@ int runHeadless(const GameOptions& o) {
     platform::Engine engine(std::make_unique<platform::HeadlessBackend>());
     platform::Ref<GameplayController> game = startGame(engine, o);
     // The frames asked for are frames of play: the start-up load comes first, however long a level
-    // server makes it take on the clock.
-    const auto until = std::chrono::steady_clock::now() + kLoadTimeLimit;
+    // server makes it take on the clock. The load has bounds of its own (a level server's fetches have
+    // a budget); the guard only keeps a headless run from waiting for ever.
+    const auto until =
+        std::chrono::steady_clock::now() + XMLTool::loadTimeLimit(game ? game->NumOfLevels : 0);
     while (game && !game->levelsLoaded() && std::chrono::steady_clock::now() < until) {
         engine.step(kStep);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -5,6 +5,7 @@
 #include "bonus/BonusPuzzle.h"
 #include "content/Level.h"
 #include "content/RTL.h"
+#include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "map/UIMapController.h"
 #include "monsters/Monster.h"
@@ -27,14 +28,6 @@
 #include <chrono>
 #include <cstdint>
 #include <ostream>
-
-namespace {
-
-// Levels from a level server take wall-clock time however fast frames are stepped; the server fetch has
-// its own bound, far below this.
-constexpr auto kLoadTimeLimit = std::chrono::seconds(120);
-
-} // namespace
 
 struct AutoplayRunner::World {
     std::unique_ptr<platform::Engine> engine;
@@ -118,8 +111,10 @@ bool AutoplayRunner::prepare() {
     mWorld->parts = GameScene::build(mWorld->engine->scene());
     GameplayController& g = game();
     // The game reads its levels and the letter table at start, as it does for a child; the letter
-    // table is one document and done long before the forty levels.
-    const auto until = std::chrono::steady_clock::now() + kLoadTimeLimit;
+    // table is one document and done long before the levels. Levels from a level server take
+    // wall-clock time however fast frames are stepped, so the bound is on the clock, and grows with the
+    // levels there are.
+    const auto until = std::chrono::steady_clock::now() + XMLTool::loadTimeLimit(g.NumOfLevels);
     while ((!g.levelsLoaded() || !RTL::letters) && std::chrono::steady_clock::now() < until)
         step();
     if (!g.levelsLoaded()) {
@@ -356,6 +351,10 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
     platform::Log::info("Autoplay seed: " + std::to_string(runner.seed()));
     if (!runner.prepare()) return 1;
     const int count = runner.game().NumOfLevels;
+    if (count == 0) {
+        platform::Log::error("Autoplay: the content has no levels to play");
+        return 2;
+    }
     if (options.firstLevel >= count) {
         platform::Log::error("Autoplay: --level " + std::to_string(options.firstLevel) +
                              " is past the last level (index " + std::to_string(count - 1) + ")");

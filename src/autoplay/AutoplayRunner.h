@@ -106,5 +106,5 @@ private:
 
 // Runs the whole autoplay from `firstLevel` on, up to the last level there is, prints one line per level
 // to `out` and returns the process exit code: 0; 1 when a level had to be abandoned or the levels never
-// loaded; 2 when `firstLevel` is past the last level.
+// loaded; 2 when `firstLevel` is past the last level or there is no level at all.
 int runAutoplay(const AutoplayOptions& options, std::ostream& out);

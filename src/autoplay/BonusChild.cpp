@@ -25,8 +25,8 @@ bool catchable(const BonusPuzzleStone& stone) {
 } // namespace
 
 // Whichever stone a tap caught (another may fly over the one aimed at), its points count once.
-void BonusChild::count(platform::Scene& scene) {
-    for (auto* stone : scene.FindObjectsOfType<BonusPuzzleStone>())
+void BonusChild::count(platform::GameObject& holder) {
+    for (auto* stone : holder.GetComponentsInChildren<BonusPuzzleStone>())
         if (!stone->isClicked &&
             std::find(mWatched.begin(), mWatched.end(), Ref<BonusPuzzleStone>(stone)) == mWatched.end())
             mWatched.emplace_back(stone);
@@ -39,12 +39,13 @@ void BonusChild::count(platform::Scene& scene) {
     std::erase_if(mAimed, [](const Ref<BonusPuzzleStone>& stone) { return !stone; });
 }
 
-bool BonusChild::step(platform::Scene& scene, ChildHand& hand) {
-    count(scene);
-    if (!scene.FindObjectOfType<BonusPuzzle>()) return false;
+bool BonusChild::step(platform::GameObject* holder, ChildHand& hand) {
+    if (!holder) return false;
+    count(*holder);
+    if (!holder->GetComponentInChildren<BonusPuzzle>()) return false;
     if (hand.busy()) return true;
     BonusPuzzleStone* next = nullptr;
-    for (auto* stone : scene.FindObjectsOfType<BonusPuzzleStone>()) {
+    for (auto* stone : holder->GetComponentsInChildren<BonusPuzzleStone>()) {
         if (!catchable(*stone)) continue;
         if (std::find(mAimed.begin(), mAimed.end(), Ref<BonusPuzzleStone>(stone)) != mAimed.end()) continue;
         if (!next || stone->transform().localPosition.y < next->transform().localPosition.y) next = stone;

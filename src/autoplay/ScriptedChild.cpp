@@ -82,7 +82,7 @@ float ScriptedChild::pause() const {
 }
 
 void ScriptedChild::step(float dt) {
-    if (platform::Scene* scene = mGame.scene(); scene && mBonus.step(*scene, mHand)) {
+    if (mBonus.step(mGame.BonusGameHolder.get(), mHand)) {
         mHand.step(dt);
         return;
     }

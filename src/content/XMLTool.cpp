@@ -1,10 +1,11 @@
 #include "content/XMLTool.h"
 
-#include "content/XMLLetters.h"
-
+#include "content/LevelFiles.h"
 #include "content/TutorialSettings.h"
+#include "content/XMLLetters.h"
 #include "content/XMLLevel.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/XmlValue.h"
 
@@ -14,24 +15,6 @@
 #include <vector>
 
 using platform::Log;
-
-namespace {
-
-// Ascending indexes as runs: "3 to 39", "3, 5 to 39".
-std::string indexRuns(const std::vector<int>& indexes) {
-    std::string out;
-    for (size_t i = 0; i < indexes.size();) {
-        size_t end = i;
-        while (end + 1 < indexes.size() && indexes[end + 1] == indexes[end] + 1)
-            ++end;
-        out += (out.empty() ? "" : ", ") + std::to_string(indexes[i]);
-        if (end > i) out += " to " + std::to_string(indexes[end]);
-        i = end + 1;
-    }
-    return out;
-}
-
-} // namespace
 
 void XMLTool::configureNetPath(int argc, char** argv) {
     std::string path;
@@ -53,6 +36,23 @@ bool XMLTool::isLevelsFromNetwork(const LevelLoadHost& host) {
     return true;
 }
 
+int XMLTool::countLevels() {
+    const LevelFiles files = LevelFiles::find(platform::Resources::root());
+    if (auto problem = files.problem())
+        files.count == 0 ? Log::error(*problem) : Log::warning(*problem);
+    else
+        Log::info(files.summary());
+    return files.count;
+}
+
+double XMLTool::fetchBudgetSeconds(size_t levels) {
+    return FetchSecondsPerLevel * static_cast<double>(levels);
+}
+
+std::chrono::seconds XMLTool::loadTimeLimit(int levels) {
+    return kLoadTimeFloor + std::chrono::seconds(std::max(levels, 0) * 3 / 2);
+}
+
 std::string XMLTool::packagedPath(int index) {
     return "Gameplay/Levels/level" + std::to_string(index);
 }
@@ -65,6 +65,7 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
     auto& levels = host.getLevelList();
     const double t0 = platform::Time::realtimeSinceStartup();
     const bool network = isLevelsFromNetwork(host);
+    const double budget = fetchBudgetSeconds(levels.size());
     std::vector<int> outOfTime;
     for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -73,7 +74,7 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
             noteTutorialLevel(index, *levels[i]);
             continue;
         }
-        const double budgetLeft = t0 + FetchBudgetSeconds - platform::Time::realtimeSinceStartup();
+        const double budgetLeft = t0 + budget - platform::Time::realtimeSinceStartup();
         if (network && budgetLeft <= 0) {
             sRefused.insert(index);
             outOfTime.push_back(index);
@@ -97,7 +98,7 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
         noteTutorialLevel(index, *level);
     }
     if (!outOfTime.empty())
-        Log::error("Level server: the load took its " + platform::xml::formatDouble(FetchBudgetSeconds) +
+        Log::error("Level server: the load took its " + platform::xml::formatDouble(budget) +
                    " s; left out of play: level indexes " + indexRuns(outOfTime));
     Log::info(XMLLevel::LevelMaxScore);
     host.onLevelsLoaded();

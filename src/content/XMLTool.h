@@ -3,6 +3,7 @@
 #include "content/LevelLoadHost.h"
 #include "platform/Routine.h"
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,9 +18,21 @@ public:
     // Takes NetPath from the command line, else from the environment.
     static void configureNetPath(int argc, char** argv);
     // A level server that does not answer must not hold the splash screen: each document may take
-    // FetchTimeoutSeconds, the whole load FetchBudgetSeconds; levels not fetched by then are left out.
+    // FetchTimeoutSeconds, the whole load FetchSecondsPerLevel for every level slot; levels not fetched
+    // by then are left out.
     static inline double FetchTimeoutSeconds = 2;
-    static inline double FetchBudgetSeconds = 8;
+    static inline double FetchSecondsPerLevel = 0.2;
+    static double fetchBudgetSeconds(size_t levels);
+
+    // The level slots of the game: the unbroken run of packaged documents from level0.xml on
+    // (LevelFiles), logged once in a line. A level server serves the same indexes; a slot it does not
+    // fill in time is left out of play.
+    static int countLevels();
+    // How long a run without a window (headless, autoplay, tour) waits on the clock for the start-up
+    // load of `levels` documents before it gives up: two minutes for forty, and more for more. It is
+    // only a guard; the load bounds itself (the level server's budget), far below this.
+    static std::chrono::seconds loadTimeLimit(int levels);
+    static constexpr std::chrono::seconds kLoadTimeFloor{60};
 
     // Levels come from the level server: both developer flags are set and there is an address.
     static bool isLevelsFromNetwork(const LevelLoadHost& host);

@@ -2,8 +2,8 @@
 
 #include "boosters/BoosterTemplates.h"
 #include "boosters/IceBoosterGaugeController.h"
-#include "content/ShippedLevels.h"
 #include "content/SpawnPoints.h"
+#include "content/XMLTool.h"
 #include "letters/HoleButtonController.h"
 #include "letters/UIScoreAnimationController.h"
 #include "levelplay/GameplayController.h"
@@ -198,7 +198,7 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     auto* tutorial = holder->AddComponent<TutorialController>();
     scene.add(std::move(holder), controllers);
 
-    game->NumOfLevels = kShippedLevelCount;
+    game->NumOfLevels = XMLTool::countLevels();
     game->DefaultLevelTempletes = defaultLevelTemplete();
     game->LetterPrefab_1 = StoneTemplates::family1();
     game->LetterPrefab_2 = StoneTemplates::family2();

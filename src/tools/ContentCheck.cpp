@@ -1,7 +1,7 @@
 #include "tools/ContentCheck.h"
 
 #include "content/BoosterNames.h"
-#include "content/ShippedLevels.h"
+#include "content/LevelFiles.h"
 #include "content/SpawnPoints.h"
 #include "content/VoiceCheck.h"
 #include "content/XMLLetters.h"
@@ -143,13 +143,14 @@ std::vector<std::string> ContentCheck::missingVoices() {
 }
 
 void ContentCheck::forEachLevel(const LevelVisitor& visit) {
-    const fs::path dir = mAssets / "Gameplay/Levels";
-    for (int i = 0; i < kShippedLevelCount; ++i) {
-        const std::string file = "Gameplay/Levels/level" + std::to_string(i) + ".xml";
+    // The levels the game plays, counted as the game counts them.
+    const LevelFiles files = LevelFiles::find(mAssets);
+    if (auto gap = files.problem()) problem(*gap);
+    for (int i = 0; i < files.count; ++i) {
+        const std::string file = std::string(LevelFiles::kFolder) + "/" + LevelFiles::fileName(i);
         auto text = readFile(mAssets / file);
         if (!text) {
-            problem(file + ": missing (the game reads levels 0 to " + std::to_string(kShippedLevelCount - 1) +
-                    ")");
+            problem(file + ": cannot be read");
             continue;
         }
         XMLLevel doc;
@@ -158,18 +159,6 @@ void ContentCheck::forEachLevel(const LevelVisitor& visit) {
             continue;
         }
         visit(file, doc);
-    }
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        int index = -1;
-        if (name.starts_with("level") && name.ends_with(".xml")) {
-            std::string_view digits(name.data() + 5, name.size() - 9);
-            std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        }
-        if (index >= kShippedLevelCount)
-            problem("Gameplay/Levels/" + name + ": not read by the game (it reads " +
-                    std::to_string(kShippedLevelCount) + " levels)");
     }
 }
 

@@ -1,5 +1,5 @@
 #include "content/XMLLevel.h"
-#include "content/ShippedLevels.h"
+#include "content/LevelFiles.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Xml.h"
@@ -256,7 +256,9 @@ TEST(XMLLevelTest, MaxScoreLineIsAppendedPerLevel) {
 
 TEST(XMLLevelTest, EveryShippedLevelReadsAndSavesBackTheSameDocument) {
     platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
-    for (int i = 0; i < kShippedLevelCount; ++i) {
+    const int shipped = LevelFiles::find(ALIFBA_ASSETS_DIR).count;
+    ASSERT_GT(shipped, 0);
+    for (int i = 0; i < shipped; ++i) {
         const std::string path = "Gameplay/Levels/level" + std::to_string(i);
         auto text = platform::Resources::loadText(path);
         ASSERT_TRUE(text) << path;

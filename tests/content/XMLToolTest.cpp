@@ -4,7 +4,7 @@
 #include "support/TestHttpServer.h"
 #include "support/TestWorld.h"
 
-#include "content/ShippedLevels.h"
+#include "content/LevelFiles.h"
 #include "content/TutorialSettings.h"
 #include "content/XMLLevel.h"
 #include "content/XMLTool.h"
@@ -54,11 +54,11 @@ protected:
     void TearDown() override {
         platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
         XMLTool::FetchTimeoutSeconds = kFetchTimeout;
-        XMLTool::FetchBudgetSeconds = kFetchBudget;
+        XMLTool::FetchSecondsPerLevel = kFetchPerLevel;
         XMLTool::resetLoadState();
     }
     const double kFetchTimeout = XMLTool::FetchTimeoutSeconds;
-    const double kFetchBudget = XMLTool::FetchBudgetSeconds;
+    const double kFetchPerLevel = XMLTool::FetchSecondsPerLevel;
 
     // Frames the whole load took.
     int runLoad(size_t slots, bool keepSlots = false) {
@@ -85,6 +85,8 @@ void writeFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
+
+const int kShippedLevelCount = LevelFiles::find(ALIFBA_ASSETS_DIR).count;
 
 std::string shippedLevel(int i) {
     return *platform::Resources::loadText("Gameplay/Levels/level" + std::to_string(i));
@@ -230,7 +232,7 @@ TEST_F(XMLToolTest, AServerThatNeverAnswersCostsTheBudgetNotMinutes) {
     XMLTool::NetPath = server.url("");
     host->server = true;
     XMLTool::FetchTimeoutSeconds = 0.2;
-    XMLTool::FetchBudgetSeconds = 0.5;
+    XMLTool::FetchSecondsPerLevel = 0.05; // 0.5 s for the ten
     runLoad(10);
     ASSERT_TRUE(host->done);
     EXPECT_EQ(host->loadedCalls, 1);
@@ -251,7 +253,7 @@ TEST_F(XMLToolTest, AServerThatNeverAnswersCostsTheBudgetNotMinutes) {
 TEST_F(XMLToolTest, PastTheBudgetTheUnreadLevelsAreLeftOutAndALevelInPlayStays) {
     XMLTool::NetPath = "http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort());
     host->server = true;
-    XMLTool::FetchBudgetSeconds = 0;
+    XMLTool::FetchSecondsPerLevel = 0;
     host->levels.assign(10, nullptr);
     host->levels[5] = XMLTool::LoadLevelXML(5, *host);
     runLoad(10, true);

@@ -1,6 +1,5 @@
 #include "levelplay/LevelPlayWorld.h"
 
-#include "content/ShippedLevels.h"
 #include "content/XMLTool.h"
 #include "platform/Resources.h"
 #include "support/ScratchDir.h"
@@ -34,7 +33,7 @@ protected:
 // An index from the command line, the store or a button is clamped to the shipped levels before it is
 // stored, and asking for a level past them neither grows the level list nor reads anything.
 TEST_F(LevelIndexTest, AnIndexFromOutsideIsClampedToTheLevelsThatExist) {
-    const int last = kShippedLevelCount - 1;
+    const int last = w.game().NumOfLevels - 1;
     const struct {
         int asked, played;
     } cases[] = {{7, 7}, {last, last}, {45, last}, {1500000000, last}, {INT_MAX, last}, {-3, 0}};
@@ -44,8 +43,8 @@ TEST_F(LevelIndexTest, AnIndexFromOutsideIsClampedToTheLevelsThatExist) {
         EXPECT_EQ(storedLevel(), c.played) << c.asked;
     }
     EXPECT_EQ(w.game().getLevel(2000000000), nullptr);
-    EXPECT_EQ(w.game().getLevel(kShippedLevelCount), nullptr);
-    EXPECT_EQ(w.game().getLevelList().size(), static_cast<size_t>(kShippedLevelCount));
+    EXPECT_EQ(w.game().getLevel(w.game().NumOfLevels), nullptr);
+    EXPECT_EQ(w.game().getLevelList().size(), static_cast<size_t>(w.game().NumOfLevels));
 }
 
 // A level whose document was refused is stepped over to the nearest playable one, forward first; past
@@ -64,6 +63,6 @@ TEST_F(LevelIndexTest, ARefusedLevelIsSkippedToTheNearestPlayableOne) {
         EXPECT_EQ(storedLevel(), c.played) << c.asked;
     }
     EXPECT_FALSE(XMLTool::isLevelPlayable(1));
-    EXPECT_FALSE(XMLTool::isLevelPlayable(kShippedLevelCount - 1));
-    EXPECT_EQ(w.game().getLevelList().size(), static_cast<size_t>(kShippedLevelCount));
+    EXPECT_FALSE(XMLTool::isLevelPlayable(w.game().NumOfLevels - 1));
+    EXPECT_EQ(w.game().getLevelList().size(), static_cast<size_t>(w.game().NumOfLevels));
 }

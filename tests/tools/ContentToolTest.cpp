@@ -74,8 +74,9 @@ TEST(ContentToolTest, CheckNamesEveryBrokenFile) {
          {"Gameplay/Levels/level3.xml:", "Gameplay/Levels/level5.xml: segment 1, stone", "spawn ids 0..15",
           "Gameplay/Levels/level6.xml:", "Sound",
           "Gameplay/Levels/level10.xml: CollectableMonster \"Dragon\"",
-          "Gameplay/Levels/level12.xml: segment 1: MonsterAllLetters", "Gameplay/Levels/level20.xml: missing",
-          "Gameplay/Levels/level40.xml: not read"})
+          "Gameplay/Levels/level12.xml: segment 1: MonsterAllLetters",
+          "Gameplay/Levels/level20.xml: missing, so the game reads levels 0 to 19 only and not "
+          "level21.xml to level40.xml"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
 }
 
