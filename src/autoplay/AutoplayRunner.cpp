@@ -241,7 +241,8 @@ std::string AutoplayRunner::whereNow() {
     }
     return "on " + name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
            std::to_string(game().CurrentLevelIndex()) + ", state " +
-           std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "") + bonus;
+           std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "") + bonus +
+           ", " + std::to_string(static_cast<int>(platform::Time::time())) + " s of game time";
 }
 
 bool AutoplayRunner::playing(int index) {
