@@ -222,8 +222,16 @@ bool AutoplayRunner::startLevel(int index) {
                            whereNow() + "); opening it straight away");
     for (int i = 0; i < 4 && f.OpenPopup(); ++i)
         f.ClosePopup(f.OpenPopup());
+    // Asked from its own screen, a level would not start again (a level's end left without its popup
+    // stays ended): the way goes by the map.
+    float start = platform::Time::time();
+    if (f.CurrentPanel() == f.GamePanel.get()) {
+        f.ShowPanel(f.MapPanel.get());
+        while (!settledOn(f.MapPanel.get()) && platform::Time::time() - start < kScreenTimeLimit)
+            step();
+    }
     f.GoToLevel(index, false);
-    const float start = platform::Time::time();
+    start = platform::Time::time();
     while (!levelShown(index) && platform::Time::time() - start < kScreenTimeLimit)
         step();
     return levelShown(index);
