@@ -94,7 +94,8 @@ void StartButton::Update() {
     auto* r = ring.get();
     auto* timer = Timer::Instance.get();
     if (r && timer && isActive)
-        r->fillAmount = std::clamp(1 - (timer->now() - mStepStarted) / stepTime(), 0.0f, 1.0f);
+        r->fillAmount =
+            std::clamp(static_cast<float>(1 - (timer->now() - mStepStarted) / stepTime()), 0.0f, 1.0f);
 }
 
 void StartButton::OnStepDone() {

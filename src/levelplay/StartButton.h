@@ -47,5 +47,5 @@ public:
 
 private:
     void setPressable(bool pressable);
-    float mStepStarted = 0;
+    double mStepStarted = 0;
 };

@@ -14,7 +14,7 @@ struct Scene::Invocation {
     Ref<Component> owner;
     const Component* ownerKey;
     std::string name;
-    float due;
+    double due;
     float interval; // below zero: once
     std::function<void()> fn;
     bool cancelled = false;
@@ -337,7 +337,7 @@ size_t Scene::invokeCount() const {
 }
 
 void Scene::runInvokes() {
-    const float now = Time::time();
+    const double now = Time::time();
     const uint64_t before = mNextSeq;
     std::vector<std::shared_ptr<Invocation>> due;
     for (auto& i : mInvokes)

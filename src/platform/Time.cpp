@@ -22,12 +22,12 @@ float Time::deltaTime() {
 float Time::unscaledDeltaTime() {
     return state().unscaledDelta;
 }
-float Time::time() {
+double Time::time() {
     const State& s = state();
-    return static_cast<float>(s.inFixed ? s.fixedTime : s.time);
+    return s.inFixed ? s.fixedTime : s.time;
 }
-float Time::unscaledTime() {
-    return static_cast<float>(state().unscaledTime);
+double Time::unscaledTime() {
+    return state().unscaledTime;
 }
 float Time::fixedDeltaTime() {
     return state().fixedDelta;

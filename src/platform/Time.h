@@ -11,8 +11,8 @@ public:
     static float deltaTime();
     static float unscaledDeltaTime();
     // Seconds of game time since the engine started.
-    static float time();
-    static float unscaledTime();
+    static double time();
+    static double unscaledTime();
     static float fixedDeltaTime();
     static int64_t frameCount();
     static float timeScale();

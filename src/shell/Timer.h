@@ -11,13 +11,13 @@ class Timer : public platform::Component {
 public:
     class TimerCommand {
     public:
-        TimerCommand(float lastTimeInterval, float interval, TimerAction act)
+        TimerCommand(double lastTimeInterval, float interval, TimerAction act)
             : LastTimeInterval(lastTimeInterval), Interval(interval), action(std::move(act)) {}
-        TimerCommand(float lastTimeInterval, float interval, TimerAction act, GameState maskState)
+        TimerCommand(double lastTimeInterval, float interval, TimerAction act, GameState maskState)
             : LastTimeInterval(lastTimeInterval), Interval(interval), action(std::move(act)),
               MaskState(maskState) {}
 
-        float LastTimeInterval;
+        double LastTimeInterval;
         float Interval;
         TimerAction action;
         bool IsPause = false;
@@ -36,12 +36,13 @@ public:
     void Resume(const TimerAction& action);
 
     // The scheduler's own clock; commands are stamped with it so they first fire one interval later.
-    float now() const { return mLastTimeNotPaused; }
+    // It adds up in double, as game time does: in float, after days of play a frame would add nothing.
+    double now() const { return mLastTimeNotPaused; }
     size_t commandCount() const { return mCommands.size(); }
 
 private:
     void setPaused(const TimerAction& action, bool paused);
 
     std::vector<TimerCommand> mCommands;
-    float mLastTimeNotPaused = 0;
+    double mLastTimeNotPaused = 0;
 };

@@ -171,7 +171,9 @@ TEST(LevelFiles, TheGameTheAutoplayAndTheCheckCountTheSameLevels) {
         EXPECT_EQ(std::count(logged.begin(), logged.end(), gap.empty() ? files.summary() : gap), 1) << what;
 
         const auto problems = ContentCheck(content.path()).check();
-        if (!gap.empty()) EXPECT_EQ(std::count(problems.begin(), problems.end(), gap), 1) << what;
+        if (!gap.empty()) {
+            EXPECT_EQ(std::count(problems.begin(), problems.end(), gap), 1) << what;
+        }
         std::vector<std::string> levelProblems;
         for (const auto& line : problems)
             if (line.starts_with(LevelFiles::kFolder) || line.starts_with("No level"))

@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "platform/Component.h"
+#include "platform/EngineContext.h"
 #include "platform/PointerEvents.h"
 #include "platform/Routine.h"
 #include "platform/ui/Canvas.h"
@@ -196,4 +197,27 @@ TEST(Frame, AfterAnHourAWaitBegunInAFixedStepEndsOnTime) {
     world.step(3 * 60, 1.0f / 60);
     ASSERT_GE(fader->ended, 0) << "the wait never ended";
     EXPECT_NEAR(fader->ended - fader->begun, 2, 0.05f);
+}
+
+// Weeks into one run (a classroom machine left on), a delayed call and a wait still keep time. Game time
+// used to be handed out in float, which at 1,000 hours holds it only to a quarter of a second.
+TEST(Frame, WeeksIntoOneRunDelayedCallsAndWaitsKeepTime) {
+    TestWorld world;
+    struct Waiter : Component {
+        int64_t called = -1, waited = -1;
+        Routine wait() {
+            co_await WaitSeconds(2);
+            waited = Time::frameCount();
+        }
+    };
+    auto* waiter = world.scene().createObject("waiter")->AddComponent<Waiter>();
+    world.step();
+    Time::State& clocks = EngineContext::current().time;
+    clocks.time = clocks.fixedTime = clocks.unscaledTime = 1000 * 3600.0 + 0.1;
+    const int64_t begun = Time::frameCount();
+    waiter->Invoke("later", 1, [waiter] { waiter->called = Time::frameCount(); });
+    waiter->StartCoroutine(waiter->wait());
+    world.step(3 * 60, 1.0f / 60);
+    EXPECT_NEAR(static_cast<double>(waiter->called - begun), 60, 2) << "frames of a sixtieth";
+    EXPECT_NEAR(static_cast<double>(waiter->waited - begun), 120, 2);
 }
