@@ -220,6 +220,9 @@ bool AutoplayRunner::startLevel(int index) {
     UIController& f = flow();
     platform::Log::warning("Autoplay: the way to level index " + std::to_string(index) + " led nowhere (" +
                            whereNow() + "); opening it straight away");
+    // The monster's status comes over a level's end outside the popups the flow keeps, and holds play
+    // until it is closed.
+    closeStatusPopup();
     for (int i = 0; i < 4 && f.OpenPopup(); ++i)
         f.ClosePopup(f.OpenPopup());
     // Asked from its own screen, a level would not start again (a level's end left without its popup
@@ -249,7 +252,9 @@ std::string AutoplayRunner::whereNow() {
     }
     return "on " + name(f.CurrentPanel()) + ", popup " + name(f.OpenPopup()) + ", level index " +
            std::to_string(game().CurrentLevelIndex()) + ", state " +
-           std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "") + bonus +
+           std::to_string(static_cast<int>(game().State())) + (game().IsPause ? ", paused" : "") +
+           (game().IsPausePopup() ? ", held by a popup" : "") + bonus +
+           (f.MonsterStatusPopup && f.MonsterStatusPopup->activeSelf() ? ", the monster's status up" : "") +
            ", " + std::to_string(static_cast<int>(platform::Time::time())) + " s of game time";
 }
 
@@ -331,7 +336,11 @@ void AutoplayRunner::waitForLevelEnd() {
     while (!end->sequenceDone() && platform::Time::time() - start < kScreenTimeLimit)
         step();
     if (!end->sequenceDone()) platform::Log::error("Autoplay: the level end sequence did not finish");
-    if (platform::GameObject* status = f.MonsterStatusPopup.get(); status && status->activeSelf())
+    closeStatusPopup();
+}
+
+void AutoplayRunner::closeStatusPopup() {
+    if (platform::GameObject* status = flow().MonsterStatusPopup.get(); status && status->activeSelf())
         pressUntil([status] { return child(status, "Button - Close"); },
                    [status] { return !status->activeSelf(); }, "the status popup's close button");
 }

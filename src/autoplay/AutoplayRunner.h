@@ -92,6 +92,7 @@ private:
     bool levelShown(int index);
     // The screen, popup and level index in front of the child, for the log.
     std::string whereNow();
+    void closeStatusPopup();
     bool openLevel(int index);
     // On the new friend's screen a won level led to, the child presses OK until `done`.
     bool meetNewFriend(const std::function<bool()>& done);
