@@ -18,6 +18,11 @@ SDL_Rect around(float x0, float y0, float x1, float y1) {
     const int l = int(std::floor(x0)) - 1, t = int(std::floor(y0)) - 1;
     return {l, t, int(std::ceil(x1)) + 1 - l, int(std::ceil(y1)) + 1 - t};
 }
+// The software renderer cuts a rectangle's corner and size to whole pixels towards zero: drawn the same,
+// such rectangles also compare the same, so a monster breathing by a fraction of a pixel redraws nothing.
+SDL_FRect whole(const SDL_FRect& r) {
+    return {float(int(r.x)), float(int(r.y)), float(int(r.w)), float(int(r.h))};
+}
 long area(const SDL_Rect& r) {
     return long(r.w) * r.h;
 }
@@ -61,7 +66,7 @@ void SdlDrawList::fillRect(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode
     item.kind = Kind::Fill;
     item.color = color;
     item.blend = blend;
-    item.dst = rect;
+    item.dst = mWholePixels ? whole(rect) : rect;
     item.bounds = around(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
     mItems.push_back(item);
 }
@@ -72,7 +77,7 @@ void SdlDrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRec
     setTexture(item, texture);
     item.hasSrc = src != nullptr;
     if (src) item.src = *src;
-    item.dst = dst;
+    item.dst = mWholePixels ? whole(dst) : dst;
     item.flip = flip;
     item.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     mItems.push_back(item);

@@ -12,7 +12,9 @@ namespace platform {
 // not the whole screen; a frame that changed nothing draws and presents nothing.
 class SdlDrawList {
 public:
-    explicit SdlDrawList(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    // `wholePixels`: the renderer draws rectangles at whole pixels (the software one), so that they are
+    // kept and compared so.
+    SdlDrawList(SDL_Renderer* renderer, bool wholePixels) : mRenderer(renderer), mWholePixels(wholePixels) {}
 
     void clear();
     // The calls, with the texture's colour, alpha and blend mode as they are now.
@@ -47,6 +49,7 @@ private:
     void setTexture(Item& item, SDL_Texture* texture);
 
     SDL_Renderer* mRenderer;
+    bool mWholePixels;
     std::vector<Item> mItems;
     std::vector<SDL_Vertex> mVertices;
 };

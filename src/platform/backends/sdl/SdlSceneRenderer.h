@@ -30,7 +30,7 @@ public:
     // renderer's surface does; a GL back buffer does not), so a frame may redraw only what changed.
     SdlSceneRenderer(SDL_Renderer* renderer, bool keepsPicture)
         : mRenderer(renderer), mSprites(renderer), mTexts(renderer), mTurned(renderer, mSprites),
-          mFrame(renderer), mLast(renderer), mKeepsPicture(keepsPicture) {}
+          mFrame(renderer, keepsPicture), mLast(renderer, keepsPicture), mKeepsPicture(keepsPicture) {}
 
     // `viewport` is where the game's screen lies in the renderer's output, in output pixels. False when
     // the frame is the last one again: nothing was drawn and there is nothing new to present.

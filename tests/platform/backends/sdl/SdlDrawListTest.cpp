@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(DrawList, OnlyWhatMovedOrChangedIsDrawnAgain) {
-    SdlDrawList before(renderer), now(renderer);
+    SdlDrawList before(renderer, false), now(renderer, false);
     record(before, 50, white, texture);
     record(now, 50, white, texture);
     EXPECT_TRUE(SdlDrawList::changes(before, now, screen).empty()) << "a frame like the last draws nothing";
@@ -90,6 +90,47 @@ TEST_F(DrawList, OnlyWhatMovedOrChangedIsDrawnAgain) {
     auto all = SdlDrawList::changes(before, now, screen);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(area(all), 400L * 300);
+}
+
+// The software renderer draws rectangles at whole pixels: a list that keeps them so draws exactly what
+// the fractional rectangles draw, and a move by a fraction of a pixel changes nothing.
+TEST_F(DrawList, WholePixelsDrawWhatFractionsDrawAndHideMovesInsideAPixel) {
+    std::vector<Uint32> pixels(32 * 32);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0x80000000u | Uint32(i * 2654435761u >> 8);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 32 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto picture = [&](auto drawIt) {
+        SDL_FillRect(surface, nullptr, 0);
+        drawIt();
+        SDL_RenderFlush(renderer);
+        const auto* p = static_cast<const Uint32*>(surface->pixels);
+        return std::vector<Uint32>(p, p + surface->w * surface->h);
+    };
+    const SDL_FRect cases[] = {{10.7f, 20.2f, 31.9f, 32.4f},
+                               {-0.6f, -3.5f, 40.5f, 17.99f},
+                               {100.5f, 0.5f, 64.2f, 64.8f},
+                               {200.01f, 150.99f, 32, 32}};
+    for (const SDL_FRect& r : cases) {
+        SdlDrawList list(renderer, true);
+        list.copy(texture, nullptr, r);
+        list.fillRect({r.x + 3.3f, r.y + 40.6f, r.w, 5.5f}, {10, 200, 30, 128}, SDL_BLENDMODE_BLEND);
+        auto direct = picture([&] {
+            SDL_RenderCopyF(renderer, texture, nullptr, &r);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, 10, 200, 30, 128);
+            const SDL_FRect bar{r.x + 3.3f, r.y + 40.6f, r.w, 5.5f};
+            SDL_RenderFillRectF(renderer, &bar);
+        });
+        EXPECT_EQ(picture([&] { list.play(nullptr); }), direct) << "at " << r.x << ", " << r.y;
+    }
+    SdlDrawList before(renderer, true), now(renderer, true);
+    before.copy(texture, nullptr, {50.1f, 60.2f, 32.3f, 32.1f});
+    now.copy(texture, nullptr, {50.8f, 60.9f, 32.9f, 32.6f});
+    EXPECT_TRUE(SdlDrawList::changes(before, now, screen).empty());
+    now.clear();
+    now.copy(texture, nullptr, {51.0f, 60.9f, 32.9f, 32.6f});
+    EXPECT_FALSE(SdlDrawList::changes(before, now, screen).empty());
 }
 
 // The whole engine offscreen: frames drawn only where they changed end as the same picture as one drawn
