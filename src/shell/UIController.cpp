@@ -17,6 +17,8 @@
 #include "shell/AudioController.h"
 #include "shell/SceneNames.h"
 #include "shell/UIConfirmationPopup.h"
+#include "shell/UIScreenTransitionEffect.h"
+#include "shell/UIScreenTransitionEffect.h"
 #include "tutorial/TutorialController.h"
 
 using platform::GameObject;
@@ -67,7 +69,12 @@ void UIController::ShowPanel(GameObject* nextPanel) {
         Transition();
         return;
     }
-    // An effect already running swaps to the newest panel at its midpoint.
+    // An effect already running swaps to the newest panel at its midpoint; one already past it covers the
+    // screen again first (a child who taps the new screen while it is still uncovering is not ignored).
+    if (effect->activeSelf()) {
+        if (auto* running = effect->GetComponent<UIScreenTransitionEffect>()) running->CoverAgain();
+        return;
+    }
     effect->SetActive(true);
 }
 

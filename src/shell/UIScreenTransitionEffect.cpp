@@ -38,6 +38,13 @@ void UIScreenTransitionEffect::ChangeScreen() {
     if (auto* flow = UIController::Instance.get()) flow->Transition();
 }
 
+void UIScreenTransitionEffect::CoverAgain() {
+    if (!mChanged) return;
+    const float cover = std::clamp((2 * kCoverSeconds - mTime) / kCoverSeconds, 0.f, 1.f);
+    mTime = cover * kCoverSeconds;
+    mChanged = false;
+}
+
 void UIScreenTransitionEffect::End() {
     gameObject()->SetActive(false);
 }

@@ -52,6 +52,27 @@ TEST(UIController, APanelChangesBehindTheCoverAndTheLatestRequestWins) {
     EXPECT_FALSE(w.effect->activeSelf());
 }
 
+// A child taps the new screen while the cover is still shrinking off it: the screen that tap asks for comes,
+// behind the cover grown back.
+TEST(UIController, AScreenAskedForWhileTheCoverShrinksStillComes) {
+    FlowWorld w;
+    w.flow->ShowPanel(w.map);
+    w.world.stepSeconds(UIScreenTransitionEffect::kCoverSeconds * 1.5f);
+    ASSERT_EQ(w.flow->CurrentPanel(), w.map);
+    ASSERT_TRUE(w.effect->activeSelf()) << "still uncovering";
+    const float half = w.effect->transform.localScale.x;
+    w.flow->ShowPanel(w.game);
+    w.world.step();
+    EXPECT_GT(w.effect->transform.localScale.x, half) << "it grows back from where it was";
+    EXPECT_EQ(w.flow->CurrentPanel(), w.map) << "the map stays until it is covered again";
+    w.world.stepSeconds(UIScreenTransitionEffect::kCoverSeconds);
+    EXPECT_EQ(w.flow->CurrentPanel(), w.game);
+    EXPECT_EQ(w.flow->LastPanel(), w.map);
+    w.settle();
+    EXPECT_FALSE(w.effect->activeSelf());
+    EXPECT_TRUE(w.game->activeSelf());
+}
+
 // The moves between screens, from a panel, by a button, to the panel shown after the cover.
 TEST(UIController, ButtonsMoveBetweenScreens) {
     struct Case {
