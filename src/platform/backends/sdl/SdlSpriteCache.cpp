@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -79,6 +80,10 @@ int SdlSpriteCache::sizeStep(int pixels, bool moving) {
 void SdlSpriteCache::Resizes::asked(int w, int h, long now) {
     lastAsked = now;
     if (w == width && h == height) return;
+    auto jump = [](int from, int to) {
+        return from > 0 && (to > from * kGridRatio + 1 || to * kGridRatio + 1 < from);
+    };
+    fast = jump(width, w) || jump(height, h);
     width = w;
     height = h;
     frames[count++ % kMovingSizes] = now;
@@ -152,7 +157,8 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
     }
     auto found = mTextures.find(key);
     const bool moving = found == mTextures.end() && resizes && resizes->moving(mFrame);
-    if (moving) {
+    if (found == mTextures.end() && resizes && resizes->fast) found = heldAbove(path, w, h);
+    if (moving && found == mTextures.end()) {
         // A size not held while the size keeps changing: the grid's instead.
         w = sizeStep(width, true);
         h = sizeStep(height, true);
@@ -188,9 +194,39 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const size_t bytes = size_t(tw) * size_t(th) * 4;
     mTextures[key] = {texture, mFrame, bytes};
+    mHeldSizes[path].push_back({w, h});
     mBytes += bytes;
     mCores[texture] = core;
     return texture;
+}
+
+std::unordered_map<std::string, SdlSpriteCache::Entry>::iterator
+SdlSpriteCache::heldAbove(const std::string& path, int w, int h) {
+    auto sizes = mHeldSizes.find(path);
+    if (sizes == mHeldSizes.end()) return mTextures.end();
+    const SDL_Point* best = nullptr;
+    for (const SDL_Point& p : sizes->second) {
+        const bool fits = p.x >= w && p.y >= h && p.x <= 4 * w && p.y <= 4 * h;
+        const bool sameShape = std::abs(double(p.x) * h - double(p.y) * w) <= 0.05 * double(w) * p.y;
+        if (fits && sameShape && (!best || p.x * p.y < best->x * best->y)) best = &p;
+    }
+    if (!best) return mTextures.end();
+    return mTextures.find(path + '@' + std::to_string(best->x) + 'x' + std::to_string(best->y));
+}
+
+void SdlSpriteCache::forget(std::unordered_map<std::string, Entry>::iterator it) {
+    const std::string& key = it->first;
+    const size_t at = key.rfind('@');
+    if (auto sizes = mHeldSizes.find(key.substr(0, at)); sizes != mHeldSizes.end()) {
+        int w = 0, h = 0;
+        std::sscanf(key.c_str() + at + 1, "%dx%d", &w, &h);
+        std::erase_if(sizes->second, [&](const SDL_Point& p) { return p.x == w && p.y == h; });
+        if (sizes->second.empty()) mHeldSizes.erase(sizes);
+    }
+    mBytes -= it->second.bytes;
+    mCores.erase(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+    mTextures.erase(it);
 }
 
 void SdlSpriteCache::endFrame() {
@@ -203,11 +239,7 @@ void SdlSpriteCache::endFrame() {
         std::sort(byAge.begin(), byAge.end());
         for (const auto& [used, key] : byAge) {
             if (mBytes <= mBudget) break;
-            auto it = mTextures.find(key);
-            mBytes -= it->second.bytes;
-            mCores.erase(it->second.texture);
-            SDL_DestroyTexture(it->second.texture);
-            mTextures.erase(it);
+            forget(mTextures.find(key));
         }
     }
     // Sprites no longer drawn are forgotten now and then.

@@ -17,9 +17,11 @@ namespace platform {
 // so a picture at rest is sharp and blits unscaled; PNGs are loaded once. A sprite whose size keeps
 // changing (a monster that breathes, a button that pulses) would rasterise anew every frame: once it has
 // taken several sizes in a short while it is rasterised on a coarser grid of sizes instead (a few percent
-// apart, rounded up) and drawn scaled to the nearest pixel, until it rests again. Textures live within a byte
-// budget, the least recently drawn going first. A sprite that cannot be found or read is logged once and then
-// skipped quietly.
+// apart, rounded up) and drawn scaled to the nearest pixel, until it rests again. One that grows or shrinks
+// by more than a step a frame (a bubble popping up) is drawn from a bigger texture already held, when there
+// is one, rather than rasterised at every size it passes through. Textures live within a byte budget, the
+// least recently drawn going first. A sprite that cannot be found or read is logged once and then skipped
+// quietly.
 class SdlSpriteCache {
 public:
     explicit SdlSpriteCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
@@ -70,10 +72,15 @@ private:
         long lastAsked = 0;
         long frames[kMovingSizes] = {};
         int count = 0;
+        bool fast = false; // the last change was more than a step of the grid
         bool moving(long now) const;
         void asked(int w, int h, long now);
     };
     const Source* source(const std::string& path);
+    // The smallest texture held of the sprite that is at least `w` x `h`, at most four times it, of the same
+    // shape; the end of mTextures when none.
+    std::unordered_map<std::string, Entry>::iterator heldAbove(const std::string& path, int w, int h);
+    void forget(std::unordered_map<std::string, Entry>::iterator it);
     SDL_Surface* decode(const Source& s, int width, int height) const;
 
     SDL_Renderer* mRenderer;
@@ -81,6 +88,7 @@ private:
     std::unordered_map<std::string, Entry> mTextures;
     std::unordered_map<SDL_Texture*, SDL_Rect> mCores;
     std::unordered_map<std::string, Resizes> mResizes;
+    std::unordered_map<std::string, std::vector<SDL_Point>> mHeldSizes; // by path
     size_t mBytes = 0;
     size_t mBudget = kDefaultBudget;
     std::unique_ptr<SdlSpriteWarmup> mWarmup;
