@@ -71,7 +71,8 @@ void SdlDrawList::fillRect(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode
     mItems.push_back(item);
 }
 
-void SdlDrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, int flip) {
+void SdlDrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, int flip,
+                       double degrees) {
     Item item;
     item.kind = Kind::Copy;
     setTexture(item, texture);
@@ -79,7 +80,16 @@ void SdlDrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRec
     if (src) item.src = *src;
     item.dst = mWholePixels ? whole(dst) : dst;
     item.flip = flip;
+    item.degrees = degrees;
     item.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+    if (degrees != 0) {
+        // The turned rectangle's corners all lie within this box about its middle.
+        const double r = degrees * 3.14159265358979 / 180;
+        const float hw = float(0.5 * (std::fabs(dst.w * std::cos(r)) + std::fabs(dst.h * std::sin(r))));
+        const float hh = float(0.5 * (std::fabs(dst.w * std::sin(r)) + std::fabs(dst.h * std::cos(r))));
+        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+        item.bounds = around(cx - hw, cy - hh, cx + hw, cy + hh);
+    }
     mItems.push_back(item);
 }
 
@@ -112,6 +122,7 @@ bool SdlDrawList::same(const Item& a, const SdlDrawList& other, const Item& b) c
     if (a.hasSrc && (a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h))
         return false;
     if (a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h) return false;
+    if (a.degrees != b.degrees) return false;
     return a.count == 0 ||
            std::memcmp(&mVertices[a.first], &other.mVertices[b.first], a.count * sizeof(SDL_Vertex)) == 0;
 }
@@ -173,10 +184,10 @@ void SdlDrawList::draw(const Item& item) const {
         return;
     }
     const SDL_Rect* src = item.hasSrc ? &item.src : nullptr;
-    if (item.flip == SDL_FLIP_NONE)
+    if (item.flip == SDL_FLIP_NONE && item.degrees == 0)
         SDL_RenderCopyF(mRenderer, item.texture, src, &item.dst);
     else
-        SDL_RenderCopyExF(mRenderer, item.texture, src, &item.dst, 0, nullptr,
+        SDL_RenderCopyExF(mRenderer, item.texture, src, &item.dst, item.degrees, nullptr,
                           static_cast<SDL_RendererFlip>(item.flip));
 }
 

@@ -19,7 +19,9 @@ public:
     void clear();
     // The calls, with the texture's colour, alpha and blend mode as they are now.
     void fillRect(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
-    void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, int flip = SDL_FLIP_NONE);
+    // `degrees` turns the copy clockwise on the screen about its middle.
+    void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, int flip = SDL_FLIP_NONE,
+              double degrees = 0);
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
 
     // Draws the calls that touch `clip` (all of them when null), clipped to it.
@@ -41,6 +43,7 @@ private:
         uintptr_t serial = 0; // the texture's, so that a new texture at an old address differs
         SDL_Rect src{};
         SDL_FRect dst{};
+        double degrees = 0;
         size_t first = 0, count = 0; // geometry's vertices
         SDL_Rect bounds{};           // every pixel it may touch
     };

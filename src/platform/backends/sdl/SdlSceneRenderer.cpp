@@ -81,6 +81,23 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
         mFrame.copy(texture, nullptr, dst, flip);
         return;
     }
+    // A big picture turned (a monster tilting on a large screen) goes as a turned copy in the software
+    // renderer: its textured triangles can crash that renderer once picture and screen span several
+    // hundred pixels.
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const bool big = std::max({tw, th, int(w), int(h)}) >= kBigTurned;
+    if (mKeepsPicture && whole && rectangular && !mirrored && texture && big && w > 0 && h > 0) {
+        flush();
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_FPoint centre = toOutput(q.origin + (q.right + q.up) * 0.5f);
+        SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        mFrame.copy(texture, nullptr, dst, flip, -degrees);
+        return;
+    }
     // Neighbouring draws of one texture go out as one batch of triangles.
     mBatchTexture = texture;
     for (Vec2 uv : tris) {

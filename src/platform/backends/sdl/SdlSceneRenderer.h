@@ -65,6 +65,7 @@ private:
     Quad canvasQuad(const GameObject& o, const Canvas& root, Rect local) const;
     SDL_FPoint toOutput(Vec2 screen) const;
 
+    static constexpr int kBigTurned = 512; // pixels, of the picture or on the screen
     SDL_Renderer* mRenderer;
     SdlSpriteCache mSprites;
     SdlTextCache mTexts;

@@ -205,3 +205,44 @@ TEST_F(PartialFrames, EndAsTheSamePictureAsAFrameDrawnWhole) {
 }
 
 } // namespace
+
+namespace {
+// A big picture turned a little, as a monster tilts on a large screen: drawn as textured triangles it could
+// crash the software renderer; it shows where its corners are.
+TEST(BigTurnedPictures, AreDrawnTurnedWhereTheyStand) {
+    ScratchDir assets;
+    const auto oldRoot = Resources::root();
+    Resources::setRoot(assets.path());
+    std::ofstream(assets.file("square.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        << R"(<rect width="100" height="100" fill="#d04020"/></svg>)";
+    {
+        auto b = std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, 1920, 1080});
+        SdlBackend* backend = b.get();
+        ASSERT_TRUE(backend->ok());
+        Engine engine(std::move(b));
+        GameObject* eye = engine.scene().createObject("Main Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<Camera>()->backgroundColor = Color::rgb255(40, 120, 200);
+        GameObject* canvas = engine.scene().createObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* o = canvas->createChild("square");
+        o->transform.size = {620, 610};
+        o->AddComponent<Image>()->sprite = "square";
+        for (float degrees : {0.5f, 2.0f, 2.1f, 5.0f, 12.0f, -3.0f}) {
+            o->transform.localEulerAngles = {0, 0, degrees};
+            engine.step(1.0f / 60);
+            const SdlBackend::Pixels p = backend->capture();
+            const Color middle = p.at(p.width / 2, p.height / 2), corner = p.at(5, 5);
+            EXPECT_GT(middle.r, 0.7f) << degrees << " degrees: the picture is drawn";
+            EXPECT_LT(corner.r, 0.3f) << degrees << " degrees: and only where it stands";
+            // Turned counterclockwise, its right edge's top end leans left: a point just inside the
+            // upright corner is then outside.
+            const float k = float(p.height) / 800;
+            const int x = p.width / 2 + int(300 * k), y = p.height / 2 + int(300 * k);
+            if (degrees >= 5) EXPECT_LT(p.at(x, y).r, 0.3f) << degrees << " degrees";
+        }
+    }
+    Resources::setRoot(oldRoot);
+}
+} // namespace
