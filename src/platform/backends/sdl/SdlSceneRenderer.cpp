@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -186,18 +187,52 @@ void SdlSceneRenderer::drawLabel(const Label& label, const Canvas& root) {
     fill(text.texture, q, kWhole, mod, false, false);
 }
 
-void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
-    if (s.sprite.empty() || s.color.a <= 0) return;
+std::optional<SdlSceneRenderer::Quad> SdlSceneRenderer::spriteQuad(const SpriteRenderer& s) const {
     Camera* cam = Camera::main();
-    if (!cam) return;
+    if (!cam) return std::nullopt;
     const Transform& t = s.transform();
     auto screen = [&](float x, float y) { return cam->WorldToScreenPoint(t.transformPoint({x, y, 0})).xy(); };
     Vec2 o0 = screen(-s.size.x / 2, -s.size.y / 2);
-    Quad q{o0, screen(s.size.x / 2, -s.size.y / 2) - o0, screen(-s.size.x / 2, s.size.y / 2) - o0};
-    SDL_Texture* texture = mSprites.get(s.sprite, pixels(q.right), pixels(q.up));
+    return Quad{o0, screen(s.size.x / 2, -s.size.y / 2) - o0, screen(-s.size.x / 2, s.size.y / 2) - o0};
+}
+
+void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
+    if (s.sprite.empty() || s.color.a <= 0) return;
+    const std::optional<Quad> q = spriteQuad(s);
+    if (!q) return;
+    SDL_Texture* texture = mSprites.get(s.sprite, pixels(q->right), pixels(q->up));
     if (!texture) return;
     static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
-    fill(texture, q, kWhole, s.color, s.flipX, s.flipY);
+    fill(texture, *q, kWhole, s.color, s.flipX, s.flipY);
+}
+
+size_t SdlSceneRenderer::drawSpriteStack(const std::vector<DrawOrder::Layer>& layers, size_t first) {
+    const SpriteRenderer& base = *layers[first].sprite;
+    const std::optional<Quad> q = spriteQuad(base);
+    if (!q || base.sprite.empty() || base.color.a < 1) return 0;
+    // Opaque sprites of one tint, one flip and one place: drawn over each other or as one picture of them
+    // all, the screen shows the same (a faded part would not).
+    auto samePlace = [&](const SpriteRenderer& s) {
+        const std::optional<Quad> o = spriteQuad(s);
+        auto near = [](Vec2 a, Vec2 b) {
+            return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+        };
+        return o && near(o->origin, q->origin) && near(o->right, q->right) && near(o->up, q->up);
+    };
+    std::vector<std::string> paths{base.sprite};
+    for (size_t next = first + 1; next < layers.size() && layers[next].sprite; ++next) {
+        const SpriteRenderer& s = *layers[next].sprite;
+        if (s.sprite.empty() || !(s.color == base.color) || s.flipX != base.flipX || s.flipY != base.flipY ||
+            !samePlace(s))
+            break;
+        paths.push_back(s.sprite);
+    }
+    if (paths.size() < 2) return 0;
+    SDL_Texture* texture = mSprites.getStack(paths, pixels(q->right), pixels(q->up));
+    if (!texture) return 0;
+    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
+    fill(texture, *q, kWhole, base.color, base.flipX, base.flipY);
+    return paths.size();
 }
 
 bool SdlSceneRenderer::drawTurned(const std::string& sprite, const Quad& q, SDL_Color c) {
@@ -275,8 +310,15 @@ bool SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
         mFrame.fillRect(toF(output), {0, 0, 0, 255}, SDL_BLENDMODE_NONE);
     mFrame.fillRect(toF(viewport), {byte(bg.r), byte(bg.g), byte(bg.b), 255}, SDL_BLENDMODE_NONE);
 
-    for (const DrawOrder::Layer& layer : DrawOrder::collect(scene)) {
+    const std::vector<DrawOrder::Layer> layers = DrawOrder::collect(scene);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const DrawOrder::Layer& layer = layers[i];
         if (layer.sprite) {
+            // Sprites stacked on one spot (a monster's arms, eyes and mouth) go as one picture.
+            if (const size_t stacked = drawSpriteStack(layers, i)) {
+                i += stacked - 1;
+                continue;
+            }
             drawSprite(*layer.sprite);
             continue;
         }

@@ -4,9 +4,11 @@
 #include "platform/backends/sdl/SdlSpriteCache.h"
 #include "platform/backends/sdl/SdlTextCache.h"
 #include "platform/backends/sdl/SdlTurnedCache.h"
+#include "platform/ui/DrawOrder.h"
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -51,6 +53,10 @@ private:
     void drawImage(const Image& image, const Canvas& root);
     void drawLabel(const Label& label, const Canvas& root);
     void drawSprite(const SpriteRenderer& sprite);
+    std::optional<Quad> spriteQuad(const SpriteRenderer& sprite) const;
+    // The sprite layers from `first` on that lie on one spot, as one picture; how many it drew (0 for
+    // none: the first is then drawn alone).
+    size_t drawSpriteStack(const std::vector<DrawOrder::Layer>& layers, size_t first);
     // Live particles, under a canvas (root given) or in the world (root null).
     void drawParticles(const ParticleSystem& system, const Canvas* root);
     // A square quad as a copy of the sprite turned in steps; false when it must go as triangles.

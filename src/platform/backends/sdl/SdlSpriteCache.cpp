@@ -145,19 +145,70 @@ SDL_Surface* SdlSpriteCache::rasterise(const std::string& path, int width, int h
 SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height) {
     const Source* s = source(path);
     if (!s) return nullptr;
-    int w = s->svg ? sizeStep(width) : 0, h = s->svg ? sizeStep(height) : 0;
-    auto keyOf = [&path](int kw, int kh) {
-        return path + '@' + std::to_string(kw) + 'x' + std::to_string(kh);
+    return obtain(path, width, height, s->svg, [this, path](int w, int h) {
+        TextureReady ready = mWarmup && mSources[path]->svg ? mWarmup->take(path, w, h) : TextureReady{};
+        if (ready.surface) return ready;
+        SDL_Surface* decoded = decode(*mSources[path], w, h);
+        if (!decoded) {
+            // Only its size was read so far: a picture that does not rasterise is logged once and skipped.
+            Log::error("Sprite cannot be read - '" + path + "': " + IMG_GetError());
+            mSources[path].reset();
+            return TextureReady{};
+        }
+        return textureReady(decoded);
+    });
+}
+
+SDL_Texture* SdlSpriteCache::getStack(const std::vector<std::string>& paths, int width, int height) {
+    std::string name;
+    for (const std::string& path : paths) {
+        const Source* s = source(path);
+        if (!s || !s->svg) return nullptr;
+        name += (name.empty() ? "" : "+") + path;
+    }
+    if (name.empty()) return nullptr;
+    return obtain(name, width, height, true, [this, paths](int w, int h) {
+        SDL_Surface* stack = nullptr;
+        for (const std::string& path : paths) {
+            SDL_Surface* decoded = mSources[path] ? decode(*mSources[path], w, h) : nullptr;
+            if (!decoded && mSources[path]) {
+                // As drawn alone: logged once, then the stack is drawn without it.
+                Log::error("Sprite cannot be read - '" + path + "': " + IMG_GetError());
+                mSources[path].reset();
+            }
+            SDL_Surface* part =
+                decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (decoded) SDL_FreeSurface(decoded);
+            if (!part) {
+                if (stack) SDL_FreeSurface(stack);
+                return TextureReady{};
+            }
+            if (!stack) {
+                stack = part;
+                continue;
+            }
+            paintOver(part, stack, (stack->w - part->w) / 2, (stack->h - part->h) / 2);
+            SDL_FreeSurface(part);
+        }
+        return textureReady(stack);
+    });
+}
+
+SDL_Texture* SdlSpriteCache::obtain(const std::string& name, int width, int height, bool svg,
+                                    const std::function<TextureReady(int, int)>& make) {
+    int w = svg ? sizeStep(width) : 0, h = svg ? sizeStep(height) : 0;
+    auto keyOf = [&name](int kw, int kh) {
+        return name + '@' + std::to_string(kw) + 'x' + std::to_string(kh);
     };
     std::string key = keyOf(w, h);
     Resizes* resizes = nullptr;
-    if (s->svg) {
-        resizes = &mResizes[path];
+    if (svg) {
+        resizes = &mResizes[name];
         resizes->asked(w, h, mFrame);
     }
     auto found = mTextures.find(key);
     const bool moving = found == mTextures.end() && resizes && resizes->moving(mFrame);
-    if (found == mTextures.end() && resizes && resizes->fast) found = heldAbove(path, w, h);
+    if (found == mTextures.end() && resizes && resizes->fast) found = heldAbove(name, w, h);
     if (moving && found == mTextures.end()) {
         // A size not held while the size keeps changing: the grid's instead.
         w = sizeStep(width, true);
@@ -169,19 +220,9 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
         found->second.lastUsed = mFrame;
         return found->second.texture;
     }
-    TextureReady ready = mWarmup && s->svg ? mWarmup->take(path, w, h) : TextureReady{};
-    if (!ready.surface) {
-        SDL_Surface* decoded = decode(*s, w, h);
-        if (!decoded) {
-            // Only its size was read so far: a picture that does not rasterise is logged once and skipped.
-            Log::error("Sprite cannot be read - '" + path + "': " + IMG_GetError());
-            mSources[path].reset();
-            return nullptr;
-        }
-        ready = textureReady(decoded);
-        if (!ready.surface) return nullptr;
-    }
+    const TextureReady ready = make(w, h);
     SDL_Surface* surface = ready.surface;
+    if (!surface) return nullptr;
     const SDL_Rect core = ready.core;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     SDL_FreeSurface(surface);
@@ -194,7 +235,7 @@ SDL_Texture* SdlSpriteCache::get(const std::string& path, int width, int height)
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const size_t bytes = size_t(tw) * size_t(th) * 4;
     mTextures[key] = {texture, mFrame, bytes};
-    mHeldSizes[path].push_back({w, h});
+    mHeldSizes[name].push_back({w, h});
     mBytes += bytes;
     mCores[texture] = core;
     return texture;

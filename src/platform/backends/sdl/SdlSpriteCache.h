@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ public:
 
     // A texture for the sprite drawn about `width` x `height` pixels; null when it is missing.
     SDL_Texture* get(const std::string& path, int width, int height);
+    // The sprites drawn one over the other in one texture, all about `width` x `height` pixels (pictures of
+    // one size stacked: a monster's arms, eyes and mouth); null when one is missing or is not an SVG.
+    SDL_Texture* getStack(const std::vector<std::string>& paths, int width, int height);
     // The largest rectangle of a texture from this cache with no transparent pixel, drawn without blending
     // (the whole texture when it is opaque; empty when unknown).
     SDL_Rect opaqueCore(SDL_Texture* texture) const;
@@ -81,6 +85,10 @@ private:
     // shape; the end of mTextures when none.
     std::unordered_map<std::string, Entry>::iterator heldAbove(const std::string& path, int w, int h);
     void forget(std::unordered_map<std::string, Entry>::iterator it);
+    // The texture of `name` (a path, or the paths of a stack) about `width` x `height`: held, or made from
+    // what `make` rasterises at the size it is given.
+    SDL_Texture* obtain(const std::string& name, int width, int height, bool svg,
+                        const std::function<TextureReady(int, int)>& make);
     SDL_Surface* decode(const Source& s, int width, int height) const;
 
     SDL_Renderer* mRenderer;

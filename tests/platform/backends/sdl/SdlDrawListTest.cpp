@@ -8,9 +8,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 using namespace platform;
@@ -242,6 +245,60 @@ TEST(BigTurnedPictures, AreDrawnTurnedWhereTheyStand) {
             const int x = p.width / 2 + int(300 * k), y = p.height / 2 + int(300 * k);
             if (degrees >= 5) EXPECT_LT(p.at(x, y).r, 0.3f) << degrees << " degrees";
         }
+    }
+    Resources::setRoot(oldRoot);
+}
+} // namespace
+
+namespace {
+// Sprites stacked on one spot (a monster's body parts) may go as one picture of them all: the screen shows
+// what drawing them one over the other shows, but for the rounding of the edges' anti-aliasing.
+TEST(StackedSprites, ShowWhatDrawingThemOneByOneShows) {
+    ScratchDir assets;
+    const auto oldRoot = Resources::root();
+    Resources::setRoot(assets.path());
+    std::ofstream(assets.file("arms.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        << R"(<circle cx="30" cy="50" r="25" fill="#20a040" fill-opacity="0.6"/></svg>)";
+    std::ofstream(assets.file("eyes.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        << R"(<circle cx="40" cy="45" r="20" fill="#ffffff"/><circle cx="45" cy="45" r="8" fill="#102030"/>)"
+        << R"(</svg>)";
+    {
+        auto b = std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, 640, 400});
+        SdlBackend* backend = b.get();
+        ASSERT_TRUE(backend->ok());
+        Engine engine(std::move(b));
+        GameObject* eye = engine.scene().createObject("Main Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<Camera>()->backgroundColor = Color::rgb255(200, 180, 60);
+        std::vector<SpriteRenderer*> parts;
+        for (const char* name : {"arms", "eyes"}) {
+            auto* s = engine.scene().createObject(name)->AddComponent<SpriteRenderer>();
+            s->sprite = name;
+            s->size = {6, 6};
+            parts.push_back(s);
+        }
+        auto frame = [&] {
+            backend->redrawAll();
+            engine.step(1.0f / 60);
+            return backend->capture();
+        };
+        const SdlBackend::Pixels stacked = frame();
+        parts[1]->color = {1, 1, 1, 0.999f}; // not one tint any more: drawn one by one, the same to the eye
+        const SdlBackend::Pixels apart = frame();
+        ASSERT_EQ(stacked.rgba.size(), apart.rgba.size());
+        // Where the edges of both parts meet, the rounding of one blend against two moves a pixel a little.
+        int worst = 0;
+        size_t moved = 0;
+        for (size_t i = 0; i < apart.rgba.size(); ++i) {
+            const int d = std::abs(int(stacked.rgba[i]) - int(apart.rgba[i]));
+            worst = std::max(worst, d);
+            moved += d > 5;
+        }
+        EXPECT_LE(worst, 26);
+        EXPECT_LT(moved, apart.rgba.size() / 500) << "only edge pixels";
+        EXPECT_NE(stacked.at(320 - 40, 200).r, stacked.at(5, 5).r) << "the parts were drawn at all";
     }
     Resources::setRoot(oldRoot);
 }
