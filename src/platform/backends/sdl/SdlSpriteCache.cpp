@@ -172,7 +172,7 @@ SDL_Texture* SdlSpriteCache::getStack(const std::vector<std::string>& paths, int
         for (const std::string& path : paths) {
             SDL_Surface* decoded = mSources[path] ? decode(*mSources[path], w, h) : nullptr;
             if (!decoded && mSources[path]) {
-                // As drawn alone: logged once, then the stack is drawn without it.
+                // As when drawn alone: logged once; the other parts are then drawn one by one.
                 Log::error("Sprite cannot be read - '" + path + "': " + IMG_GetError());
                 mSources[path].reset();
             }
