@@ -235,6 +235,46 @@ size_t SdlSceneRenderer::drawSpriteStack(const std::vector<DrawOrder::Layer>& la
     return paths.size();
 }
 
+size_t SdlSceneRenderer::drawImageStack(const std::vector<const GameObject*>& objects, size_t first,
+                                        const Canvas& root) {
+    // The object's one drawing: a plain picture over its whole rectangle, opaque (its fade would not
+    // show the same on one picture of them all).
+    auto plainImage = [](const GameObject& o) -> const Image* {
+        const Image* image = nullptr;
+        for (auto& c : o.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* i = dynamic_cast<const Image*>(c.get())) {
+                if (image) return nullptr;
+                image = i;
+            } else if (dynamic_cast<const Label*>(c.get()) || dynamic_cast<const ParticleSystem*>(c.get())) {
+                return nullptr;
+            }
+        }
+        const bool plain = image && !image->sprite.empty() && image->type == Image::Type::Simple &&
+                           !image->preserveAspect && image->drawColor().a >= 1;
+        return plain ? image : nullptr;
+    };
+    const Image* base = plainImage(*objects[first]);
+    if (!base) return 0;
+    const Color color = base->drawColor();
+    const Quad q = canvasQuad(*objects[first], root, base->transform().localRect());
+    auto near = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; };
+    std::vector<std::string> paths{base->sprite};
+    for (size_t next = first + 1; next < objects.size(); ++next) {
+        const Image* image = plainImage(*objects[next]);
+        if (!image || !(image->drawColor() == color)) break;
+        const Quad o = canvasQuad(*objects[next], root, image->transform().localRect());
+        if (!near(o.origin, q.origin) || !near(o.right, q.right) || !near(o.up, q.up)) break;
+        paths.push_back(image->sprite);
+    }
+    if (paths.size() < 2) return 0;
+    SDL_Texture* texture = mSprites.getStack(paths, pixels(q.right), pixels(q.up));
+    if (!texture) return 0;
+    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
+    fill(texture, q, kWhole, color, false, false);
+    return paths.size();
+}
+
 bool SdlSceneRenderer::drawTurned(const std::string& sprite, const Quad& q, SDL_Color c) {
     float w = q.right.length(), h = q.up.length();
     bool square = std::fabs(w - h) < 0.02f * w && std::fabs(Vec2::dot(q.right, q.up)) < 0.02f * w * h;
@@ -327,8 +367,13 @@ bool SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
             continue;
         }
         const Canvas* root = Canvas::rootOf(*layer.canvas->gameObject());
-        for (const GameObject* o : layer.objects)
-            for (auto& c : o->components()) {
+        for (size_t k = 0; k < layer.objects.size(); ++k) {
+            // Pictures stacked in one rectangle (a stone's face, rim and sparkle) go as one picture.
+            if (const size_t stacked = drawImageStack(layer.objects, k, *root)) {
+                k += stacked - 1;
+                continue;
+            }
+            for (auto& c : layer.objects[k]->components()) {
                 if (!c->isActiveAndEnabled()) continue;
                 if (auto* image = dynamic_cast<const Image*>(c.get()))
                     drawImage(*image, *root);
@@ -337,6 +382,7 @@ bool SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
                 else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get()))
                     drawParticles(*ps, root);
             }
+        }
     }
     flush();
     const bool sameOutput = output.w == mLastOutput.w && output.h == mLastOutput.h;

@@ -51,6 +51,9 @@ private:
         Vec2 at(Vec2 uv) const { return origin + right * uv.x + up * uv.y; }
     };
     void drawImage(const Image& image, const Canvas& root);
+    // The canvas objects from `first` on whose pictures fill one rectangle, as one picture; how many it
+    // drew (0 for none).
+    size_t drawImageStack(const std::vector<const GameObject*>& objects, size_t first, const Canvas& root);
     void drawLabel(const Label& label, const Canvas& root);
     void drawSprite(const SpriteRenderer& sprite);
     std::optional<Quad> spriteQuad(const SpriteRenderer& sprite) const;

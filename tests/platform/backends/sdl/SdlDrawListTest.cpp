@@ -272,12 +272,24 @@ TEST(StackedSprites, ShowWhatDrawingThemOneByOneShows) {
         GameObject* eye = engine.scene().createObject("Main Camera");
         eye->tag = "MainCamera";
         eye->AddComponent<Camera>()->backgroundColor = Color::rgb255(200, 180, 60);
-        std::vector<SpriteRenderer*> parts;
+        // The parts as world sprites, and again as pictures of a canvas.
+        std::vector<Color*> tints;
         for (const char* name : {"arms", "eyes"}) {
             auto* s = engine.scene().createObject(name)->AddComponent<SpriteRenderer>();
             s->sprite = name;
             s->size = {6, 6};
-            parts.push_back(s);
+            s->transform().localPosition = {-6, 0, 0};
+            tints.push_back(&s->color);
+        }
+        GameObject* canvas = engine.scene().createObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        for (const char* name : {"arms", "eyes"}) {
+            GameObject* o = canvas->createChild(name);
+            o->transform.size = {200, 200};
+            o->transform.localPosition = {300, 0, 0};
+            auto* i = o->AddComponent<Image>();
+            i->sprite = name;
+            tints.push_back(&i->color);
         }
         auto frame = [&] {
             backend->redrawAll();
@@ -285,7 +297,8 @@ TEST(StackedSprites, ShowWhatDrawingThemOneByOneShows) {
             return backend->capture();
         };
         const SdlBackend::Pixels stacked = frame();
-        parts[1]->color = {1, 1, 1, 0.999f}; // not one tint any more: drawn one by one, the same to the eye
+        // Not one tint any more: drawn one by one, the same to the eye.
+        *tints[1] = *tints[3] = {1, 1, 1, 0.999f};
         const SdlBackend::Pixels apart = frame();
         ASSERT_EQ(stacked.rgba.size(), apart.rgba.size());
         // Where the edges of both parts meet, the rounding of one blend against two moves a pixel a little.
@@ -298,7 +311,10 @@ TEST(StackedSprites, ShowWhatDrawingThemOneByOneShows) {
         }
         EXPECT_LE(worst, 26);
         EXPECT_LT(moved, apart.rgba.size() / 500) << "only edge pixels";
-        EXPECT_NE(stacked.at(320 - 40, 200).r, stacked.at(5, 5).r) << "the parts were drawn at all";
+        EXPECT_NE(stacked.at(320 - 6 * 40 - 40, 200).r, stacked.at(5, 5).r)
+            << "the sprites were drawn at all";
+        const float k = 400.f / 800;
+        EXPECT_NE(stacked.at(320 + int((300 - 20) * k), 200).r, stacked.at(5, 5).r) << "and the pictures";
     }
     Resources::setRoot(oldRoot);
 }
