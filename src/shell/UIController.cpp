@@ -18,7 +18,6 @@
 #include "shell/SceneNames.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIScreenTransitionEffect.h"
-#include "shell/UIScreenTransitionEffect.h"
 #include "tutorial/TutorialController.h"
 
 using platform::GameObject;
