@@ -71,6 +71,8 @@ void UIController::ShowPanel(GameObject* nextPanel) {
     // An effect already running swaps to the newest panel at its midpoint; one already past it covers the
     // screen again first (a child who taps the new screen while it is still uncovering is not ignored).
     if (effect->activeSelf()) {
+        // Asked again for the screen it has just uncovered: nothing to cover.
+        if (nextPanel == mCurrentPanel.get()) return;
         if (auto* running = effect->GetComponent<UIScreenTransitionEffect>()) running->CoverAgain();
         return;
     }

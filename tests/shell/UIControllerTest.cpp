@@ -71,6 +71,15 @@ TEST(UIController, AScreenAskedForWhileTheCoverShrinksStillComes) {
     w.settle();
     EXPECT_FALSE(w.effect->activeSelf());
     EXPECT_TRUE(w.game->activeSelf());
+
+    // The screen just uncovered asked for again (a second tap on the button that led here): it stays.
+    w.flow->ShowPanel(w.map);
+    w.world.stepSeconds(UIScreenTransitionEffect::kCoverSeconds * 1.5f);
+    const float shrinking = w.effect->transform.localScale.x;
+    w.flow->ShowPanel(w.map);
+    w.world.step();
+    EXPECT_LT(w.effect->transform.localScale.x, shrinking) << "it goes on uncovering";
+    EXPECT_EQ(w.flow->CurrentPanel(), w.map);
 }
 
 // The moves between screens, from a panel, by a button, to the panel shown after the cover.
