@@ -1,3 +1,5 @@
+#include "support/AssetLinks.h"
+
 #include "autoplay/AutoplayRunner.h"
 #include "content/LevelFiles.h"
 #include "content/XMLTool.h"
@@ -23,15 +25,8 @@ public:
     explicit ManyLevels(int levels) {
         std::string pattern = (fs::temp_directory_path() / "alifba-bench-XXXXXX").string();
         mRoot = mkdtemp(pattern.data());
-        for (const auto& entry : fs::directory_iterator(kAssets))
-            if (entry.path().filename() != "Gameplay")
-                fs::create_directory_symlink(entry.path(), mRoot / entry.path().filename());
-        fs::create_directory(mRoot / "Gameplay");
-        for (const auto& entry : fs::directory_iterator(kAssets / "Gameplay"))
-            if (entry.path().filename() != "Levels")
-                fs::create_symlink(entry.path(), mRoot / "Gameplay" / entry.path().filename());
-        const fs::path from = kAssets / LevelFiles::kFolder, to = mRoot / LevelFiles::kFolder;
-        fs::create_directories(to);
+        const fs::path from = kAssets / LevelFiles::kFolder,
+                       to = testing_support::linkAllButLevels(kAssets, mRoot);
         const int shipped = LevelFiles::find(kAssets).count;
         for (int i = 0; i < levels; ++i)
             fs::copy_file(from / LevelFiles::fileName(i % shipped), to / LevelFiles::fileName(i));

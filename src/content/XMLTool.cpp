@@ -54,7 +54,7 @@ std::chrono::seconds XMLTool::loadTimeLimit(int levels) {
 }
 
 std::string XMLTool::packagedPath(int index) {
-    return "Gameplay/Levels/level" + std::to_string(index);
+    return std::string(LevelFiles::kFolder) + "/level" + std::to_string(index);
 }
 
 std::string XMLTool::serverUrl(int index) {

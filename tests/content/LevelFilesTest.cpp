@@ -1,3 +1,4 @@
+#include "support/AssetLinks.h"
 #include "support/ScratchDir.h"
 
 #include "autoplay/AutoplayRunner.h"
@@ -36,15 +37,7 @@ public:
     explicit ContentCopy(const std::vector<std::string>& names,
                          const std::map<std::string, std::string>& documents = {}) {
         const fs::path root = dir.path();
-        for (const auto& entry : fs::directory_iterator(kAssets))
-            if (entry.path().filename() != "Gameplay")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        fs::create_directory(root / "Gameplay");
-        for (const auto& entry : fs::directory_iterator(kAssets / "Gameplay"))
-            if (entry.path().filename() != "Levels")
-                fs::create_symlink(entry.path(), root / "Gameplay" / entry.path().filename());
-        const fs::path levels = root / LevelFiles::kFolder;
-        fs::create_directories(levels);
+        const fs::path levels = testing_support::linkAllButLevels(kAssets, root);
         for (const auto& name : names) {
             if (name.ends_with('/')) {
                 fs::create_directory(levels / name);

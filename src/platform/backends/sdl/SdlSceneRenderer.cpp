@@ -22,6 +22,11 @@ namespace {
 Uint8 byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
+// The unit square as two triangles: a picture over its whole quad.
+const std::vector<Vec2>& wholeQuad() {
+    static const std::vector<Vec2> whole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
+    return whole;
+}
 int pixels(Vec2 edge) {
     return std::max(1, int(std::lround(edge.length())));
 }
@@ -183,8 +188,7 @@ void SdlSceneRenderer::drawLabel(const Label& label, const Canvas& root) {
     Rect part{x + ink.x / scale, y + (text.height - ink.y - ink.h) / scale, ink.w / scale, ink.h / scale};
     Quad q = canvasQuad(*label.gameObject(), root, part);
     Color mod{label.tint.r, label.tint.g, label.tint.b, alpha};
-    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
-    fill(text.texture, q, kWhole, mod, false, false);
+    fill(text.texture, q, wholeQuad(), mod, false, false);
 }
 
 std::optional<SdlSceneRenderer::Quad> SdlSceneRenderer::spriteQuad(const SpriteRenderer& s) const {
@@ -202,8 +206,7 @@ void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
     if (!q) return;
     SDL_Texture* texture = mSprites.get(s.sprite, pixels(q->right), pixels(q->up));
     if (!texture) return;
-    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
-    fill(texture, *q, kWhole, s.color, s.flipX, s.flipY);
+    fill(texture, *q, wholeQuad(), s.color, s.flipX, s.flipY);
 }
 
 size_t SdlSceneRenderer::drawSpriteStack(const std::vector<DrawOrder::Layer>& layers, size_t first) {
@@ -214,10 +217,7 @@ size_t SdlSceneRenderer::drawSpriteStack(const std::vector<DrawOrder::Layer>& la
     // all, the screen shows the same (a faded part would not).
     auto samePlace = [&](const SpriteRenderer& s) {
         const std::optional<Quad> o = spriteQuad(s);
-        auto near = [](Vec2 a, Vec2 b) {
-            return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
-        };
-        return o && near(o->origin, q->origin) && near(o->right, q->right) && near(o->up, q->up);
+        return o && o->samePlace(*q);
     };
     std::vector<std::string> paths{base.sprite};
     for (size_t next = first + 1; next < layers.size() && layers[next].sprite; ++next) {
@@ -227,11 +227,15 @@ size_t SdlSceneRenderer::drawSpriteStack(const std::vector<DrawOrder::Layer>& la
             break;
         paths.push_back(s.sprite);
     }
+    return drawStack(paths, *q, base.color, base.flipX, base.flipY);
+}
+
+size_t SdlSceneRenderer::drawStack(const std::vector<std::string>& paths, const Quad& q, Color color,
+                                   bool flipX, bool flipY) {
     if (paths.size() < 2) return 0;
-    SDL_Texture* texture = mSprites.getStack(paths, pixels(q->right), pixels(q->up));
+    SDL_Texture* texture = mSprites.getStack(paths, pixels(q.right), pixels(q.up));
     if (!texture) return 0;
-    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
-    fill(texture, *q, kWhole, base.color, base.flipX, base.flipY);
+    fill(texture, q, wholeQuad(), color, flipX, flipY);
     return paths.size();
 }
 
@@ -258,21 +262,14 @@ size_t SdlSceneRenderer::drawImageStack(const std::vector<const GameObject*>& ob
     if (!base) return 0;
     const Color color = base->drawColor();
     const Quad q = canvasQuad(*objects[first], root, base->transform().localRect());
-    auto near = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; };
     std::vector<std::string> paths{base->sprite};
     for (size_t next = first + 1; next < objects.size(); ++next) {
         const Image* image = plainImage(*objects[next]);
         if (!image || !(image->drawColor() == color)) break;
-        const Quad o = canvasQuad(*objects[next], root, image->transform().localRect());
-        if (!near(o.origin, q.origin) || !near(o.right, q.right) || !near(o.up, q.up)) break;
+        if (!canvasQuad(*objects[next], root, image->transform().localRect()).samePlace(q)) break;
         paths.push_back(image->sprite);
     }
-    if (paths.size() < 2) return 0;
-    SDL_Texture* texture = mSprites.getStack(paths, pixels(q.right), pixels(q.up));
-    if (!texture) return 0;
-    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
-    fill(texture, q, kWhole, color, false, false);
-    return paths.size();
+    return drawStack(paths, q, color, false, false);
 }
 
 bool SdlSceneRenderer::drawTurned(const std::string& sprite, const Quad& q, SDL_Color c) {
@@ -314,7 +311,6 @@ void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* roo
     // so shrinking particles share it. Made only when one needs it.
     SDL_Texture* texture = nullptr;
     bool looked = false;
-    static const std::vector<Vec2> kWhole = FillGeometry::triangles(Image::Type::Simple, {}, 0, true, 1);
     for (const ParticleSystem::Particle& p : ps.particles()) {
         Color c = p.color;
         c.a *= alpha;
@@ -332,7 +328,7 @@ void SdlSceneRenderer::drawParticles(const ParticleSystem& ps, const Canvas* roo
         }
         looked = true;
         if (!ps.sprite.empty() && !texture) return; // missing, logged once by the cache
-        fill(texture, q, kWhole, c, false, false);
+        fill(texture, q, wholeQuad(), c, false, false);
     }
 }
 

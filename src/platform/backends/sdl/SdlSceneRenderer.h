@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,13 @@ private:
     struct Quad {
         Vec2 origin, right, up;
         Vec2 at(Vec2 uv) const { return origin + right * uv.x + up * uv.y; }
+        // The same on the screen, to a hundredth of a pixel.
+        bool samePlace(const Quad& o) const {
+            auto near = [](Vec2 a, Vec2 b) {
+                return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+            };
+            return near(origin, o.origin) && near(right, o.right) && near(up, o.up);
+        }
     };
     void drawImage(const Image& image, const Canvas& root);
     // The canvas objects from `first` on whose pictures fill one rectangle, as one picture; how many it
@@ -60,6 +68,10 @@ private:
     // The sprite layers from `first` on that lie on one spot, as one picture; how many it drew (0 for
     // none: the first is then drawn alone).
     size_t drawSpriteStack(const std::vector<DrawOrder::Layer>& layers, size_t first);
+    // The pictures over each other as one, on the quad; how many it drew (0 for fewer than two, or when the
+    // stack cannot be made).
+    size_t drawStack(const std::vector<std::string>& paths, const Quad& q, Color color, bool flipX,
+                     bool flipY);
     // Live particles, under a canvas (root given) or in the world (root null).
     void drawParticles(const ParticleSystem& system, const Canvas* root);
     // A square quad as a copy of the sprite turned in steps; false when it must go as triangles.

@@ -136,29 +136,55 @@ TEST_F(DrawList, WholePixelsDrawWhatFractionsDrawAndHideMovesInsideAPixel) {
     EXPECT_FALSE(SdlDrawList::changes(before, now, screen).empty());
 }
 
+// The whole engine drawing offscreen, with a camera, a canvas and pictures of its own in a scratch asset
+// folder.
+class OffscreenWorld {
+public:
+    OffscreenWorld(int width, int height, Color background) : mOldRoot(Resources::root()) {
+        Resources::setRoot(assets.path());
+        auto b =
+            std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, width, height});
+        backend = b.get();
+        engine = std::make_unique<Engine>(std::move(b));
+        GameObject* eye = engine->scene().createObject("Main Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<Camera>()->backgroundColor = background;
+        canvas = engine->scene().createObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    ~OffscreenWorld() {
+        engine.reset();
+        Resources::setRoot(mOldRoot);
+    }
+    OffscreenWorld(const OffscreenWorld&) = delete;
+    OffscreenWorld& operator=(const OffscreenWorld&) = delete;
+    // `name`.svg, `side` pixels square, holding `shapes`.
+    void picture(const std::string& name, const std::string& shapes, int side = 100) {
+        const std::string px = std::to_string(side);
+        std::ofstream(assets.file(name + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << px << R"(" height=")" << px << R"(">)"
+            << shapes << "</svg>";
+    }
+
+    ScratchDir assets;
+    std::unique_ptr<Engine> engine;
+    SdlBackend* backend = nullptr;
+    GameObject* canvas = nullptr;
+
+private:
+    std::filesystem::path mOldRoot;
+};
+
 // The whole engine offscreen: frames drawn only where they changed end as the same picture as one drawn
 // whole.
 class PartialFrames : public ::testing::Test {
 protected:
     void SetUp() override {
-        oldRoot = Resources::root();
-        Resources::setRoot(assets.path());
-        std::ofstream(assets.file("disc.svg"))
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
-            << R"(<circle cx="32" cy="32" r="30" fill="#d04020"/></svg>)";
-        auto b = std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, 640, 400});
-        backend = b.get();
-        ASSERT_TRUE(backend->ok());
-        engine = std::make_unique<Engine>(std::move(b));
-        GameObject* eye = engine->scene().createObject("Main Camera");
-        eye->tag = "MainCamera";
-        eye->AddComponent<Camera>()->backgroundColor = Color::rgb255(40, 120, 200);
-        canvas = engine->scene().createObject("Canvas");
-        canvas->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        engine.reset();
-        Resources::setRoot(oldRoot);
+        w.picture("disc", R"(<circle cx="32" cy="32" r="30" fill="#d04020"/>)", 64);
+        ASSERT_TRUE(w.backend->ok());
+        backend = w.backend;
+        engine = w.engine.get();
+        canvas = w.canvas;
     }
     Image* image(Vec2 at, Vec2 size) {
         GameObject* o = canvas->createChild("disc");
@@ -168,9 +194,8 @@ protected:
         i->sprite = "disc";
         return i;
     }
-    ScratchDir assets;
-    std::filesystem::path oldRoot;
-    std::unique_ptr<Engine> engine;
+    OffscreenWorld w{640, 400, Color::rgb255(40, 120, 200)};
+    Engine* engine = nullptr;
     SdlBackend* backend = nullptr;
     GameObject* canvas = nullptr;
 };
@@ -207,115 +232,81 @@ TEST_F(PartialFrames, EndAsTheSamePictureAsAFrameDrawnWhole) {
     EXPECT_EQ(differ, 0u);
 }
 
-} // namespace
-
-namespace {
 // A big picture turned a little, as a monster tilts on a large screen: drawn as textured triangles it could
 // crash the software renderer; it shows where its corners are.
 TEST(BigTurnedPictures, AreDrawnTurnedWhereTheyStand) {
-    ScratchDir assets;
-    const auto oldRoot = Resources::root();
-    Resources::setRoot(assets.path());
-    std::ofstream(assets.file("square.svg"))
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-        << R"(<rect width="100" height="100" fill="#d04020"/></svg>)";
-    {
-        auto b = std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, 1920, 1080});
-        SdlBackend* backend = b.get();
-        ASSERT_TRUE(backend->ok());
-        Engine engine(std::move(b));
-        GameObject* eye = engine.scene().createObject("Main Camera");
-        eye->tag = "MainCamera";
-        eye->AddComponent<Camera>()->backgroundColor = Color::rgb255(40, 120, 200);
-        GameObject* canvas = engine.scene().createObject("Canvas");
-        canvas->AddComponent<Canvas>();
-        GameObject* o = canvas->createChild("square");
-        o->transform.size = {620, 610};
-        o->AddComponent<Image>()->sprite = "square";
-        for (float degrees : {0.5f, 2.0f, 2.1f, 5.0f, 12.0f, -3.0f}) {
-            o->transform.localEulerAngles = {0, 0, degrees};
-            engine.step(1.0f / 60);
-            const SdlBackend::Pixels p = backend->capture();
-            const Color middle = p.at(p.width / 2, p.height / 2), corner = p.at(5, 5);
-            EXPECT_GT(middle.r, 0.7f) << degrees << " degrees: the picture is drawn";
-            EXPECT_LT(corner.r, 0.3f) << degrees << " degrees: and only where it stands";
-            // Turned counterclockwise, its right edge's top end leans left: a point just inside the
-            // upright corner is then outside.
-            const float k = float(p.height) / 800;
-            const int x = p.width / 2 + int(300 * k), y = p.height / 2 + int(300 * k);
-            if (degrees >= 5) EXPECT_LT(p.at(x, y).r, 0.3f) << degrees << " degrees";
-        }
+    OffscreenWorld w(1920, 1080, Color::rgb255(40, 120, 200));
+    w.picture("square", R"(<rect width="100" height="100" fill="#d04020"/>)");
+    ASSERT_TRUE(w.backend->ok());
+    SdlBackend* backend = w.backend;
+    Engine& engine = *w.engine;
+    GameObject* o = w.canvas->createChild("square");
+    o->transform.size = {620, 610};
+    o->AddComponent<Image>()->sprite = "square";
+    for (float degrees : {0.5f, 2.0f, 2.1f, 5.0f, 12.0f, -3.0f}) {
+        o->transform.localEulerAngles = {0, 0, degrees};
+        engine.step(1.0f / 60);
+        const SdlBackend::Pixels p = backend->capture();
+        const Color middle = p.at(p.width / 2, p.height / 2), corner = p.at(5, 5);
+        EXPECT_GT(middle.r, 0.7f) << degrees << " degrees: the picture is drawn";
+        EXPECT_LT(corner.r, 0.3f) << degrees << " degrees: and only where it stands";
+        // Turned counterclockwise, its right edge's top end leans left: a point just inside the
+        // upright corner is then outside.
+        const float k = float(p.height) / 800;
+        const int x = p.width / 2 + int(300 * k), y = p.height / 2 + int(300 * k);
+        if (degrees >= 5) EXPECT_LT(p.at(x, y).r, 0.3f) << degrees << " degrees";
     }
-    Resources::setRoot(oldRoot);
 }
-} // namespace
-
-namespace {
 // Sprites stacked on one spot (a monster's body parts) may go as one picture of them all: the screen shows
 // what drawing them one over the other shows, but for the rounding of the edges' anti-aliasing.
 TEST(StackedSprites, ShowWhatDrawingThemOneByOneShows) {
-    ScratchDir assets;
-    const auto oldRoot = Resources::root();
-    Resources::setRoot(assets.path());
-    std::ofstream(assets.file("arms.svg"))
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-        << R"(<circle cx="30" cy="50" r="25" fill="#20a040" fill-opacity="0.6"/></svg>)";
-    std::ofstream(assets.file("eyes.svg"))
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-        << R"(<circle cx="40" cy="45" r="20" fill="#ffffff"/><circle cx="45" cy="45" r="8" fill="#102030"/>)"
-        << R"(</svg>)";
-    {
-        auto b = std::make_unique<SdlBackend>(SdlBackend::Options{SdlBackend::Mode::Offscreen, 640, 400});
-        SdlBackend* backend = b.get();
-        ASSERT_TRUE(backend->ok());
-        Engine engine(std::move(b));
-        GameObject* eye = engine.scene().createObject("Main Camera");
-        eye->tag = "MainCamera";
-        eye->AddComponent<Camera>()->backgroundColor = Color::rgb255(200, 180, 60);
-        // The parts as world sprites, and again as pictures of a canvas.
-        std::vector<Color*> tints;
-        for (const char* name : {"arms", "eyes"}) {
-            auto* s = engine.scene().createObject(name)->AddComponent<SpriteRenderer>();
-            s->sprite = name;
-            s->size = {6, 6};
-            s->transform().localPosition = {-6, 0, 0};
-            tints.push_back(&s->color);
-        }
-        GameObject* canvas = engine.scene().createObject("Canvas");
-        canvas->AddComponent<Canvas>();
-        for (const char* name : {"arms", "eyes"}) {
-            GameObject* o = canvas->createChild(name);
-            o->transform.size = {200, 200};
-            o->transform.localPosition = {300, 0, 0};
-            auto* i = o->AddComponent<Image>();
-            i->sprite = name;
-            tints.push_back(&i->color);
-        }
-        auto frame = [&] {
-            backend->redrawAll();
-            engine.step(1.0f / 60);
-            return backend->capture();
-        };
-        const SdlBackend::Pixels stacked = frame();
-        // Not one tint any more: drawn one by one, the same to the eye.
-        *tints[1] = *tints[3] = {1, 1, 1, 0.999f};
-        const SdlBackend::Pixels apart = frame();
-        ASSERT_EQ(stacked.rgba.size(), apart.rgba.size());
-        // Where the edges of both parts meet, the rounding of one blend against two moves a pixel a little.
-        int worst = 0;
-        size_t moved = 0;
-        for (size_t i = 0; i < apart.rgba.size(); ++i) {
-            const int d = std::abs(int(stacked.rgba[i]) - int(apart.rgba[i]));
-            worst = std::max(worst, d);
-            moved += d > 5;
-        }
-        EXPECT_LE(worst, 26);
-        EXPECT_LT(moved, apart.rgba.size() / 500) << "only edge pixels";
-        EXPECT_NE(stacked.at(320 - 6 * 40 - 40, 200).r, stacked.at(5, 5).r)
-            << "the sprites were drawn at all";
-        const float k = 400.f / 800;
-        EXPECT_NE(stacked.at(320 + int((300 - 20) * k), 200).r, stacked.at(5, 5).r) << "and the pictures";
+    OffscreenWorld w(640, 400, Color::rgb255(200, 180, 60));
+    w.picture("arms", R"(<circle cx="30" cy="50" r="25" fill="#20a040" fill-opacity="0.6"/>)");
+    w.picture("eyes", R"(<circle cx="40" cy="45" r="20" fill="#ffffff"/>)"
+                      R"(<circle cx="45" cy="45" r="8" fill="#102030"/>)");
+    ASSERT_TRUE(w.backend->ok());
+    SdlBackend* backend = w.backend;
+    Engine& engine = *w.engine;
+    GameObject* canvas = w.canvas;
+    // The parts as world sprites, and again as pictures of a canvas.
+    std::vector<Color*> tints;
+    for (const char* name : {"arms", "eyes"}) {
+        auto* s = engine.scene().createObject(name)->AddComponent<SpriteRenderer>();
+        s->sprite = name;
+        s->size = {6, 6};
+        s->transform().localPosition = {-6, 0, 0};
+        tints.push_back(&s->color);
     }
-    Resources::setRoot(oldRoot);
+    for (const char* name : {"arms", "eyes"}) {
+        GameObject* o = canvas->createChild(name);
+        o->transform.size = {200, 200};
+        o->transform.localPosition = {300, 0, 0};
+        auto* i = o->AddComponent<Image>();
+        i->sprite = name;
+        tints.push_back(&i->color);
+    }
+    auto frame = [&] {
+        backend->redrawAll();
+        engine.step(1.0f / 60);
+        return backend->capture();
+    };
+    const SdlBackend::Pixels stacked = frame();
+    // Not one tint any more: drawn one by one, the same to the eye.
+    *tints[1] = *tints[3] = {1, 1, 1, 0.999f};
+    const SdlBackend::Pixels apart = frame();
+    ASSERT_EQ(stacked.rgba.size(), apart.rgba.size());
+    // Where the edges of both parts meet, the rounding of one blend against two moves a pixel a little.
+    int worst = 0;
+    size_t moved = 0;
+    for (size_t i = 0; i < apart.rgba.size(); ++i) {
+        const int d = std::abs(int(stacked.rgba[i]) - int(apart.rgba[i]));
+        worst = std::max(worst, d);
+        moved += d > 5;
+    }
+    EXPECT_LE(worst, 26);
+    EXPECT_LT(moved, apart.rgba.size() / 500) << "only edge pixels";
+    EXPECT_NE(stacked.at(320 - 6 * 40 - 40, 200).r, stacked.at(5, 5).r) << "the sprites were drawn at all";
+    const float k = 400.f / 800;
+    EXPECT_NE(stacked.at(320 + int((300 - 20) * k), 200).r, stacked.at(5, 5).r) << "and the pictures";
 }
 } // namespace
