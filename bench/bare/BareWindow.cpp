@@ -1,7 +1,9 @@
 // The least a program can do to show a frame: open the game's window with the game's renderer, draw a
 // rectangle and present. Its first frame is the mark the game's start-up is measured against; run with
 // `--seconds S` it goes on drawing a moving rectangle for S seconds (or until it is closed), paced like
-// the game, as the mark for the game's CPU, memory and frame pacing (scripts/measure-runtime).
+// the game, as the mark for the game's CPU, memory and frame pacing (scripts/measure-runtime). With
+// `--sdl-choice` it draws with the renderer SDL itself picks, as any plain SDL program would, instead of
+// the one the game picks.
 #include "platform/LaunchClock.h"
 #include "platform/backends/sdl/SdlFramePacer.h"
 #include "platform/backends/sdl/SdlRendererChoice.h"
@@ -15,8 +17,11 @@
 
 int main(int argc, char** argv) {
     double seconds = 0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+    bool sdlChoice = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--sdl-choice") == 0) sdlChoice = true;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "SDL cannot start: %s\n", SDL_GetError());
         return 1;
@@ -29,8 +34,11 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    // The renderer the game would choose, so that the two are measured drawing the same way.
-    SDL_Renderer* renderer = platform::SdlRendererChoice::create(window, true);
+    // The renderer the game would choose, so that the two are measured drawing the same way, or SDL's.
+    SDL_Renderer* renderer =
+        sdlChoice ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                  : platform::SdlRendererChoice::create(window, true);
+    if (!renderer && sdlChoice) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) {
         std::fprintf(stderr, "Nothing can be drawn: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);
