@@ -15,7 +15,13 @@ void quad(std::vector<Vec2>& out, float x0, float y0, float x1, float y1) {
 Vec2 edgePoint(float degrees) {
     float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     float k = 0.5f / std::max(std::fabs(c), std::fabs(s));
-    return {0.5f + c * k, 0.5f + s * k};
+    // The corners and the sides' middles exactly, so that the quarters they bound are exact rectangles.
+    auto snap = [](float v) {
+        for (float exact : {0.f, 0.5f, 1.f})
+            if (std::fabs(v - exact) < 1e-5f) return exact;
+        return v;
+    };
+    return {snap(0.5f + c * k), snap(0.5f + s * k)};
 }
 
 void radial(std::vector<Vec2>& out, int origin, bool clockwise, float amount) {
@@ -24,12 +30,13 @@ void radial(std::vector<Vec2>& out, int origin, bool clockwise, float amount) {
     float start = kStart[((origin % 4) + 4) % 4];
     float sweep = amount * 360 * (clockwise ? -1.f : 1.f);
     std::vector<float> angles{start};
-    // The square's corners inside the sweep keep the slice's edge straight along the sides.
-    for (int k = -8; k <= 8; ++k) {
-        float corner = 45 + 90.f * k;
-        float t = (corner - start) / sweep;
-        if (t > 0 && t < 1) angles.push_back(corner);
-    }
+    // The square's corners inside the sweep keep the slice's edge straight along the sides; the sides'
+    // middles split it into quarters, so that each whole quarter is one upright rectangle.
+    for (int k = -8; k <= 8; ++k)
+        for (float split : {45 + 90.f * k, 90.f * k}) {
+            float t = (split - start) / sweep;
+            if (t > 1e-4f && t < 1 - 1e-4f) angles.push_back(split);
+        }
     angles.push_back(start + sweep);
     std::sort(angles.begin() + 1, angles.end() - 1,
               [&](float a, float b) { return clockwise ? a > b : a < b; });

@@ -87,6 +87,16 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
         mFrame.copy(texture, nullptr, dst, flip);
         return;
     }
+    // The whole quarters of a ring filling round, or a bar filling along, are copied rather than
+    // rasterised: the software renderer works out textured triangles with divisions at every pixel of
+    // each triangle's bounding box.
+    std::vector<Vec2> rest;
+    const std::vector<Vec2>* left = &tris;
+    if (!whole && rectangular && !mirrored && upright && !flipX && !flipY && w > 0 && h > 0) {
+        rest = copyRectangles(texture, q, tris, c);
+        left = &rest;
+        if (rest.empty()) return;
+    }
     // A big picture turned (a monster tilting on a large screen) goes as a turned copy in the software
     // renderer: its textured triangles can crash that renderer once picture and screen span several
     // hundred pixels.
@@ -106,10 +116,56 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
     }
     // Neighbouring draws of one texture go out as one batch of triangles.
     mBatchTexture = texture;
-    for (Vec2 uv : tris) {
+    for (Vec2 uv : *left) {
         float u = flipX ? 1 - uv.x : uv.x, v = flipY ? 1 - uv.y : uv.y;
         mVertices.push_back({toOutput(q.at(uv)), c, {u, 1 - v}});
     }
+}
+
+std::vector<Vec2> SdlSceneRenderer::copyRectangles(SDL_Texture* texture, const Quad& q,
+                                                   const std::vector<Vec2>& tris, SDL_Color c) {
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Triangles (a, b, d) and (a, d, e) with a and d opposite corners, b and e the other two.
+    auto rectangle = [](Vec2 a, Vec2 b, Vec2 d, Vec2 e) {
+        if (a.x == d.x || a.y == d.y) return false;
+        Vec2 one{a.x, d.y}, other{d.x, a.y};
+        return (b == one && e == other) || (b == other && e == one);
+    };
+    std::vector<Vec2> rest;
+    bool flushed = false;
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        const Vec2 a = tris[i], b = tris[i + 1], d = tris[i + 2];
+        const bool pair = i + 5 < tris.size() && tris[i + 3] == a && tris[i + 4] == d;
+        if (!pair || !rectangle(a, b, d, tris[i + 5])) {
+            rest.insert(rest.end(), {a, b, d});
+            continue;
+        }
+        i += 3;
+        if (!flushed) {
+            flush();
+            flushed = true;
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+            }
+        }
+        const Vec2 lo{std::min(a.x, d.x), std::min(a.y, d.y)}, hi{std::max(a.x, d.x), std::max(a.y, d.y)};
+        const SDL_FPoint p0 = toOutput(q.at(lo)), p1 = toOutput(q.at(hi));
+        const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                            std::fabs(p1.y - p0.y)};
+        if (!texture) {
+            mFrame.fillRect(dst, c, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        // The picture's rows run from its top; the unit square's from its bottom.
+        const int x0 = int(std::lround(lo.x * tw)), x1 = int(std::lround(hi.x * tw));
+        const int y0 = int(std::lround((1 - hi.y) * th)), y1 = int(std::lround((1 - lo.y) * th));
+        const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+        if (src.w > 0 && src.h > 0) mFrame.copy(texture, &src, dst);
+    }
+    return rest;
 }
 
 void SdlSceneRenderer::copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw) {

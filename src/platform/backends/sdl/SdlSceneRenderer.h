@@ -79,6 +79,10 @@ private:
     // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
     void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
               bool flipX, bool flipY);
+    // Of an upright quad's triangles, each pair making an upright rectangle of the picture is copied;
+    // returns the triangles left.
+    std::vector<Vec2> copyRectangles(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles,
+                                     SDL_Color color);
     // The texture copied pixel for pixel to `dst`; `opaqueDraw` when neither alpha nor fade lets it
     // through, so that its opaque middle may go unblended.
     void copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw);

@@ -181,6 +181,52 @@ TEST_F(Picture, RadialFillShowsItsShareOfTheRightQuadrant) {
     }
 }
 
+TEST_F(Picture, ARingFillingRoundShowsEachQuarterOfItsOwnPicture) {
+    // Four colours, one to a quarter: a quarter drawn from the wrong part of the picture shows.
+    std::ofstream(assets.file("quarters.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+        << R"(<rect width="32" height="32" fill="#ff0000"/><rect x="32" width="32" height="32" fill="#00ff00"/>)"
+        << R"(<rect y="32" width="32" height="32" fill="#0000ff"/>)"
+        << R"(<rect x="32" y="32" width="32" height="32" fill="#ffff00"/></svg>)";
+    GameObject* o = canvas->createChild("ring");
+    o->transform.size = {400, 400};
+    auto* image = o->AddComponent<Image>();
+    image->sprite = "quarters";
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Radial360;
+    image->fillOrigin = 2; // from the top, clockwise
+    const Color colours[4] = {Color::rgb255(0, 255, 0), Color::rgb255(255, 255, 0), Color::rgb255(0, 0, 255),
+                              Color::rgb255(255, 0, 0)}; // upper right, lower right, lower left, upper left
+    auto same = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) < 0.1f && std::fabs(a.g - b.g) < 0.1f && std::fabs(a.b - b.b) < 0.1f;
+    };
+    struct Case {
+        float amount;
+        float share[4]; // of each quarter, in the order it fills
+    } cases[] = {{0.25f, {1, 0, 0, 0}},
+                 {0.6f, {1, 1, 0.363f, 0}}, // 36 degrees from a side's middle: tan 36 / 2
+                 {0.75f, {1, 1, 1, 0}},
+                 {0.95f, {1, 1, 1, 0.8375f}}}; // 18 degrees short: 1 - tan 18 / 2
+    for (const Case& c : cases) {
+        image->fillAmount = c.amount;
+        SdlBackend::Pixels p = frame();
+        int own[4] = {}, other[4] = {};
+        for (int y = 200; y < 600; ++y)
+            for (int x = 440; x < 840; ++x) {
+                const int q = x >= 640 ? (y >= 400 ? 0 : 1) : (y >= 400 ? 3 : 2); // y counts up
+                const Color px = p.at(x, y);
+                if (same(px, colours[q]))
+                    ++own[q];
+                else if (!same(px, Color::white()))
+                    ++other[q];
+            }
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_NEAR(own[q], c.share[q] * 200 * 200, 800) << "amount " << c.amount << " quarter " << q;
+            EXPECT_LT(other[q], 400) << "amount " << c.amount << " quarter " << q;
+        }
+    }
+}
+
 TEST_F(Picture, CanvasGroupAlphaFadesWhatIsUnderIt) {
     camera->backgroundColor = Color::black();
     GameObject* group = canvas->createChild("popup");
