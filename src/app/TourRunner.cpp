@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
@@ -49,6 +50,7 @@ using platform::GameObject;
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+constexpr uint64_t kSeed = 1;
 // A screen change and a popup's pop-in are over within this.
 constexpr float kSettleSeconds = 0.8f;
 
@@ -138,6 +140,7 @@ int TourRunner::run() {
     std::error_code ec;
     std::filesystem::create_directories(mDir, ec);
     mScreen.setDrawing(false);
+    platform::Random::seed(kSeed);
     GamePanelScene::Parts parts = GameScene::build(mEngine.scene());
     GameplayController& game = *parts.game;
     UIController& flow = *parts.flow;

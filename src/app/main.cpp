@@ -95,6 +95,28 @@ int runHeadless(const GameOptions& o) {
     return 0;
 }
 
+// A folder made for this run and removed with everything in it when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!mPath.empty()) std::filesystem::remove_all(mPath, ec);
+    }
+    // Its path, or empty when none could be made.
+    std::string make(const std::string& prefix) {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / (prefix + "XXXXXX")).string();
+        if (!ec && mkdtemp(pattern.data())) mPath = pattern;
+        return mPath;
+    }
+
+private:
+    std::string mPath;
+};
+
 int runWithSdl(const GameOptions& o) {
     // A screenshot needs no display: the frames are drawn offscreen at a steady 60 a second. The tour
     // draws in the window when there is a display, else offscreen.
@@ -185,6 +207,13 @@ int main(int argc, char** argv) {
     auto autoplay = parseAutoplayOptions(argc, argv, &error);
     if (!autoplay && !error.empty()) return refuse(error);
 
+    // The tour makes up a child and her letters: without --data-dir it plays in a folder of its own,
+    // so that it neither reads nor touches a family's progress and always starts as a first launch.
+    ScratchFolder tourFolder;
+    if (!o.tour.empty() && o.dataDir.empty()) {
+        o.dataDir = tourFolder.make("alifba-tour-");
+        if (o.dataDir.empty()) return refuse("the tour found no folder of its own to play in (give --data-dir)");
+    }
     if (!o.dataDir.empty()) {
         std::error_code ec;
         const auto absolute = std::filesystem::absolute(o.dataDir, ec);
