@@ -14,8 +14,8 @@ class SdlBackend;
 // settings, the monster status, the mini-games and the tracing game, a level, its bonus puzzle, pause, the
 // confirmation, the level end lost and won with its growth) and saves a picture of each into DIR
 // ("splash.png", "map.png", ...). A button a child could press that lies outside the window is an error.
-// Its chance is pinned, so that two tours of one build show the same pictures. Returns the exit code: 0, or 1 when a picture could not be written, a screen was not reached or a button
-// lies outside.
+// Its chance is pinned, so that two tours of one build show the same pictures. Returns the exit code: 0,
+// or 1 when a picture could not be written, a screen was not reached or a button lies outside.
 class TourRunner {
 public:
     TourRunner(platform::Engine& engine, platform::SdlBackend& screen, std::string dir);

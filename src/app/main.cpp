@@ -212,7 +212,8 @@ int main(int argc, char** argv) {
     ScratchFolder tourFolder;
     if (!o.tour.empty() && o.dataDir.empty()) {
         o.dataDir = tourFolder.make("alifba-tour-");
-        if (o.dataDir.empty()) return refuse("the tour found no folder of its own to play in (give --data-dir)");
+        if (o.dataDir.empty())
+            return refuse("the tour found no folder of its own to play in (give --data-dir)");
     }
     if (!o.dataDir.empty()) {
         std::error_code ec;

@@ -60,8 +60,8 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
 // the same pictures, and pictures of two builds can be compared.
 TEST(GameTourRuns, KeepOutOfTheUsersFolderAndDrawTheSamePicturesTwice) {
     ScratchDir home, temp, out;
-    const std::string env = "SDL_VIDEODRIVER=dummy DISPLAY= HOME=" + home.path() + " XDG_DATA_HOME=" +
-                            home.file("xdg") + " TMPDIR=" + temp.path();
+    const std::string env = "SDL_VIDEODRIVER=dummy DISPLAY= HOME=" + home.path() +
+                            " XDG_DATA_HOME=" + home.file("xdg") + " TMPDIR=" + temp.path();
     for (const char* run : {"one", "two"}) {
         GameRun r = runGame(std::string("--tour ") + out.file(run) + " --window 800x600", env);
         ASSERT_EQ(r.status, 0) << r.err;
