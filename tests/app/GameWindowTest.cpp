@@ -129,14 +129,15 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
         {ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "5400", "--trace-input", "--data-dir", data},
         display, dir + "/game.log");
     unsetenv("ALSOFT_DRIVERS");
+    // Looked for again before every tap: while it chooses its renderer the game's first window can be
+    // replaced by another, and a tap sent to the first would go nowhere.
     std::string window;
-    bool shown = waitFor(
-        [&] {
-            window = run(display, "xdotool search --onlyvisible --name '^Alifba$'");
-            window = window.substr(0, window.find('\n'));
-            return !window.empty();
-        },
-        20s);
+    auto findWindow = [&] {
+        window = run(display, "xdotool search --onlyvisible --name '^Alifba$'");
+        window = window.substr(0, window.find('\n'));
+        return !window.empty();
+    };
+    bool shown = waitFor(findWindow, 20s);
     // A child's way in, in window pixels of the 1280x800 window: play on the splash (it shows once the
     // levels are read), the first profile picture (a new device asks who plays), the first pin of the
     // map, and the start button of the level. The finger taps each until the game says it took the tap.
@@ -152,6 +153,7 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
             shown &&
             waitFor(
                 [&] {
+                    if (!findWindow()) return false;
                     run(display, "xdotool mousemove --window " + window + " " + std::to_string(tap.x) + " " +
                                      std::to_string(tap.y) + " click 1");
                     return slurp(data + "/alifba.log").find(taken) != std::string::npos;
