@@ -57,14 +57,18 @@ SdlFramePacer::Figures SdlFramePacer::figures() const {
     std::sort(sorted.begin(), sorted.end());
     f.median = sorted[sorted.size() / 2];
     f.p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    f.longest = sorted.back();
+    const float lateAfter = 1.5f * std::chrono::duration<float, std::milli>(mPeriod).count();
+    f.late = size_t(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), lateAfter));
     return f;
 }
 
 std::string SdlFramePacer::report() const {
     const Figures f = figures();
-    char line[128];
-    std::snprintf(line, sizeof line, "Frames: %zu, interval median %.2f ms, p99 %.2f ms", f.frames, f.median,
-                  f.p99);
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Frames: %zu, interval median %.2f ms, p99 %.2f ms, longest %.2f ms, %zu late", f.frames,
+                  f.median, f.p99, f.longest, f.late);
     return line;
 }
 

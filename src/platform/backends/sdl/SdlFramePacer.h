@@ -24,13 +24,15 @@ public:
     void woke(Clock::time_point at);
     Clock::duration period() const { return mPeriod; }
 
-    // Median and 99th percentile of the intervals between frames, in milliseconds, and their count.
+    // Median, 99th percentile and longest of the intervals between frames, in milliseconds, their count,
+    // and how many came more than half a display period late (a frame the display showed twice).
     struct Figures {
         size_t frames = 0;
-        double median = 0, p99 = 0;
+        double median = 0, p99 = 0, longest = 0;
+        size_t late = 0;
     };
     Figures figures() const;
-    // "Frames: N, interval median M ms, p99 P ms", for the measuring scripts.
+    // "Frames: N, interval median M ms, p99 P ms, longest L ms, K late", for the measuring scripts.
     std::string report() const;
     // True when ALIFBA_FRAME_STATS is set: the programs then print the report when they end. Its value
     // is the seconds after the first frame that are left out (the start-up load), 0 for none.

@@ -59,7 +59,7 @@ TEST(SdlFramePacer, WithVsyncOnlyAFrameFarTooSoonIsHeldBack) {
                 0.01); // a display that claims vsync and does not wait
 }
 
-TEST(SdlFramePacer, FiguresAreTheMedianAndTheWorstHundredth) {
+TEST(SdlFramePacer, FiguresAreTheMedianTheWorstHundredthAndTheLateFrames) {
     SdlFramePacer pacer(60, true);
     Clock::time_point at = kStart;
     pacer.woke(at);
@@ -71,5 +71,7 @@ TEST(SdlFramePacer, FiguresAreTheMedianAndTheWorstHundredth) {
     EXPECT_EQ(f.frames, 200u);
     EXPECT_NEAR(f.median, 17, 0.01);
     EXPECT_NEAR(f.p99, 50, 0.01);
+    EXPECT_NEAR(f.longest, 50, 0.01);
+    EXPECT_EQ(f.late, 2u); // the two 50 ms intervals; 17 ms is on time at 60 Hz
     EXPECT_EQ(SdlFramePacer(60, true).figures().frames, 0u);
 }
