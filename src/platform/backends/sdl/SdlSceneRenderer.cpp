@@ -89,13 +89,23 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
     }
     // The whole quarters of a ring filling round, or a bar filling along, are copied rather than
     // rasterised: the software renderer works out textured triangles with divisions at every pixel of
-    // each triangle's bounding box.
+    // each triangle's bounding box. Only a picture drawn at its own size: it is then put on whole pixels,
+    // as a whole picture at rest is, texel for pixel, so that no gap opens between the copies and the
+    // triangles beside them.
     std::vector<Vec2> rest;
     const std::vector<Vec2>* left = &tris;
-    if (!whole && rectangular && !mirrored && upright && !flipX && !flipY && w > 0 && h > 0) {
-        rest = copyRectangles(texture, q, tris, c);
-        left = &rest;
-        if (rest.empty()) return;
+    Quad place = q;
+    if (!whole && rectangular && !mirrored && upright && !flipX && !flipY && texture) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (tw > 0 && th > 0 && std::fabs(w - tw) < 0.5f && std::fabs(h - th) < 0.5f) {
+            const SDL_FPoint top = toOutput(q.origin + q.up);
+            const float x = std::round(top.x), y = std::round(top.y);
+            place = {{x - mViewport.x, mViewport.h - (y - mViewport.y) - th}, {float(tw), 0}, {0, float(th)}};
+            rest = copyRectangles(texture, place, tris, c);
+            left = &rest;
+            if (rest.empty()) return;
+        }
     }
     // A big picture turned (a monster tilting on a large screen) goes as a turned copy in the software
     // renderer: its textured triangles can crash that renderer once picture and screen span several
@@ -118,26 +128,36 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
     mBatchTexture = texture;
     for (Vec2 uv : *left) {
         float u = flipX ? 1 - uv.x : uv.x, v = flipY ? 1 - uv.y : uv.y;
-        mVertices.push_back({toOutput(q.at(uv)), c, {u, 1 - v}});
+        mVertices.push_back({toOutput(place.at(uv)), c, {u, 1 - v}});
     }
 }
 
 std::vector<Vec2> SdlSceneRenderer::copyRectangles(SDL_Texture* texture, const Quad& q,
                                                    const std::vector<Vec2>& tris, SDL_Color c) {
     int tw = 0, th = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Triangles (a, b, d) and (a, d, e) with a and d opposite corners, b and e the other two.
     auto rectangle = [](Vec2 a, Vec2 b, Vec2 d, Vec2 e) {
         if (a.x == d.x || a.y == d.y) return false;
         Vec2 one{a.x, d.y}, other{d.x, a.y};
         return (b == one && e == other) || (b == other && e == one);
     };
+    // A side between two texels would leave the triangles beside it half a pixel apart.
+    auto texel = [](float at, int size, int& out) {
+        const float t = at * float(size);
+        out = int(std::lround(t));
+        return std::fabs(t - float(out)) < 1e-3f;
+    };
     std::vector<Vec2> rest;
     bool flushed = false;
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         const Vec2 a = tris[i], b = tris[i + 1], d = tris[i + 2];
         const bool pair = i + 5 < tris.size() && tris[i + 3] == a && tris[i + 4] == d;
-        if (!pair || !rectangle(a, b, d, tris[i + 5])) {
+        const Vec2 lo{std::min(a.x, d.x), std::min(a.y, d.y)}, hi{std::max(a.x, d.x), std::max(a.y, d.y)};
+        // The picture's rows run from its top; the unit square's from its bottom.
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        if (!pair || !rectangle(a, b, d, tris[i + 5]) || !texel(lo.x, tw, x0) || !texel(hi.x, tw, x1) ||
+            !texel(1 - hi.y, th, y0) || !texel(1 - lo.y, th, y1)) {
             rest.insert(rest.end(), {a, b, d});
             continue;
         }
@@ -145,25 +165,13 @@ std::vector<Vec2> SdlSceneRenderer::copyRectangles(SDL_Texture* texture, const Q
         if (!flushed) {
             flush();
             flushed = true;
-            if (texture) {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(texture, c.a);
-            }
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
         }
-        const Vec2 lo{std::min(a.x, d.x), std::min(a.y, d.y)}, hi{std::max(a.x, d.x), std::max(a.y, d.y)};
-        const SDL_FPoint p0 = toOutput(q.at(lo)), p1 = toOutput(q.at(hi));
-        const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
-                            std::fabs(p1.y - p0.y)};
-        if (!texture) {
-            mFrame.fillRect(dst, c, SDL_BLENDMODE_BLEND);
-            continue;
-        }
-        // The picture's rows run from its top; the unit square's from its bottom.
-        const int x0 = int(std::lround(lo.x * tw)), x1 = int(std::lround(hi.x * tw));
-        const int y0 = int(std::lround((1 - hi.y) * th)), y1 = int(std::lround((1 - lo.y) * th));
+        const SDL_FPoint top = toOutput(q.at({lo.x, hi.y}));
         const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-        if (src.w > 0 && src.h > 0) mFrame.copy(texture, &src, dst);
+        if (src.w > 0 && src.h > 0) mFrame.copy(texture, &src, {top.x, top.y, float(src.w), float(src.h)});
     }
     return rest;
 }

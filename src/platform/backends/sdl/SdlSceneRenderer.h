@@ -79,8 +79,8 @@ private:
     // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
     void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
               bool flipX, bool flipY);
-    // Of an upright quad's triangles, each pair making an upright rectangle of the picture is copied;
-    // returns the triangles left.
+    // Of the triangles of a picture drawn texel for pixel, each pair making an upright rectangle of whole
+    // texels is copied; returns the triangles left.
     std::vector<Vec2> copyRectangles(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles,
                                      SDL_Color color);
     // The texture copied pixel for pixel to `dst`; `opaqueDraw` when neither alpha nor fade lets it

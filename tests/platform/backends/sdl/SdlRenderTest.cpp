@@ -207,24 +207,32 @@ TEST_F(Picture, ARingFillingRoundShowsEachQuarterOfItsOwnPicture) {
                  {0.6f, {1, 1, 0.363f, 0}}, // 36 degrees from a side's middle: tan 36 / 2
                  {0.75f, {1, 1, 1, 0}},
                  {0.95f, {1, 1, 1, 0.8375f}}}; // 18 degrees short: 1 - tan 18 / 2
-    for (const Case& c : cases) {
-        image->fillAmount = c.amount;
-        SdlBackend::Pixels p = frame();
-        int own[4] = {}, other[4] = {};
-        for (int y = 200; y < 600; ++y)
-            for (int x = 440; x < 840; ++x) {
-                const int q = x >= 640 ? (y >= 400 ? 0 : 1) : (y >= 400 ? 3 : 2); // y counts up
-                const Color px = p.at(x, y);
-                if (same(px, colours[q]))
-                    ++own[q];
-                else if (!same(px, Color::white()))
-                    ++other[q];
+    // Also off the pixel grid: the quarters copied and the slice drawn beside them meet without a gap.
+    for (float off : {0.f, 0.4f})
+        for (const Case& c : cases) {
+            o->transform.localPosition = {off, off, 0};
+            image->fillAmount = c.amount;
+            SdlBackend::Pixels p = frame();
+            int own[4] = {}, other[4] = {}, gaps[4] = {};
+            for (int y = 200; y < 600; ++y)
+                for (int x = 440; x < 840; ++x) {
+                    const int q = x >= 640 ? (y >= 400 ? 0 : 1) : (y >= 400 ? 3 : 2); // y counts up
+                    const Color px = p.at(x, y);
+                    if (same(px, colours[q]))
+                        ++own[q];
+                    else if (!same(px, Color::white()))
+                        ++other[q];
+                    else if (c.share[q] == 1)
+                        ++gaps[q];
+                }
+            for (int q = 0; q < 4; ++q) {
+                const std::string where = "amount " + std::to_string(c.amount) + " off " +
+                                          std::to_string(off) + " quarter " + std::to_string(q);
+                EXPECT_NEAR(own[q], c.share[q] * 200 * 200, 800) << where;
+                EXPECT_LT(other[q], 400) << where;
+                EXPECT_LT(gaps[q], 20) << where;
             }
-        for (int q = 0; q < 4; ++q) {
-            EXPECT_NEAR(own[q], c.share[q] * 200 * 200, 800) << "amount " << c.amount << " quarter " << q;
-            EXPECT_LT(other[q], 400) << "amount " << c.amount << " quarter " << q;
         }
-    }
 }
 
 TEST_F(Picture, CanvasGroupAlphaFadesWhatIsUnderIt) {
