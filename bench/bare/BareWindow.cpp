@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SDL cannot start: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Alifba bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 800,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        "Alifba bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 800,
+        (sdlChoice ? 0 : SDL_WINDOW_HIDDEN) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "The window cannot be opened: %s\n", SDL_GetError());
         SDL_Quit();
@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         sdlChoice ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
                   : platform::SdlRendererChoice::create(window, true);
     if (!renderer && sdlChoice) renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_ShowWindow(window); // the game's window, too, shows once its renderer is chosen
     if (!renderer) {
         std::fprintf(stderr, "Nothing can be drawn: %s\n", SDL_GetError());
         SDL_DestroyWindow(window);

@@ -120,9 +120,11 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         SDL_Rect usable{};
         const bool fit = options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
         if (fit) fitInto(usable, m->options.width, m->options.height);
+        // Hidden until its renderer is chosen: trying GL makes SDL replace the window with another, and a
+        // shown one would appear, vanish and appear again.
         m->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      m->options.width, m->options.height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                          (options.kiosk ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!m->window) {
             Log::error(std::string("The window cannot be opened: ") + SDL_GetError());
@@ -132,6 +134,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         if (fit && !options.kiosk) keepTitleBarOnScreen(m->window, usable);
         warmup = warmUp(m->window, options.firstPictures);
         m->renderer = SdlRendererChoice::create(m->window, options.vsync);
+        SDL_ShowWindow(m->window);
     } else {
         // The format of a window's framebuffer, so offscreen frames cost what a window's do.
         m->surface =
