@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/SdlDrawList.h"
 
+#include "platform/Math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -84,7 +86,7 @@ void SdlDrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRec
     item.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     if (degrees != 0) {
         // The turned rectangle's corners all lie within this box about its middle.
-        const double r = degrees * 3.14159265358979 / 180;
+        const double r = degrees * double(kDeg2Rad);
         const float hw = float(0.5 * (std::fabs(dst.w * std::cos(r)) + std::fabs(dst.h * std::sin(r))));
         const float hh = float(0.5 * (std::fabs(dst.w * std::sin(r)) + std::fabs(dst.h * std::cos(r))));
         const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;

@@ -54,6 +54,8 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
                             bool flipX, bool flipY) {
     if (tris.empty() || color.a <= 0) return;
     if (texture != mBatchTexture) flush();
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     // A whole upright rectangle is a plain copy: much cheaper in the software renderer than textured
     // triangles (and than its rotated copy, which is why turned quads stay triangles).
@@ -73,8 +75,6 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         if (!flipX && !flipY && std::fabs(w - tw) < 0.5f && std::fabs(h - th) < 0.5f) {
             copy(texture,
                  {int(std::lround(centre.x - tw / 2.f)), int(std::lround(centre.y - th / 2.f)), tw, th},
@@ -96,13 +96,11 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
     const std::vector<Vec2>* left = &tris;
     Quad place = q;
     if (!whole && rectangular && !mirrored && upright && !flipX && !flipY && texture) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         if (tw > 0 && th > 0 && std::fabs(w - tw) < 0.5f && std::fabs(h - th) < 0.5f) {
             const SDL_FPoint top = toOutput(q.origin + q.up);
             const float x = std::round(top.x), y = std::round(top.y);
             place = {{x - mViewport.x, mViewport.h - (y - mViewport.y) - th}, {float(tw), 0}, {0, float(th)}};
-            rest = copyRectangles(texture, place, tris, c);
+            rest = copyRectangles(texture, {tw, th}, place, tris, c);
             left = &rest;
             if (rest.empty()) return;
         }
@@ -110,8 +108,6 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
     // A big picture turned (a monster tilting on a large screen) goes as a turned copy in the software
     // renderer: its textured triangles can crash that renderer once picture and screen span several
     // hundred pixels.
-    int tw = 0, th = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const bool big = std::max({tw, th, int(w), int(h)}) >= kBigTurned;
     if (mKeepsPicture && whole && rectangular && !mirrored && texture && big && w > 0 && h > 0) {
         flush();
@@ -132,10 +128,9 @@ void SdlSceneRenderer::fill(SDL_Texture* texture, const Quad& q, const std::vect
     }
 }
 
-std::vector<Vec2> SdlSceneRenderer::copyRectangles(SDL_Texture* texture, const Quad& q,
+std::vector<Vec2> SdlSceneRenderer::copyRectangles(SDL_Texture* texture, SDL_Point size, const Quad& q,
                                                    const std::vector<Vec2>& tris, SDL_Color c) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int tw = size.x, th = size.y;
     // Triangles (a, b, d) and (a, d, e) with a and d opposite corners, b and e the other two.
     auto rectangle = [](Vec2 a, Vec2 b, Vec2 d, Vec2 e) {
         if (a.x == d.x || a.y == d.y) return false;
@@ -264,19 +259,11 @@ std::optional<SdlSceneRenderer::Quad> SdlSceneRenderer::spriteQuad(const SpriteR
     return Quad{o0, screen(s.size.x / 2, -s.size.y / 2) - o0, screen(-s.size.x / 2, s.size.y / 2) - o0};
 }
 
-void SdlSceneRenderer::drawSprite(const SpriteRenderer& s) {
-    if (s.sprite.empty() || s.color.a <= 0) return;
-    const std::optional<Quad> q = spriteQuad(s);
-    if (!q) return;
-    SDL_Texture* texture = mSprites.get(s.sprite, pixels(q->right), pixels(q->up));
-    if (!texture) return;
-    fill(texture, *q, wholeQuad(), s.color, s.flipX, s.flipY);
-}
-
-size_t SdlSceneRenderer::drawSpriteStack(const std::vector<DrawOrder::Layer>& layers, size_t first) {
+size_t SdlSceneRenderer::drawSprites(const std::vector<DrawOrder::Layer>& layers, size_t first) {
     const SpriteRenderer& base = *layers[first].sprite;
+    if (base.sprite.empty() || base.color.a <= 0) return 1;
     const std::optional<Quad> q = spriteQuad(base);
-    if (!q || base.sprite.empty() || base.color.a < 1) return 0;
+    if (!q) return 1;
     // Opaque sprites of one tint, one flip and one place: drawn over each other or as one picture of them
     // all, the screen shows the same (a faded part would not).
     auto samePlace = [&](const SpriteRenderer& s) {
@@ -284,14 +271,17 @@ size_t SdlSceneRenderer::drawSpriteStack(const std::vector<DrawOrder::Layer>& la
         return o && o->samePlace(*q);
     };
     std::vector<std::string> paths{base.sprite};
-    for (size_t next = first + 1; next < layers.size() && layers[next].sprite; ++next) {
+    for (size_t next = first + 1; base.color.a >= 1 && next < layers.size() && layers[next].sprite; ++next) {
         const SpriteRenderer& s = *layers[next].sprite;
         if (s.sprite.empty() || !(s.color == base.color) || s.flipX != base.flipX || s.flipY != base.flipY ||
             !samePlace(s))
             break;
         paths.push_back(s.sprite);
     }
-    return drawStack(paths, *q, base.color, base.flipX, base.flipY);
+    if (const size_t stacked = drawStack(paths, *q, base.color, base.flipX, base.flipY)) return stacked;
+    if (SDL_Texture* texture = mSprites.get(base.sprite, pixels(q->right), pixels(q->up)))
+        fill(texture, *q, wholeQuad(), base.color, base.flipX, base.flipY);
+    return 1;
 }
 
 size_t SdlSceneRenderer::drawStack(const std::vector<std::string>& paths, const Quad& q, Color color,
@@ -323,8 +313,11 @@ size_t SdlSceneRenderer::drawImageStack(const std::vector<const GameObject*>& ob
         return plain ? image : nullptr;
     };
     const Image* base = plainImage(*objects[first]);
-    if (!base) return 0;
+    if (!base || first + 1 >= objects.size()) return 0;
     const Color color = base->drawColor();
+    // Most pictures stand alone: the next object tells so before any place is worked out.
+    if (const Image* second = plainImage(*objects[first + 1]); !second || !(second->drawColor() == color))
+        return 0;
     const Quad q = canvasQuad(*objects[first], root, base->transform().localRect());
     std::vector<std::string> paths{base->sprite};
     for (size_t next = first + 1; next < objects.size(); ++next) {
@@ -415,11 +408,7 @@ bool SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
         const DrawOrder::Layer& layer = layers[i];
         if (layer.sprite) {
             // Sprites stacked on one spot (a monster's arms, eyes and mouth) go as one picture.
-            if (const size_t stacked = drawSpriteStack(layers, i)) {
-                i += stacked - 1;
-                continue;
-            }
-            drawSprite(*layer.sprite);
+            i += drawSprites(layers, i) - 1;
             continue;
         }
         if (layer.particles) {

@@ -63,11 +63,10 @@ private:
     // drew (0 for none).
     size_t drawImageStack(const std::vector<const GameObject*>& objects, size_t first, const Canvas& root);
     void drawLabel(const Label& label, const Canvas& root);
-    void drawSprite(const SpriteRenderer& sprite);
     std::optional<Quad> spriteQuad(const SpriteRenderer& sprite) const;
-    // The sprite layers from `first` on that lie on one spot, as one picture; how many it drew (0 for
-    // none: the first is then drawn alone).
-    size_t drawSpriteStack(const std::vector<DrawOrder::Layer>& layers, size_t first);
+    // The sprite layer at `first`, with those after it that lie on the same spot as one picture; how many
+    // layers it drew (at least that one).
+    size_t drawSprites(const std::vector<DrawOrder::Layer>& layers, size_t first);
     // The pictures over each other as one, on the quad; how many it drew (0 for fewer than two, or when the
     // stack cannot be made).
     size_t drawStack(const std::vector<std::string>& paths, const Quad& q, Color color, bool flipX,
@@ -79,10 +78,10 @@ private:
     // Texture (or plain colour when null) over the triangles of the unit square mapped onto the quad.
     void fill(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles, Color color,
               bool flipX, bool flipY);
-    // Of the triangles of a picture drawn texel for pixel, each pair making an upright rectangle of whole
-    // texels is copied; returns the triangles left.
-    std::vector<Vec2> copyRectangles(SDL_Texture* texture, const Quad& q, const std::vector<Vec2>& triangles,
-                                     SDL_Color color);
+    // Of the triangles of a picture drawn texel for pixel (`size`, the texture's, is the quad's), each pair
+    // making an upright rectangle of whole texels is copied; returns the triangles left.
+    std::vector<Vec2> copyRectangles(SDL_Texture* texture, SDL_Point size, const Quad& q,
+                                     const std::vector<Vec2>& triangles, SDL_Color color);
     // The texture copied pixel for pixel to `dst`; `opaqueDraw` when neither alpha nor fade lets it
     // through, so that its opaque middle may go unblended.
     void copy(SDL_Texture* texture, SDL_Rect dst, bool opaqueDraw);

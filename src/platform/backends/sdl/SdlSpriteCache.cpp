@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -234,7 +233,7 @@ SDL_Texture* SdlSpriteCache::obtain(const std::string& name, int width, int heig
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const size_t bytes = size_t(tw) * size_t(th) * 4;
-    mTextures[key] = {texture, mFrame, bytes};
+    mTextures[key] = {texture, mFrame, bytes, {w, h}};
     mHeldSizes[name].push_back({w, h});
     mBytes += bytes;
     mCores[texture] = core;
@@ -256,12 +255,9 @@ SdlSpriteCache::heldAbove(const std::string& path, int w, int h) {
 }
 
 void SdlSpriteCache::forget(std::unordered_map<std::string, Entry>::iterator it) {
-    const std::string& key = it->first;
-    const size_t at = key.rfind('@');
-    if (auto sizes = mHeldSizes.find(key.substr(0, at)); sizes != mHeldSizes.end()) {
-        int w = 0, h = 0;
-        std::sscanf(key.c_str() + at + 1, "%dx%d", &w, &h);
-        std::erase_if(sizes->second, [&](const SDL_Point& p) { return p.x == w && p.y == h; });
+    const SDL_Point size = it->second.size;
+    if (auto sizes = mHeldSizes.find(it->first.substr(0, it->first.rfind('@'))); sizes != mHeldSizes.end()) {
+        std::erase_if(sizes->second, [&](const SDL_Point& p) { return p.x == size.x && p.y == size.y; });
         if (sizes->second.empty()) mHeldSizes.erase(sizes);
     }
     mBytes -= it->second.bytes;

@@ -69,6 +69,7 @@ private:
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;
         size_t bytes = 0;
+        SDL_Point size{}; // the size it was made for, as in its key
     };
     // How the size a sprite is asked for has been changing: the frames of its last few changes.
     struct Resizes {
