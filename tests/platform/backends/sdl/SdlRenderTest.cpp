@@ -56,6 +56,16 @@ protected:
         canvas = engine->scene().createObject("Canvas");
         canvas->AddComponent<Canvas>();
     }
+    // A 400 x 400 picture in the middle of the screen, filling round from the bottom.
+    Image* radialFill(const char* sprite) {
+        GameObject* o = canvas->createChild(sprite);
+        o->transform.size = {400, 400};
+        auto* image = o->AddComponent<Image>();
+        image->sprite = sprite;
+        image->type = Image::Type::Filled;
+        image->fillMethod = Image::FillMethod::Radial360;
+        return image;
+    }
     SdlBackend::Pixels frame() {
         engine->step(1.0f / 60);
         // ALIFBA_TEST_PICTURES=dir keeps every frame as a PNG, to look at when a picture test fails.
@@ -149,12 +159,7 @@ TEST_F(Picture, RichTextRunsKeepTheirSizeAndColour) {
 }
 
 TEST_F(Picture, RadialFillShowsItsShareOfTheRightQuadrant) {
-    GameObject* o = canvas->createChild("timer");
-    o->transform.size = {400, 400};
-    auto* image = o->AddComponent<Image>();
-    image->sprite = "square";
-    image->type = Image::Type::Filled;
-    image->fillMethod = Image::FillMethod::Radial360;
+    Image* image = radialFill("square");
     image->fillAmount = 0.25f;
     struct Case {
         int origin;
@@ -188,12 +193,7 @@ TEST_F(Picture, ARingFillingRoundShowsEachQuarterOfItsOwnPicture) {
         << R"(<rect width="32" height="32" fill="#ff0000"/><rect x="32" width="32" height="32" fill="#00ff00"/>)"
         << R"(<rect y="32" width="32" height="32" fill="#0000ff"/>)"
         << R"(<rect x="32" y="32" width="32" height="32" fill="#ffff00"/></svg>)";
-    GameObject* o = canvas->createChild("ring");
-    o->transform.size = {400, 400};
-    auto* image = o->AddComponent<Image>();
-    image->sprite = "quarters";
-    image->type = Image::Type::Filled;
-    image->fillMethod = Image::FillMethod::Radial360;
+    Image* image = radialFill("quarters");
     image->fillOrigin = 2; // from the top, clockwise
     const Color colours[4] = {Color::rgb255(0, 255, 0), Color::rgb255(255, 255, 0), Color::rgb255(0, 0, 255),
                               Color::rgb255(255, 0, 0)}; // upper right, lower right, lower left, upper left
@@ -210,7 +210,7 @@ TEST_F(Picture, ARingFillingRoundShowsEachQuarterOfItsOwnPicture) {
     // Also off the pixel grid: the quarters copied and the slice drawn beside them meet without a gap.
     for (float off : {0.f, 0.4f})
         for (const Case& c : cases) {
-            o->transform.localPosition = {off, off, 0};
+            image->gameObject()->transform.localPosition = {off, off, 0};
             image->fillAmount = c.amount;
             SdlBackend::Pixels p = frame();
             int own[4] = {}, other[4] = {}, gaps[4] = {};
