@@ -39,9 +39,7 @@ GameObject* ScreenScenes::profiles(GameObject& canvas) {
         profile->TextLevel =
             SceneWidgets::label(*profile->ImageLevel->gameObject(), "Text", "", {0, -6}, {80, 60}, 40);
         profile->TextLevel->color = platform::Color::rgb255(0x5a, 0x3d, 0x7a);
-        button->onClick.AddListener([p = platform::Ref<UIProfileSelectionButton>(profile)] {
-            if (p) p->OnClick();
-        });
+        // The profile button listens to its own button: a second listener here would choose twice.
         controller->profiles.emplace_back(profile);
     }
     SceneWidgets::button(

@@ -126,17 +126,17 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
 
     // The screens the child went through were reported in order, and so was the choice of profile.
     std::vector<std::string> screens;
-    bool profileChosen = false;
+    int profileChoices = 0;
     for (const auto& e : w.analytics()) {
         if (e.name == platform::AnalyticsClient::kScreenViewEvent &&
             (screens.empty() || screens.back() != e.screen))
             screens.push_back(e.screen);
-        profileChosen = profileChosen || e.name == "Profiles";
+        if (e.name == "Profiles") ++profileChoices;
     }
     EXPECT_EQ(screens,
               (std::vector<std::string>{"Splash Screen", "Map", "Monster Select", "Level 1 - Profile: 2",
                                         "Level 1 Success - Profile: 2", "Map"}));
-    EXPECT_TRUE(profileChosen);
+    EXPECT_EQ(profileChoices, 1) << "one tap on a profile chooses it once";
 }
 
 // Level 5 brings Magnet: its won level end leads to the new friend's screen, which shows Magnet and
