@@ -48,7 +48,7 @@ GameObject* PopupScenes::parentsGate(GameObject& canvas) {
     for (int k = 0; k < 10; ++k) {
         const int digit = (k + 1) % 10;
         const Vec2 at{(k % 5 - 2) * kKeyStep, k < 5 ? -75.f : -215.f};
-        auto* key = SceneWidgets::button(
+        auto* key = SceneWidgets::key(
             *content, "Key " + std::to_string(digit), "Sprites/UI/button_round_blank", at,
             [ref, digit] {
                 if (ref) ref->Digit(digit);

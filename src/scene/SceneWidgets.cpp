@@ -45,6 +45,13 @@ platform::Label* SceneWidgets::label(GameObject& parent, const std::string& name
 
 platform::Button* SceneWidgets::button(GameObject& parent, const std::string& name, const std::string& sprite,
                                        Vec2 at, std::function<void()> onClick, float size) {
+    platform::Button* b = key(parent, name, sprite, at, std::move(onClick), size);
+    b->gameObject()->AddComponent<UIDisableButtonDoubleClick>()->button = b;
+    return b;
+}
+
+platform::Button* SceneWidgets::key(GameObject& parent, const std::string& name, const std::string& sprite,
+                                    Vec2 at, std::function<void()> onClick, float size) {
     GameObject* o = widget(parent, name, at, {size, size});
     auto* face = o->AddComponent<platform::Image>();
     face->sprite = sprite;
@@ -55,7 +62,6 @@ platform::Button* SceneWidgets::button(GameObject& parent, const std::string& na
         if (auto* audio = AudioController::Instance.get()) audio->PlaySound(kClickSound);
     });
     if (onClick) b->onClick.AddListener(std::move(onClick));
-    o->AddComponent<UIDisableButtonDoubleClick>()->button = b;
     return b;
 }
 

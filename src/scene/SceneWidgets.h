@@ -37,6 +37,10 @@ public:
     static platform::Button* button(platform::GameObject& parent, const std::string& name,
                                     const std::string& sprite, platform::Vec2 at,
                                     std::function<void()> onClick, float size = kButtonSize);
+    // The same without the guard: a key of a keypad, which a grown-up may well tap twice in a second.
+    static platform::Button* key(platform::GameObject& parent, const std::string& name,
+                                 const std::string& sprite, platform::Vec2 at, std::function<void()> onClick,
+                                 float size = kButtonSize);
     // A picture button of any shape that swells under the finger (the carousel screens' arrows and OK);
     // returns its object.
     static platform::GameObject* pictureButton(platform::GameObject& parent, const std::string& name,

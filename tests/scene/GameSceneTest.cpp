@@ -194,6 +194,35 @@ TEST(GameScene, TheStoredProfileAndLevelBringTheChildBackToThatLevelsPin) {
     EXPECT_LT(first, -400);
 }
 
+// A grown-up types the gate's number at a grown-up's pace, a third of a second a key: a digit that comes
+// twice in a row (922) counts twice.
+TEST(GameScene, TheGatesKeysTakeTheSameDigitTwiceInQuickSuccession) {
+    GameSceneWorld w;
+    UIController& f = w.flow();
+    GameObject* gate = f.ParentsGatePopup.get();
+    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Parents", [&] { return gate->activeSelf(); }));
+    auto* keys = gate->GetComponent<ParentsGate>();
+    const auto typeKey = [&](int digit) {
+        GameObject* key = GameSceneWorld::find(gate, "Key " + std::to_string(digit));
+        w.tap(key->transform.position().xy());
+        w.stepSeconds(0.33f);
+    };
+    w.stepSeconds(1); // the gate pops in
+    // A wrong first digit asks another number, until one has a digit twice in a row.
+    const auto repeats = [](const GateQuestion& q) {
+        return q.digit(0) == q.digit(1) || q.digit(1) == q.digit(2);
+    };
+    for (int tries = 0; tries < 200 && !repeats(keys->question()); ++tries)
+        typeKey((keys->question().digit(0) + 1) % 10);
+    const GateQuestion question = keys->question();
+    ASSERT_TRUE(repeats(question));
+    for (int i = 0; i < GateQuestion::kDigits; ++i)
+        typeKey(question.digit(i));
+    w.stepSeconds(1);
+    EXPECT_TRUE(w.settledOn(f.ParentsReportPanel.get()))
+        << "the number " << question.digit(0) << question.digit(1) << question.digit(2);
+}
+
 // A parent opens the report from the splash, steps to the next child and goes back: the splash shows
 // again with the child who was playing before.
 TEST(GameScene, TheParentsReportShowsEachChildAndGoesBackToTheSplashWithTheChildOfBefore) {
