@@ -5,6 +5,9 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 #include <typeinfo>
 
 namespace platform {
@@ -98,6 +101,13 @@ GameObject* Scene::Instantiate(const std::string& templatePath, GameObject* pare
 }
 
 namespace {
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
 std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std::vector<Component*>& made,
                                       std::set<std::string>& said) {
     auto copy = GameObject::create(src.name);
@@ -113,12 +123,13 @@ std::unique_ptr<GameObject> cloneTree(const GameObject& src, CloneMap& map, std:
     for (auto& c : src.components()) {
         auto cc = c->clone();
         if (!cc) {
-            // Said once for each kind of object and component: the tutorial copies its stones again and
-            // again.
+            // A developer's note, said once for each kind of object and component (the tutorial copies
+            // its stones again and again): copies are often meant to be without a component (a stone's
+            // ghost takes no touch), and nobody playing can do anything about it.
             const Component& left = *c;
-            const std::string what =
-                src.name + "' leaves out a component that cannot be copied (" + typeid(left).name() + ")";
-            if (said.insert(what).second) Log::warning("Clone of '" + what);
+            const std::string what = src.name + "' leaves out a component that cannot be copied (" +
+                                     readableTypeName(typeid(left)) + ")";
+            if (said.insert(what).second) Log::info("Clone of '" + what);
             continue;
         }
         map.add(c.get(), cc.get());

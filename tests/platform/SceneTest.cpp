@@ -3,6 +3,7 @@
 
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -102,7 +103,13 @@ TEST(Scene, InstantiatesTemplatesAndClonesLiveObjectsWithTheirComponents) {
     EXPECT_EQ(label->icon.get(), copy->FindChild("Icon")) << "handles inside the copy point into the copy";
     EXPECT_EQ(copy->transform.localPosition, (Vec3{5, 6, 0}));
     EXPECT_EQ(copy->GetComponent<Plain>(), nullptr) << "a component that cannot be copied is left out";
-    EXPECT_TRUE(world.logged("cannot be copied"));
+    // A developer's note that names the component as it is written, not a warning for whoever plays.
+    const auto note =
+        std::find_if(platform::Log::lines().begin(), platform::Log::lines().end(),
+                     [](const auto& l) { return l.text.find("cannot be copied") != std::string::npos; });
+    ASSERT_NE(note, platform::Log::lines().end());
+    EXPECT_EQ(note->level, platform::Log::Level::Info);
+    EXPECT_NE(note->text.find("::Plain)"), std::string::npos) << note->text;
 
     EXPECT_EQ(world.scene().Instantiate("Gameplay/Test/Missing", parent), nullptr);
     EXPECT_TRUE(world.logged("Template is missing - 'Gameplay/Test/Missing'"));
