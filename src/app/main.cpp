@@ -176,7 +176,8 @@ int transferProfile(const GameOptions& o) {
     const bool exporting = o.exportProfile >= 0;
     const auto result = exporting ? ProfileTransfer::Export(store, o.exportProfile, o.exportFile)
                                   : ProfileTransfer::Import(store, o.importProfile, o.importFile);
-    std::fprintf(result.ok ? stdout : stderr, "alifba: %s\n", result.message.c_str());
+    // A refusal has been said on the terminal already, by the log line that also goes into the log file.
+    if (result.ok) std::printf("alifba: %s\n", result.message.c_str());
     return result.ok ? 0 : 1;
 }
 

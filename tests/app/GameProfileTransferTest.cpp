@@ -46,7 +46,9 @@ TEST(GameProfileTransfer, ExportAndImportFromTheCommandLine) {
     app_test::GameRun refused =
         runGame("--data-dir " + to.path() + " --import-profile 3 " + from.file("progress.sqlite"), env);
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("not an export"), std::string::npos) << refused.err;
+    const size_t said = refused.err.find("not an export");
+    EXPECT_NE(said, std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err.find("not an export", said + 1), std::string::npos) << "said once: " << refused.err;
     EXPECT_EQ(storeOf(to), before);
 
     for (const char* bad :
