@@ -3,10 +3,12 @@
 #include "platform/Log.h"
 #include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/sdl/OpenAlStream.h"
+#include "platform/backends/sdl/StderrCapture.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <algorithm>
+#include <string>
 
 namespace platform::sdl {
 
@@ -21,9 +23,22 @@ struct OpenAlAudioDevice::BufferHandle {
     }
 };
 
+namespace {
+// What the sound system and its drivers print while the device opens (on a machine without sound, a few
+// lines of their own errors) goes into the log, not onto the terminal.
+void logWhatWasSaid(StderrCapture& capture) {
+    std::string said = capture.release();
+    while (!said.empty() && (said.back() == '\n' || said.back() == '\r'))
+        said.pop_back();
+    if (!said.empty()) Log::info("Audio: the sound system said: " + Log::shorten(said, 2048));
+}
+} // namespace
+
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open(int poolSize) {
+    StderrCapture capture;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
+        logWhatWasSaid(capture);
         Log::warning("Audio: no sound device could be opened; playing silently");
         return nullptr;
     }
@@ -31,9 +46,11 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open(int poolSize) {
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
+        logWhatWasSaid(capture);
         Log::warning("Audio: the sound device refused a context; playing silently");
         return nullptr;
     }
+    logWhatWasSaid(capture);
     std::unique_ptr<OpenAlAudioDevice> d(new OpenAlAudioDevice(device, context));
     auto makeSource = [] {
         ALuint s = 0;

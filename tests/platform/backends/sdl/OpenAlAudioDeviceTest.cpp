@@ -1,5 +1,6 @@
 #include "support/ScratchDir.h"
 
+#include "platform/Log.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sndfile.h>
 #include <sys/wait.h>
 #include <thread>
@@ -97,8 +99,6 @@ Heard measure(const std::string& wav) {
     return h;
 }
 
-} // namespace
-
 TEST(OpenAlAudioDevice, PitchChangesBothLengthAndToneOfTheSoundHeard) {
     ScratchDir dir;
     auto clip = tone(1.0f, 440);
@@ -134,3 +134,35 @@ TEST(OpenAlAudioDevice, FullPoolGivesUpTheOldestEffectButNeverTheMusic) {
     });
     EXPECT_EQ(code, 0);
 }
+
+// What the sound system prints while its device opens (on a machine without sound: its own errors) goes
+// into the game's log, not onto the terminal. Told to say everything, OpenAL Soft speaks on any machine.
+TEST(OpenAlAudioDevice, WhatTheSoundSystemSaysWhileOpeningGoesIntoTheLog) {
+    ScratchDir dir;
+    const std::string conf = dir.file("talk.conf");
+    std::ofstream(conf) << "[wave]\nfile=" << dir.file("talk.wav") << "\n";
+    const std::string terminal = dir.file("terminal.txt");
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::FILE* out = std::freopen(terminal.c_str(), "w", stderr);
+        if (!out) _exit(5);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        setenv("ALSOFT_LOGLEVEL", "3", 1);
+        Log::setEcho(false);
+        auto device = OpenAlAudioDevice::open();
+        if (!device) _exit(2);
+        if (!Log::contains("Audio: the sound system said:")) _exit(6);
+        std::fflush(stderr);
+        std::ifstream said(terminal);
+        const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+        _exit(text.find("AL lib") == std::string::npos ? 0 : 7);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    // 6: the log does not hold what the sound system said; 7: the terminal does.
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace
