@@ -198,7 +198,7 @@ void GameplayController::LoadLevel(int levelIndex) {
     mGameplayPosition.SegmentIndex = -1;
     mGameplayPosition.SucsessSegments = {};
     mGameplayPosition.AllowMaxStars = true;
-    if (auto* label = LevelScoreText.get()) label->text = "0";
+    if (auto* label = LevelScoreText.get()) label->text = std::to_string(0);
     SetSegmentToShowTreasureChest();
     if (_reaplaceBackground_SelectMonster) {
         LoadBackground("");

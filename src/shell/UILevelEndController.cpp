@@ -293,7 +293,7 @@ void UILevelEndController::updateSlider() {
         statusQueue.push_back(status::UpdateSlider);
         return;
     }
-    if (auto* text = ScoreText.get()) text->text = "0";
+    if (auto* text = ScoreText.get()) text->text = std::to_string(0);
     if (isGageChanged) {
         if (slider) slider->setValue(100);
         statusQueue.push_back(status::WaitGageAnimation);
@@ -328,7 +328,7 @@ void UILevelEndController::startGageAnimation() {
 }
 
 void UILevelEndController::onGageAnimationInDone() {
-    if (auto* text = ScoreText.get()) text->text = "0";
+    if (auto* text = ScoreText.get()) text->text = std::to_string(0);
     statusQueue.push_back(status::ReaplaceMonster);
 }
 
