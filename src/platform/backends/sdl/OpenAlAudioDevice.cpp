@@ -30,6 +30,7 @@ void logWhatWasSaid(StderrCapture& capture) {
     std::string said = capture.release();
     while (!said.empty() && (said.back() == '\n' || said.back() == '\r'))
         said.pop_back();
+    std::replace(said.begin(), said.end(), '\n', ' '); // one line of the log
     if (!said.empty()) Log::info("Audio: the sound system said: " + Log::shorten(said, 2048));
 }
 } // namespace
