@@ -1,4 +1,5 @@
 #include "content/XMLLevel.h"
+#include "content/LevelBounds.h"
 #include "content/LevelFiles.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -275,5 +276,37 @@ TEST(XMLLevelTest, EveryShippedLevelReadsAndSavesBackTheSameDocument) {
         Level level;
         XMLLevel reader;
         EXPECT_TRUE(reader.SerializeLevelFromXML(i + 1, path, *text, level, nullptr)) << reader.error();
+    }
+}
+
+// A document nested far past any level is refused with a line, however deep it goes: neither the
+// reader nor the bounds walk may follow it down by recursion (about 8,000 elements overflowed them).
+TEST(XMLLevelTest, ADeeplyNestedDocumentIsRefusedWithoutRecursion) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+    const std::string xml = doc("", kOneSegment + "<Segment>" + deep + "</Segment>");
+    Log::clear();
+    EXPECT_FALSE(readDoc(xml).ok);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].text.find("nested more than"), std::string::npos) << Log::lines()[0].text;
+    // The bounds walk, which reads every element, goes down the same document in a loop.
+    EXPECT_FALSE(LevelBounds::check(xml, "doc"));
+    const std::string outOfBounds = "<XMLLevel>" + deep + "<Segment SegmentTime='1e9'/></XMLLevel>";
+    const auto error = LevelBounds::check(outOfBounds, "doc");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("SegmentTime"), std::string::npos);
+}
+
+// A level's letter group is stored when it is won and must come back through an export, so the reader
+// refuses one the stored progress cannot hold.
+TEST(XMLLevelTest, ALetterGroupTheStoreCannotHoldIsRefused) {
+    EXPECT_TRUE(readDoc(doc("LettersGroup='6'", kOneSegment)).ok);
+    for (const char* group : {"1000000000", "-1", "10001"}) {
+        Log::clear();
+        EXPECT_FALSE(readDoc(doc(std::string("LettersGroup='") + group + "'", kOneSegment)).ok) << group;
+        EXPECT_TRUE(Log::contains("LettersGroup")) << group;
     }
 }
