@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -132,7 +133,7 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
     // A table "kv" of another shape (or a view) makes the file not a store: it goes aside untouched.
     if (!hasStoreShape()) {
         corrupt = true;
-        error = std::string("it is not a store: ") + sqlite3_errmsg(db_);
+        error = "it is not a store: its table \"kv\" has another shape";
         close();
         return false;
     }
@@ -190,10 +191,26 @@ bool KeyValueStore::hasStoreShape() {
     sqlite3_finalize(find);
     if (!exists) return true; // a fresh store: the table is made below
     if (!table) return false;
+    // The shape every write relies on: the three columns in order and the key alone its primary key.
+    // A table with the right names but no primary key reads, yet refuses every write ("ON CONFLICT ...
+    // does not match"): it is no store either. (A NULL a store never writes is skipped row by row.)
+    struct Column {
+        const char* name;
+        int pk;
+    };
+    constexpr Column kShape[] = {{"key", 1}, {"type", 0}, {"value", 0}};
     sqlite3_stmt* columns = nullptr;
-    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv LIMIT 0", -1, &columns, nullptr);
+    rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(kv)", -1, &columns, nullptr);
+    size_t n = 0;
+    bool same = rc == SQLITE_OK;
+    while (same && (rc = stepWithRetry(columns)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 1));
+        same = n < std::size(kShape) && name && std::string(name) == kShape[n].name &&
+               sqlite3_column_int(columns, 5) == kShape[n].pk;
+        ++n;
+    }
     sqlite3_finalize(columns);
-    return rc == SQLITE_OK;
+    return same && n == std::size(kShape);
 }
 
 bool KeyValueStore::markStore() {

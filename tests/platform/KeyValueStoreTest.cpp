@@ -274,6 +274,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  sqlite3_exec(db, "CREATE TABLE kv(x); INSERT INTO kv VALUES(1)", nullptr,
                                               nullptr, nullptr);
                                  sqlite3_close(db);
+                             }},
+                      Damage{"NoPrimaryKey",
+                             [](const std::string& path) {
+                                 // The right columns, but every write would be refused for ever.
+                                 sqlite3* db = nullptr;
+                                 sqlite3_open(path.c_str(), &db);
+                                 sqlite3_exec(db,
+                                              "CREATE TABLE kv(key TEXT, type TEXT, value);"
+                                              "INSERT INTO kv VALUES('k0', 'int', 1)",
+                                              nullptr, nullptr, nullptr);
+                                 sqlite3_close(db);
                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
