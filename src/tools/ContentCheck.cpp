@@ -85,7 +85,8 @@ struct PlayableBound {
     const char* unit;
 };
 constexpr std::array<PlayableBound, 8> kPlayable = {{
-    {"SegmentTime", true, 5, 120, "seconds"},
+    // The shortest segment is a reason a level cannot be played at all (XMLLevel::reasons).
+    {"SegmentTime", true, 0, 120, "seconds"},
     {"HideCallout", true, 0, 10, "blinks"},
     {"delayIn", true, 0, 10, "seconds"},
     {"delayRepet", true, 0, 10, "seconds"},
@@ -190,7 +191,8 @@ void ContentCheck::checkLetterTable() {
 }
 
 void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
-    if (auto why = XMLLevel::unplayable(doc)) problem(file + ": " + *why);
+    for (const auto& why : XMLLevel::reasons(doc))
+        problem(file + ": " + why);
     if (doc.CollectableMonster && !doc.CollectableMonster->empty() &&
         std::find(kCollectable.begin(), kCollectable.end(), *doc.CollectableMonster) == kCollectable.end())
         problem(file + ": CollectableMonster \"" + *doc.CollectableMonster +
@@ -276,7 +278,10 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
         needed[segment.MonsterRequiredLetters[0]] = 1;
     for (const auto& [letter, count] : needed) {
         checkText(where + ": required letter", letter);
-        if (sure[letter] < count)
+        const auto carried = std::count_if(segment.Stones.begin(), segment.Stones.end(),
+                                           [&](const Stone& s) { return s.value == letter; });
+        // Fewer stones than asked for at all is a reason the level cannot be played, said already.
+        if (carried >= count && sure[letter] < count)
             problem(where + ": asks for " + letter + " " + std::to_string(count) + " time(s) but only " +
                     std::to_string(sure[letter]) +
                     " stone(s) that always show, and stay until half the time is gone, carry it");

@@ -179,6 +179,17 @@ TEST(XMLLevelTest, RefusedDocumentsLogOneLineAndLeaveTheLevelAlone) {
         {"<XMLLevel/>", "0 segments"},
         {doc("", six), "6 segments"},
         {doc("", kOneSegment + noRequest), "segment 2 asks for nothing"},
+        // Levels no child can win: no segment can be won in a thousandth of a second, nor one whose
+        // asked letter no stone carries.
+        {doc("SegmentTime='0.001'", kOneSegment), "segment 1: lasts 0.001 s; a segment needs 5 s"},
+        {doc("", kOneSegment + "<Segment SegmentTime='2'>" + kOneSegment.substr(9)), "segment 2: lasts 2 s"},
+        {doc("", "<Segment><Stones><string>ت</string></Stones><MonsterRequiredLetters><string>ب</string>"
+                 "</MonsterRequiredLetters></Segment>"),
+         "segment 1: asks for ب 1 time(s) but only 0 stone(s)"},
+        {doc("monsterInputType='Word'",
+             "<Segment><Stones><string>ب</string></Stones><MonsterRequiredLetters>"
+             "<string>ب</string><string>ب</string></MonsterRequiredLetters></Segment>"),
+         "asks for ب 2 time(s) but only 1"},
     };
     for (const auto& [xml, why] : cases) {
         Log::clear();
