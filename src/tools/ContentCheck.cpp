@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "tools/LetterTableCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -175,19 +176,10 @@ void ContentCheck::checkLetterTable() {
         problem(error->text());
         return;
     }
-    for (size_t i = 0; i < table.letters.size(); ++i) {
-        const auto& l = table.letters[i];
-        const std::string where = std::string(kLettersFile) + ": letter " + std::to_string(i + 1);
-        if (l.r.empty() || l.f.empty() || l.m.empty() || l.l.empty()) {
-            problem(where + " needs all four forms r, f, m and l");
-            continue;
-        }
-        std::u32string key = platform::text::toUtf32(l.r).substr(0, 1);
-        if (!mTableLetters.insert(key).second) problem(where + " (" + l.r + ") is in the table twice");
-    }
-    for (const auto* list : {&table.exceptions, &table.superExceptions})
-        for (const auto& entry : *list)
-            if (entry.empty()) problem(std::string(kLettersFile) + ": an empty exception entry");
+    LetterTableCheck found = LetterTableCheck::of(*text, kLettersFile);
+    for (auto& line : found.problems)
+        problem(std::move(line));
+    mTableLetters = std::move(found.letters);
 }
 
 void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
