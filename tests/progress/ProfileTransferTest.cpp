@@ -129,6 +129,11 @@ TEST(ProfileTransfer, ABadFileIsRefusedAndNothingChanges) {
         {"stars as text", resealed(good, [](json& d) { d["facts"]["LevelStars_0"] = "3"; }), "LevelStars_0"},
         {"a broken tally", resealed(good, [](json& d) { d["letters"]["ب"]["right"] = -4; }), "ب"},
         {"nested 100,000 deep", std::string(100000, '[') + std::string(100000, ']'), "nest"},
+        // The checksum copies and writes the whole document: deep inside an export is the crash.
+        {"deep inside an export",
+         R"({"format": "alifba-profile", "formatVersion": 1, "checksum": "sha256:0", "x": )" +
+             std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nest"},
     };
     const auto before = w.all();
     for (const auto& c : cases) {
