@@ -71,3 +71,14 @@ with tempfile.TemporaryDirectory() as scratch:
     db.close()
     with open(path, "rb") as f:
         write("store_file", "checkpointed", f.read())
+
+# Documents nested deep (the readers must refuse them without recursion), from which the fuzzer grows
+# deeper ones: a level and a letter table with a few hundred elements inside one another.
+deep = "<a>" * 300 + "</a>" * 300
+write("level_reader", "nested-deep",
+      ("<XMLLevel><Segments><Segment>" + deep + "</Segment></Segments></XMLLevel>").encode())
+write("level_reader", "nested-inside-stone",
+      ("<XMLLevel><Segments><Segment><Stones><string>" + deep + "</string></Stones>"
+       "<MonsterRequiredLetters><string>ب</string></MonsterRequiredLetters></Segment></Segments></XMLLevel>")
+      .encode("utf-8"))
+write("letter_table", "nested-deep", ("<XMLLetters><letters>" + deep + "</letters></XMLLetters>").encode())

@@ -119,13 +119,21 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             if (!toLong(v, n) || n < 0) return fail("--level needs a level index from 0");
             o.level = static_cast<int>(std::min<long>(n, std::numeric_limits<int>::max()));
         } else if (a == "--window") {
-            if (std::sscanf(std::string(v).c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
-                o.height < 64)
+            // Exactly two whole numbers and an x between: "1280x800x3" or "1280x800 " is no size.
+            const size_t x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string_view::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384)
                 return fail("--window needs a size such as 1280x800");
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
             o.windowGiven = true;
         } else {
             return fail("unknown option " + std::string(a));
         }
     }
+    // Drawing a frame needs the renderer, which a headless run does not have.
+    if (o.headless && !o.screenshot.empty())
+        return fail("--screenshot draws a frame, which --headless does not: leave out --headless");
     return true;
 }

@@ -30,6 +30,7 @@
 #include "shell/UIController.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -198,6 +199,9 @@ void configureLevelServer(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit (ulimit -f) makes a write past it fail, which the store and the log handle,
+    // instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     GameOptions o;
     std::string error;
     if (!parseGameOptions(argc, argv, o, &error)) return refuse(error);

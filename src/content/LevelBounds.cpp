@@ -1,6 +1,7 @@
 #include "content/LevelBounds.h"
 
 #include "platform/XmlValue.h"
+#include "progress/StoredFacts.h"
 
 #include <array>
 #include <limits>
@@ -11,7 +12,11 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kSeconds = LevelBounds::kMaxSeconds;
 
-constexpr std::array<NumberBound, 10> kBounds = {{
+// A level's letter group is stored when it is won: it takes the stored fact's range.
+constexpr const stored_facts::Fact* kLetterGroup = stored_facts::named("LastLetterGroup");
+
+constexpr std::array<NumberBound, 11> kBounds = {{
+    {"XMLLevel", "LettersGroup", kLetterGroup->low, kLetterGroup->high, "a letter group, which is stored"},
     {"XMLLevel", "SegmentTime", -kInf, kSeconds, "a segment time in seconds"},
     {"XMLLevel", "HideCallout", -kInf, 1000, "a number of blinks"},
     {"Segment", "SegmentTime", -kInf, kSeconds, "a segment time in seconds"},
@@ -50,8 +55,8 @@ std::size_t attributeOffset(std::string_view bytes, pugi::xml_node node, std::st
     return static_cast<std::size_t>(start);
 }
 
-std::optional<platform::xml::XmlError> checkNode(pugi::xml_node node, std::string_view bytes,
-                                                 std::string_view document) {
+std::optional<platform::xml::XmlError> checkAttributes(pugi::xml_node node, std::string_view bytes,
+                                                       std::string_view document) {
     for (const pugi::xml_attribute a : node.attributes()) {
         const NumberBound* bound = LevelBounds::find(node.name(), a.name());
         if (!bound) continue;
@@ -67,9 +72,6 @@ std::optional<platform::xml::XmlError> checkNode(pugi::xml_node node, std::strin
                                                std::string(bound->why) + " from " + formatBound(bound->min) +
                                                " to " + formatBound(bound->max) + ")");
     }
-    for (const pugi::xml_node child : node.children())
-        if (child.type() == pugi::node_element)
-            if (auto error = checkNode(child, bytes, document)) return error;
     return std::nullopt;
 }
 
@@ -89,5 +91,19 @@ std::optional<platform::xml::XmlError> LevelBounds::check(std::string_view bytes
     pugi::xml_document doc;
     if (!doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8))
         return std::nullopt;
-    return checkNode(doc.document_element(), bytes, document);
+    // Every element in document order, walked without recursion however deep the document goes.
+    const pugi::xml_node root = doc.document_element();
+    for (pugi::xml_node node = root; node;) {
+        if (node.type() == pugi::node_element)
+            if (auto error = checkAttributes(node, bytes, document)) return error;
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            continue;
+        }
+        while (node != root && !node.next_sibling())
+            node = node.parent();
+        if (node == root) break;
+        node = node.next_sibling();
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/XmlError.h"
+#include "progress/StoredFacts.h"
 
 #include <optional>
 #include <span>
@@ -22,8 +23,9 @@ class LevelBounds {
 public:
     // Seconds: the longest segment and the longest wait play can count in whole seconds of score.
     static constexpr double kMaxSeconds = 3600;
-    // The level id the maximum score can multiply without overflow.
-    static constexpr int kMaxLevelId = 100000;
+    // The most levels there are (as stored progress counts them); the maximum score can multiply the
+    // last id without overflow.
+    static constexpr int kMaxLevelId = stored_facts::kMaxLevels;
 
     static std::span<const NumberBound> table();
     static const NumberBound* find(std::string_view element, std::string_view attribute);

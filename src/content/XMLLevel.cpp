@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/WebRequest.h"
 #include "platform/Xml.h"
+#include "platform/XmlValue.h"
 
 #include <algorithm>
 #include <limits>
@@ -137,15 +138,47 @@ std::optional<platform::xml::XmlError> XMLLevel::read(std::string_view bytes, st
 }
 
 std::optional<std::string> XMLLevel::unplayable(const XMLLevel& doc) {
+    auto all = reasons(doc);
+    if (all.empty()) return std::nullopt;
+    return all.front();
+}
+
+std::vector<std::string> XMLLevel::reasons(const XMLLevel& doc) {
+    std::vector<std::string> out;
     // Play keeps one success flag per segment in five slots and reads the first request of each.
     const size_t n = doc.Segments.size();
     if (n == 0 || n > static_cast<size_t>(Level::kMaxSegments))
-        return "the level has " + std::to_string(n) + " segments; it needs 1 to " +
-               std::to_string(Level::kMaxSegments);
-    for (size_t i = 0; i < n; ++i)
-        if (doc.Segments[i].MonsterRequiredLetters.empty())
-            return "segment " + std::to_string(i + 1) + " asks for nothing (MonsterRequiredLetters is empty)";
-    return std::nullopt;
+        out.push_back("the level has " + std::to_string(n) + " segments; it needs 1 to " +
+                      std::to_string(Level::kMaxSegments));
+    const float levelTime = doc.SegmentTime > 0 ? doc.SegmentTime : GameplaySettings::CountdownDefault;
+    for (size_t i = 0; i < n; ++i) {
+        const Segment& segment = doc.Segments[i];
+        const std::string where = "segment " + std::to_string(i + 1);
+        if (segment.MonsterRequiredLetters.empty()) {
+            out.push_back(where + " asks for nothing (MonsterRequiredLetters is empty)");
+            continue;
+        }
+        const float time = segment.SegmentTime > 0 ? segment.SegmentTime : levelTime;
+        if (time < kMinSegmentSeconds)
+            out.push_back(where + ": lasts " + platform::xml::formatFloat(time) + " s; a segment needs " +
+                          platform::xml::formatFloat(kMinSegmentSeconds) + " s to be won");
+        // A letter request needs its first letter once; a word needs each of its letters as often as
+        // it has them.
+        std::map<std::string, int> needed;
+        if (isWordKind(doc.monsterInputType))
+            for (const auto& letter : segment.MonsterRequiredLetters)
+                ++needed[letter];
+        else
+            needed[segment.MonsterRequiredLetters[0]] = 1;
+        for (const auto& [letter, count] : needed) {
+            const auto carried = std::count_if(segment.Stones.begin(), segment.Stones.end(),
+                                               [&](const Stone& s) { return s.value == letter; });
+            if (carried < count)
+                out.push_back(where + ": asks for " + letter + " " + std::to_string(count) +
+                              " time(s) but only " + std::to_string(carried) + " stone(s) carry it");
+        }
+    }
+    return out;
 }
 
 void XMLLevel::fail(const std::string& document, const std::string& why) {

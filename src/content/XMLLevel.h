@@ -73,8 +73,14 @@ public:
     // position in `document`, or none. The reader and the content check read documents this way.
     static std::optional<platform::xml::XmlError> read(std::string_view bytes, std::string_view document,
                                                        XMLLevel& out);
-    // Why a document that reads well still cannot be played, or nothing.
+    // Why a document that reads well still cannot be played, or nothing: the first of reasons().
     static std::optional<std::string> unplayable(const XMLLevel& doc);
+    // Every reason a document cannot be played, which the game and the content check share: no segment
+    // or more than play holds, a segment that asks for nothing, one too short to be won, one that asks
+    // for a letter no stone carries.
+    static std::vector<std::string> reasons(const XMLLevel& doc);
+    // The shortest segment a child can win, in seconds.
+    static constexpr float kMinSegmentSeconds = 5;
 
 private:
     void fail(const std::string& document, const std::string& why);

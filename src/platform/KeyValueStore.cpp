@@ -6,9 +6,12 @@
 #include "platform/StoreJournal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -40,6 +43,51 @@ int stepWithRetry(sqlite3_stmt* stmt) {
     return rc;
 }
 
+// Why `file` cannot be a store although it is there (SQLite would wait for ever on a FIFO); none for a
+// regular file, a link to one, or nothing yet.
+std::optional<std::string> notAFile(const std::string& file) {
+    if (file == ":memory:") return std::nullopt;
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found ||
+        status.type() == std::filesystem::file_type::regular)
+        return std::nullopt;
+    return std::string("it is not a regular file; it is left alone");
+}
+
+// A failed write that says the file takes no writes now, rather than that something is wrong in it.
+bool cannotWriteNow(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN ||
+           rc == SQLITE_PERM;
+}
+
+long long nowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// While held, a write tries the file again at most this often; Save() always does.
+constexpr long long kRetrySeconds = 20;
+
+// The URI that opens `file` as a file nobody changes: read without a lock or a journal index, which
+// a read-only folder cannot hold.
+std::string immutableUri(const std::string& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::unique_ptr<KeyValueStore>& instanceSlot() {
     return EngineContext::current().store;
 }
@@ -55,16 +103,23 @@ struct KeyValueStore::Value {
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
     bool corrupt = false;
     std::string error;
-    if (open(path_, corrupt, error)) {
-        persistent_ = true;
-        return;
-    }
-    if (corrupt) {
-        moveAside(error);
+    if (auto why = notAFile(path_)) {
+        error = *why;
+    } else {
         if (open(path_, corrupt, error)) {
             persistent_ = true;
+            // A file SQLite opened read-only (write-protected, immutable) would refuse every write.
+            if (sqlite3_db_readonly(db_, "main") == 1) hold(db_, "the file is read-only");
             return;
         }
+        if (corrupt) {
+            moveAside(error);
+            if (open(path_, corrupt, error)) {
+                persistent_ = true;
+                return;
+            }
+        }
+        if (!corrupt && openReadOnlyCopy(error)) return;
     }
     Log::error("Cannot open the store '" + path_ + "': " + error +
                "; progress of this run is kept in memory only");
@@ -130,9 +185,9 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
         return fail(rc);
     }
     // A table "kv" of another shape (or a view) makes the file not a store: it goes aside untouched.
-    if (!hasStoreShape()) {
+    if (!hasStoreShape(db_)) {
         corrupt = true;
-        error = std::string("it is not a store: ") + sqlite3_errmsg(db_);
+        error = "it is not a store: its table \"kv\" has another shape";
         close();
         return false;
     }
@@ -165,6 +220,11 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
     if (file != ":memory:" && !markStore())
         Log::warning("The store '" + file + "' could not be given its id: " + sqlite3_errmsg(db_));
 
+    if (!prepareStatements()) return fail(sqlite3_errcode(db_));
+    return true;
+}
+
+bool KeyValueStore::prepareStatements() {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&get_, "SELECT type, value FROM kv WHERE key = ?1"},
         {&set_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
@@ -172,16 +232,121 @@ bool KeyValueStore::open(const std::string& file, bool& corrupt, std::string& er
         {&delete_, "DELETE FROM kv WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM kv"},
     };
-    for (const auto& [stmt, sql] : statements) {
-        rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
-    }
+    for (const auto& [stmt, sql] : statements)
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
+            return false;
     return true;
 }
 
-bool KeyValueStore::hasStoreShape() {
+bool KeyValueStore::openReadOnlyCopy(std::string& error) {
+    // Read as it is, else as a file nobody changes (a read-only folder cannot hold the journal's index).
+    sqlite3* file = nullptr;
+    const auto readable = [&](const std::string& name, int flags) {
+        if (sqlite3_open_v2(name.c_str(), &file, flags, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* check = nullptr;
+            const bool ok =
+                sqlite3_prepare_v2(file, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+                stepWithRetry(check) == SQLITE_ROW && sqlite3_column_text(check, 0) &&
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+            sqlite3_finalize(check);
+            if (ok && hasStoreShape(file)) return true;
+        }
+        sqlite3_close(file);
+        file = nullptr;
+        return false;
+    };
+    if (!readable(path_, SQLITE_OPEN_READONLY) &&
+        !readable(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI))
+        return false;
+    const bool held = hold(file, error);
+    sqlite3_close(file);
+    return held;
+}
+
+bool KeyValueStore::hold(sqlite3* from, const std::string& why) {
+    // Everything in the file, copied into memory, where play goes on.
+    sqlite3* memory = nullptr;
+    bool ok = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* copy = sqlite3_backup_init(memory, "main", from, "main");
+        ok = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+        if (copy) sqlite3_backup_finish(copy);
+    }
+    if (ok)
+        ok = sqlite3_exec(memory,
+                          "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                          "value)",
+                          nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        sqlite3_close(memory);
+        return false;
+    }
+    close(); // the store's own connection: the file's when `from` is it
+    db_ = memory;
+    sqlite3_extended_result_codes(db_, 1);
+    if (!prepareStatements()) return false;
+    held_ = true;
+    persistent_ = false;
+    nextTry_ = nowSeconds() + kRetrySeconds;
+    Log::error("The store '" + path_ + "' cannot be written (" + why +
+               "): the progress in it is shown, and this run's progress is saved once it can be");
+    return true;
+}
+
+bool KeyValueStore::tryToSave() {
+    if (!held_) return true;
+    if (sqlite3_get_autocommit(db_) == 0) return false; // not inside a change of many keys
+    nextTry_ = nowSeconds() + kRetrySeconds;
+    if (notAFile(path_)) return false;
+    // What changed, read from memory before the file is opened beside it.
+    std::vector<std::pair<std::string, std::optional<Value>>> changed;
+    for (const auto& key : pending_) {
+        Value v;
+        changed.emplace_back(key, read(key, v) ? std::optional<Value>(v) : std::nullopt);
+    }
+    sqlite3* memory = db_;
+    for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    db_ = nullptr;
+    bool corrupt = false;
+    std::string error;
+    bool ok = open(path_, corrupt, error) && sqlite3_db_readonly(db_, "main") == 0 && exec("BEGIN IMMEDIATE");
+    if (ok) {
+        if (pendingAll_) ok = sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const auto& [key, value] : changed) {
+            if (!ok) break;
+            if (value) {
+                ok = put(key, *value);
+            } else {
+                sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                ok = stepWithRetry(delete_) == SQLITE_DONE;
+                sqlite3_reset(delete_);
+                sqlite3_clear_bindings(delete_);
+            }
+        }
+        ok = ok && exec("COMMIT");
+        if (!ok) exec("ROLLBACK");
+    }
+    if (!ok) {
+        close();
+        db_ = memory;
+        prepareStatements();
+        return false;
+    }
+    sqlite3_close(memory);
+    held_ = false;
+    persistent_ = true;
+    pendingAll_ = false;
+    pending_.clear();
+    Log::warning("The store '" + path_ + "' can be written again: this run's progress is saved");
+    return true;
+}
+
+bool KeyValueStore::hasStoreShape(sqlite3* db) {
     sqlite3_stmt* find = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT type FROM sqlite_schema WHERE name = 'kv'", -1, &find, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_schema WHERE name = 'kv'", -1, &find, nullptr);
     if (rc == SQLITE_OK) rc = stepWithRetry(find);
     const auto* kind =
         rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(find, 0)) : nullptr;
@@ -190,10 +355,26 @@ bool KeyValueStore::hasStoreShape() {
     sqlite3_finalize(find);
     if (!exists) return true; // a fresh store: the table is made below
     if (!table) return false;
+    // The shape every write relies on: the three columns in order and the key alone its primary key.
+    // A table with the right names but no primary key reads, yet refuses every write ("ON CONFLICT ...
+    // does not match"): it is no store either. (A NULL a store never writes is skipped row by row.)
+    struct Column {
+        const char* name;
+        int pk;
+    };
+    constexpr Column kShape[] = {{"key", 1}, {"type", 0}, {"value", 0}};
     sqlite3_stmt* columns = nullptr;
-    rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv LIMIT 0", -1, &columns, nullptr);
+    rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &columns, nullptr);
+    size_t n = 0;
+    bool same = rc == SQLITE_OK;
+    while (same && (rc = stepWithRetry(columns)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 1));
+        same = n < std::size(kShape) && name && std::string(name) == kShape[n].name &&
+               sqlite3_column_int(columns, 5) == kShape[n].pk;
+        ++n;
+    }
     sqlite3_finalize(columns);
-    return rc == SQLITE_OK;
+    return same && n == std::size(kShape);
 }
 
 bool KeyValueStore::markStore() {
@@ -306,7 +487,7 @@ bool KeyValueStore::run(sqlite3_stmt* stmt, const char* what, const std::string&
     return rc == SQLITE_DONE;
 }
 
-bool KeyValueStore::write(const std::string& key, const Value& value) {
+bool KeyValueStore::put(const std::string& key, const Value& value) {
     if (!set_) return false;
     sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(set_, 2, typeName(static_cast<int>(value.type)), -1, SQLITE_STATIC);
@@ -321,7 +502,30 @@ bool KeyValueStore::write(const std::string& key, const Value& value) {
         sqlite3_bind_text(set_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_TRANSIENT);
         break;
     }
-    return run(set_, "write key", key);
+    const int rc = stepWithRetry(set_);
+    sqlite3_reset(set_);
+    sqlite3_clear_bindings(set_);
+    return rc == SQLITE_DONE;
+}
+
+bool KeyValueStore::write(const std::string& key, const Value& value) {
+    if (!held_) {
+        if (put(key, value)) return true;
+        // A file that stopped taking writes (the disk is full) is held in memory from here on; any
+        // other failure is this write's own.
+        const int rc = db_ ? sqlite3_extended_errcode(db_) : SQLITE_ERROR;
+        const std::string why = db_ ? sqlite3_errmsg(db_) : "no store";
+        // Inside a change of many keys the change is undone instead, all of it.
+        const bool alone = db_ && sqlite3_get_autocommit(db_) != 0;
+        if (!persistent_ || !alone || !cannotWriteNow(rc) || !hold(db_, why)) {
+            Log::error("Cannot write key '" + key + "' in the store '" + path_ + "': " + why);
+            return false;
+        }
+    }
+    pending_.insert(key);
+    const bool kept = put(key, value);
+    if (nowSeconds() >= nextTry_) tryToSave();
+    return kept && !held_;
 }
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) {
@@ -370,12 +574,17 @@ bool KeyValueStore::HasKey(const std::string& key) {
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
     if (!delete_) return false;
+    if (held_) pending_.insert(key);
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return run(delete_, "delete key", key);
+    return run(delete_, "delete key", key) && !held_;
 }
 
 bool KeyValueStore::DeleteAll() {
-    return run(deleteAll_, "delete", "every key");
+    if (held_) {
+        pendingAll_ = true;
+        pending_.clear();
+    }
+    return run(deleteAll_, "delete", "every key") && !held_;
 }
 
 bool KeyValueStore::CopyTo(const std::string& to) {
@@ -459,6 +668,7 @@ bool KeyValueStore::Replace(const std::vector<std::string>& prefixes, const std:
 }
 
 void KeyValueStore::Save() {
+    if (held_) tryToSave();
     // Passive: never waits for a second copy of the game; the journal is already durable.
     if (db_ && persistent_)
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

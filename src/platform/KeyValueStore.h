@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,7 +18,13 @@ namespace platform {
 // A file that is a database but not a store (its table has another shape) goes aside the same way; a row
 // the store never wrote (a NULL type, a text where a number belongs) is skipped with a log line. A
 // journal left beside the file by another database is kept aside and the file opens without it.
-// A second copy of the game on the same file waits for the lock rather than failing.
+// A second copy of the game on the same file waits for the lock rather than failing. A path that is
+// not a regular file (a FIFO, a folder) is refused and left alone.
+//
+// A store that cannot be written (a read-only folder or file, a full disk) is still read: its rows
+// are copied into memory, the progress in it shows, one log line says it cannot be saved, and the
+// keys changed from then on are written into the file as soon as it takes writes again (tried at
+// Save() and now and then at a write).
 //
 // Values keep the type they were set with. Reading a key as another type:
 //  - an int read with GetFloat gives the int as a float (the number is the same);
@@ -55,7 +62,8 @@ public:
     // A whole, consistent copy of the store in the file `to` (replaced if it exists); false after a log
     // line when it cannot be written. Wiping a child's progress keeps one of these beside it first.
     bool CopyTo(const std::string& to);
-    // Every write is already committed; this folds the journal into the main file.
+    // Every write is already committed; this folds the journal into the main file. A store held in
+    // memory tries its file again here.
     void Save();
 
     // One stored key with its value, in the type it was set with.
@@ -71,17 +79,24 @@ public:
     bool Replace(const std::vector<std::string>& prefixes, const std::vector<Entry>& entries);
 
     const std::string& path() const { return path_; }
-    // False when the store runs in memory because its file could not be opened.
+    // False when the store runs in memory because its file could not be opened or written.
     bool isPersistent() const { return persistent_; }
+    // True while the file's rows are held in memory because the file takes no writes.
+    bool isHeld() const { return held_; }
 
 private:
     enum class Type { Int, Float, String };
     struct Value;
 
     bool open(const std::string& file, bool& corrupt, std::string& error);
+    bool prepareStatements();
+    bool openReadOnlyCopy(std::string& error);
+    bool hold(sqlite3* from, const std::string& why);
+    bool tryToSave();
+    bool put(const std::string& key, const Value& value);
     void close();
     void moveAside(const std::string& reason);
-    bool hasStoreShape();
+    static bool hasStoreShape(sqlite3* db);
     bool markStore();
     static void moveJournalAside(const std::string& file, const std::string& reason);
     bool read(const std::string& key, Value& out);
@@ -91,6 +106,10 @@ private:
 
     std::string path_;
     bool persistent_ = false;
+    bool held_ = false;
+    bool pendingAll_ = false;       // held: every key went, the file's too
+    std::set<std::string> pending_; // held: keys changed since, to write into the file
+    long long nextTry_ = 0;         // held: when a write tries the file again (seconds)
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

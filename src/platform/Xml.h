@@ -45,7 +45,11 @@
 
 namespace platform::xml {
 
-// Parses the document and checks that its root element is `rootName` in no namespace. On failure
+// Deeper than any document the game reads (a level is four elements deep).
+inline constexpr int kMaxDepth = 32;
+
+// Parses the document and checks that its root element is `rootName` in no namespace and that no
+// element is nested more than kMaxDepth deep. On failure
 // the context holds the error and the returned node is empty.
 pugi::xml_node openDocument(pugi::xml_document& doc, ReadContext& context, const char* rootName);
 std::string saveDocument(const pugi::xml_document& doc);

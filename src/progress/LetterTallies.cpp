@@ -2,6 +2,7 @@
 
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "progress/JsonNesting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,6 +177,7 @@ std::string LetterTallies::encode(const LetterTally& tally) {
 }
 
 std::optional<LetterTally> LetterTallies::decode(const std::string& text) {
+    if (json_nesting::tooDeep(text)) return std::nullopt;
     const json j = json::parse(text, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     LetterTally t;

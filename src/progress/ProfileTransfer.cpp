@@ -1,7 +1,9 @@
 #include "progress/ProfileTransfer.h"
 
 #include "platform/Log.h"
+#include "progress/JsonNesting.h"
 #include "progress/LetterTallies.h"
+#include "progress/StoredFacts.h"
 
 #include <chrono>
 #include <cmath>
@@ -46,84 +48,36 @@ std::string checksumOf(json document) {
     return "sha256:" + sha256(document.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-struct Rule {
-    const char* name;
-    enum { Int, Float, Digits, Text } type;
-    double low, high;
-    bool suffixed; // per level or per monster: "_" and a number follow
-};
-
-// What the game writes under each name of a profile's facts. Names the game does not know (facts a newer
-// part of the game keeps) come over as they are, within generic bounds.
-const Rule kRules[] = {
-    {"LevelStars", Rule::Int, 0, 3, true},
-    {"LastLetterGroup", Rule::Int, 0, 10000, false},
-    {"MonsterLevelFaled", Rule::Int, 0, 1e6, true},
-    {"MonsterLastUsed", Rule::Digits, 0, 0, true},
-    {"MonsterEmotionType", Rule::Int, 0, 3, true},
-    {"LevelOpenIndex", Rule::Int, 0, 10000, false},
-    {"Monster", Rule::Text, 1, 64, true},
-    {"MonsterReady", Rule::Int, 0, 1, true},
-    {"MonsterGage", Rule::Int, 0, 1000, true},
-    {"MonsterGageValue", Rule::Float, 0, 1000, true},
-    {"LastPlayingLevel", Rule::Int, 0, 10000, false},
-    {"", Rule::Int, 0, 10000, false}, // the monster last shown in the monster bar
-    {"LastPettingZoneTutorial", Rule::Int, -1, 1000, false},
-};
-
-bool isNumber(const std::string& s) {
-    if (s.empty() || s.size() > 6) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-const Rule* ruleFor(const std::string& name) {
-    for (const Rule& r : kRules) {
-        const std::string base = r.name;
-        if (name == base && !r.suffixed) return &r;
-        if (r.suffixed && name.size() > base.size() + 1 && name.compare(0, base.size(), base) == 0 &&
-            name[base.size()] == '_' && isNumber(name.substr(base.size() + 1)))
-            return &r;
-    }
-    return nullptr;
-}
-
 std::string shown(const json& value) {
     std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
 
-// Why the fact `name` = `value` cannot be stored, or "" with `out` filled.
+// Why the fact `name` = `value` cannot be stored, or "" with `out` filled. The ranges are those of
+// the stored facts themselves, so that whatever play stores comes back.
 std::string checkFact(const std::string& name, const json& value,
                       std::variant<int, float, std::string>& out) {
-    if (name.size() > 128) return "a fact's name is too long";
+    using stored_facts::Kind;
+    const stored_facts::Fact* fact = stored_facts::find(name);
+    if (!fact)
+        return "the game keeps no fact called \"" + (name.size() > 40 ? name.substr(0, 40) + "..." : name) +
+               "\"";
     const std::string what = "the value of " + (name.empty() ? std::string("the last monster shown") : name);
-    const Rule* rule = ruleFor(name);
-    const auto range = [&](double v) {
-        return !rule || (std::isfinite(v) && v >= rule->low && v <= rule->high);
-    };
     const auto bad = [&] { return what + " is out of range (" + shown(value) + ")"; };
-    if (value.is_number_integer()) {
-        if (rule && rule->type != Rule::Int) return what + " is not of the kind the game keeps";
+    const auto inRange = [&](double v) { return std::isfinite(v) && v >= fact->low && v <= fact->high; };
+    if (value.is_number_integer() && fact->kind == Kind::Int) {
         const double v = value.get<double>();
-        if (v < INT32_MIN || v > INT32_MAX || !range(v)) return bad();
+        if (!inRange(v)) return bad();
         out = value.get<int>();
-    } else if (value.is_number_float()) {
-        if (rule && rule->type != Rule::Float) return what + " is not of the kind the game keeps";
+    } else if (value.is_number() && fact->kind == Kind::Float) {
         const double v = value.get<double>();
-        if (!std::isfinite(v) || std::abs(v) > 1e30 || !range(v)) return bad();
+        if (!inRange(v)) return bad();
         out = static_cast<float>(v);
-    } else if (value.is_string()) {
+    } else if (value.is_string() && (fact->kind == Kind::Digits || fact->kind == Kind::Text)) {
         const auto text = value.get<std::string>();
-        if (rule && rule->type != Rule::Digits && rule->type != Rule::Text)
-            return what + " is not of the kind the game keeps";
-        if (rule && rule->type == Rule::Digits) {
-            if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
-                return bad();
-        } else if (text.size() > 1024 || (rule && (text.size() < rule->low || text.size() > rule->high))) {
+        if (text.size() < fact->low || text.size() > fact->high) return bad();
+        if (fact->kind == Kind::Digits && text.find_first_not_of("0123456789") != std::string::npos)
             return bad();
-        }
         out = text;
     } else {
         return what + " is not of the kind the game keeps";
@@ -138,6 +92,7 @@ json tallyJson(const std::string& encoded) {
 } // namespace
 
 std::string ProfileTransfer::Checksum(const std::string& documentText) {
+    if (json_nesting::tooDeep(documentText)) return "";
     return checksumOf(json::parse(documentText, nullptr, false));
 }
 
@@ -166,6 +121,9 @@ std::string ProfileTransfer::Document(platform::KeyValueStore& store, int profil
 
 std::string ProfileTransfer::Check(const std::string& text, int profileId, std::vector<Entry>& entries) {
     entries.clear();
+    if (json_nesting::tooDeep(text))
+        return "the file is not an export of the game (its values nest more than " +
+               std::to_string(json_nesting::kMaxDepth) + " deep)";
     json document;
     try {
         document = json::parse(text);

@@ -26,6 +26,11 @@ using platform::GameObject;
 // by mistake loses nothing. Without a copy nothing is wiped.
 void UIController::wipeStore() {
     auto& store = platform::KeyValueStore::instance();
+    // A store held in memory would wipe its file later, when no copy can be made first.
+    if (store.isHeld()) {
+        platform::Log::error("The store was not wiped: it cannot be written now");
+        return;
+    }
     if (store.isPersistent()) {
         std::string when = platform::timeStamp(std::chrono::system_clock::now(), platform::TimeZone::Local);
         std::replace_if(

@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "tools/LetterTableCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -85,7 +86,8 @@ struct PlayableBound {
     const char* unit;
 };
 constexpr std::array<PlayableBound, 8> kPlayable = {{
-    {"SegmentTime", true, 5, 120, "seconds"},
+    // The shortest segment is a reason a level cannot be played at all (XMLLevel::reasons).
+    {"SegmentTime", true, 0, 120, "seconds"},
     {"HideCallout", true, 0, 10, "blinks"},
     {"delayIn", true, 0, 10, "seconds"},
     {"delayRepet", true, 0, 10, "seconds"},
@@ -174,23 +176,15 @@ void ContentCheck::checkLetterTable() {
         problem(error->text());
         return;
     }
-    for (size_t i = 0; i < table.letters.size(); ++i) {
-        const auto& l = table.letters[i];
-        const std::string where = std::string(kLettersFile) + ": letter " + std::to_string(i + 1);
-        if (l.r.empty() || l.f.empty() || l.m.empty() || l.l.empty()) {
-            problem(where + " needs all four forms r, f, m and l");
-            continue;
-        }
-        std::u32string key = platform::text::toUtf32(l.r).substr(0, 1);
-        if (!mTableLetters.insert(key).second) problem(where + " (" + l.r + ") is in the table twice");
-    }
-    for (const auto* list : {&table.exceptions, &table.superExceptions})
-        for (const auto& entry : *list)
-            if (entry.empty()) problem(std::string(kLettersFile) + ": an empty exception entry");
+    LetterTableCheck found = LetterTableCheck::of(*text, kLettersFile);
+    for (auto& line : found.problems)
+        problem(std::move(line));
+    mTableLetters = std::move(found.letters);
 }
 
 void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
-    if (auto why = XMLLevel::unplayable(doc)) problem(file + ": " + *why);
+    for (const auto& why : XMLLevel::reasons(doc))
+        problem(file + ": " + why);
     if (doc.CollectableMonster && !doc.CollectableMonster->empty() &&
         std::find(kCollectable.begin(), kCollectable.end(), *doc.CollectableMonster) == kCollectable.end())
         problem(file + ": CollectableMonster \"" + *doc.CollectableMonster +
@@ -276,7 +270,10 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
         needed[segment.MonsterRequiredLetters[0]] = 1;
     for (const auto& [letter, count] : needed) {
         checkText(where + ": required letter", letter);
-        if (sure[letter] < count)
+        const auto carried = std::count_if(segment.Stones.begin(), segment.Stones.end(),
+                                           [&](const Stone& s) { return s.value == letter; });
+        // Fewer stones than asked for at all is a reason the level cannot be played, said already.
+        if (carried >= count && sure[letter] < count)
             problem(where + ": asks for " + letter + " " + std::to_string(count) + " time(s) but only " +
                     std::to_string(sure[letter]) +
                     " stone(s) that always show, and stay until half the time is gone, carry it");

@@ -82,6 +82,25 @@ TEST(GameCommandLine, HelpListsEveryOptionAndAMissingValueIsNamed) {
     EXPECT_NE(swallowed.err.find("--level needs a value"), std::string::npos) << swallowed.err;
 }
 
+// A command line that cannot do what it says is refused with the usage, and writes nothing.
+TEST(GameCommandLine, ACommandLineThatCannotBeDoneIsRefused) {
+    ScratchDir data;
+    const std::string shot = data.file("shot.png");
+    const std::pair<std::string, const char*> cases[] = {
+        {"--headless --screenshot " + shot + " --frames 2", "--screenshot draws a frame"},
+        {"--window 1280x800x3", "--window needs a size"},
+        {"--window 1280x", "--window needs a size"},
+        {"--window x800", "--window needs a size"},
+        {"--window 99999x800", "--window needs a size"},
+    };
+    for (const auto& [args, says] : cases) {
+        GameRun r = runGame(args + " --data-dir " + data.path());
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find(says), std::string::npos) << args << ": " << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
 // With --autoplay, --level is the first level played; up to the last level there is, and one past the
 // last is refused rather than ignored.
 TEST(GameCommandLine, AutoplayStartsAtTheLevelAskedFor) {

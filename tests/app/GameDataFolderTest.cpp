@@ -74,3 +74,23 @@ TEST(GameDataFolder, AnIndexPastTheLastLevelPlaysTheLastOne) {
     const std::string shown = R"("screen":"Level 40 - Profile: -1","event":"screen_view")";
     EXPECT_EQ(occurrences(slurp(data.file("analytics.jsonl")), shown), 2u);
 }
+
+// A store the game cannot write (here a file size limit of nothing: every write past it fails, as on a
+// full disk) is still read: the game plays on, with one line saying progress cannot be saved, and
+// neither ends on the failed writes nor touches the stored progress.
+TEST(GameDataFolder, AStoreThatCannotBeWrittenStillPlaysAndKeepsItsProgress) {
+    ScratchDir data;
+    const std::string key = UserInfo::getPrefsKey(UserInfo::Keys::LevelOpenIndex, 0);
+    {
+        platform::KeyValueStore store(data.file("progress.sqlite"));
+        store.SetInt(key, 7);
+    }
+    GameRun r =
+        runGame("--headless --autoplay 1 --mistakes 0 --seed 3 --data-dir " + data.path(), "ulimit -f 0;");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("level=1 stars=3", 0), 0u) << r.out;
+    EXPECT_EQ(occurrences(r.err, "cannot be written"), 1u) << r.err;
+    EXPECT_EQ(occurrences(r.err, "Cannot write key"), 0u) << r.err;
+    platform::KeyValueStore store(data.file("progress.sqlite"));
+    EXPECT_EQ(store.GetInt(key, -1), 7);
+}

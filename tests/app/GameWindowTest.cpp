@@ -97,10 +97,17 @@ pid_t startXvfb(const std::string& log, std::string& display) {
     return pid;
 }
 
-template <class Pred> bool waitFor(Pred pred, std::chrono::milliseconds limit) {
-    auto until = std::chrono::steady_clock::now() + limit;
+// Waits for `pred` as long as the game plays: its budget is the game's own frames (--frames), so a
+// slow machine gives it more time, not less. The outer limit only catches a game that hangs.
+template <class Pred> bool waitFor(Pred pred, pid_t game) {
+    const auto until = std::chrono::steady_clock::now() + 15min;
     while (std::chrono::steady_clock::now() < until) {
         if (pred()) return true;
+        siginfo_t ended{};
+        // Looked at, not reaped: stop() still reaps it.
+        if (waitid(P_PID, static_cast<id_t>(game), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == game)
+            return pred();
         std::this_thread::sleep_for(50ms);
     }
     return pred();
@@ -126,7 +133,7 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
     // A machine without sound: the sound library finds no output to open.
     setenv("ALSOFT_DRIVERS", "none", 1);
     pid_t game = spawn(
-        {ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "5400", "--trace-input", "--data-dir", data},
+        {ALIFBA_GAME_EXE, "--window", "1280x800", "--frames", "18000", "--trace-input", "--data-dir", data},
         display, dir + "/game.log");
     unsetenv("ALSOFT_DRIVERS");
     // Looked for again before every tap: while it chooses its renderer the game's first window can be
@@ -137,7 +144,7 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
         window = window.substr(0, window.find('\n'));
         return !window.empty();
     };
-    bool shown = waitFor(findWindow, 20s);
+    bool shown = waitFor(findWindow, game);
     // A child's way in, in window pixels of the 1280x800 window: play on the splash (it shows once the
     // levels are read), the first profile picture (a new device asks who plays), the first pin of the
     // map, and the start button of the level. The finger taps each until the game says it took the tap.
@@ -158,7 +165,7 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
                                      std::to_string(tap.y) + " click 1");
                     return slurp(data + "/alifba.log").find(taken) != std::string::npos;
                 },
-                30s);
+                game);
         if (!took) break;
         reached = tap.what;
     }

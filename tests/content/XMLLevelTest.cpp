@@ -1,4 +1,5 @@
 #include "content/XMLLevel.h"
+#include "content/LevelBounds.h"
 #include "content/LevelFiles.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -178,6 +179,17 @@ TEST(XMLLevelTest, RefusedDocumentsLogOneLineAndLeaveTheLevelAlone) {
         {"<XMLLevel/>", "0 segments"},
         {doc("", six), "6 segments"},
         {doc("", kOneSegment + noRequest), "segment 2 asks for nothing"},
+        // Levels no child can win: no segment can be won in a thousandth of a second, nor one whose
+        // asked letter no stone carries.
+        {doc("SegmentTime='0.001'", kOneSegment), "segment 1: lasts 0.001 s; a segment needs 5 s"},
+        {doc("", kOneSegment + "<Segment SegmentTime='2'>" + kOneSegment.substr(9)), "segment 2: lasts 2 s"},
+        {doc("", "<Segment><Stones><string>ت</string></Stones><MonsterRequiredLetters><string>ب</string>"
+                 "</MonsterRequiredLetters></Segment>"),
+         "segment 1: asks for ب 1 time(s) but only 0 stone(s)"},
+        {doc("monsterInputType='Word'",
+             "<Segment><Stones><string>ب</string></Stones><MonsterRequiredLetters>"
+             "<string>ب</string><string>ب</string></MonsterRequiredLetters></Segment>"),
+         "asks for ب 2 time(s) but only 1"},
     };
     for (const auto& [xml, why] : cases) {
         Log::clear();
@@ -275,5 +287,37 @@ TEST(XMLLevelTest, EveryShippedLevelReadsAndSavesBackTheSameDocument) {
         Level level;
         XMLLevel reader;
         EXPECT_TRUE(reader.SerializeLevelFromXML(i + 1, path, *text, level, nullptr)) << reader.error();
+    }
+}
+
+// A document nested far past any level is refused with a line, however deep it goes: neither the
+// reader nor the bounds walk may follow it down by recursion (about 8,000 elements overflowed them).
+TEST(XMLLevelTest, ADeeplyNestedDocumentIsRefusedWithoutRecursion) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+    const std::string xml = doc("", kOneSegment + "<Segment>" + deep + "</Segment>");
+    Log::clear();
+    EXPECT_FALSE(readDoc(xml).ok);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].text.find("nested more than"), std::string::npos) << Log::lines()[0].text;
+    // The bounds walk, which reads every element, goes down the same document in a loop.
+    EXPECT_FALSE(LevelBounds::check(xml, "doc"));
+    const std::string outOfBounds = "<XMLLevel>" + deep + "<Segment SegmentTime='1e9'/></XMLLevel>";
+    const auto error = LevelBounds::check(outOfBounds, "doc");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("SegmentTime"), std::string::npos);
+}
+
+// A level's letter group is stored when it is won and must come back through an export, so the reader
+// refuses one the stored progress cannot hold.
+TEST(XMLLevelTest, ALetterGroupTheStoreCannotHoldIsRefused) {
+    EXPECT_TRUE(readDoc(doc("LettersGroup='6'", kOneSegment)).ok);
+    for (const char* group : {"1000000000", "-1", "10001"}) {
+        Log::clear();
+        EXPECT_FALSE(readDoc(doc(std::string("LettersGroup='") + group + "'", kOneSegment)).ok) << group;
+        EXPECT_TRUE(Log::contains("LettersGroup")) << group;
     }
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -161,9 +162,10 @@ TEST_F(KeyValueStoreTest, FallsBackToMemoryWhenTheFileCannotBeOpened) {
     EXPECT_EQ(store.GetInt("a"), 4);
 }
 
-// A full disk, made by a file size limit in a child process: the write that does not fit fails with
-// a log line, the store goes on, and what was stored before stays as it was.
-TEST_F(KeyValueStoreTest, AWriteThatDoesNotFitIsLoggedAndDamagesNothing) {
+// A full disk, made by a file size limit in a child process: the write that does not fit holds the
+// store in memory, with one log line however many writes follow; what was stored stays readable, play
+// goes on in memory, and once the disk takes writes again the run's progress is saved.
+TEST_F(KeyValueStoreTest, AFullDiskHoldsTheStoreInMemoryUntilItCanBeSaved) {
     {
         KeyValueStore store(path);
         ASSERT_TRUE(store.SetInt("stars", 3));
@@ -174,27 +176,90 @@ TEST_F(KeyValueStoreTest, AWriteThatDoesNotFitIsLoggedAndDamagesNothing) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
-        const rlimit limit{256 * 1024, 256 * 1024};
+        rlimit limit{256 * 1024, RLIM_INFINITY};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
         KeyValueStore store(path);
         if (!store.isPersistent()) _exit(11);
-        if (store.SetString("big", std::string(1024 * 1024, 'x'))) _exit(12);
-        if (!Log::contains("Cannot write key 'big'")) _exit(13);
-        // The game goes on: reads still work and a small write still fits.
-        if (store.GetInt("stars") != 3 || store.HasKey("big")) _exit(14);
-        if (!store.SetInt("stars", 2)) _exit(15);
+        if (store.SetString("big", std::string(1024 * 1024, 'x')) || !store.isHeld()) _exit(12);
+        for (int i = 0; i < 50; ++i)
+            store.SetInt("stars", 2);
+        if (Log::count("cannot be written") != 1 || Log::contains("Cannot write key")) _exit(13);
+        if (store.GetInt("stars") != 2 || store.GetString("name") != "Larva") _exit(14);
+        store.Save(); // the disk is still full
+        if (!store.isHeld()) _exit(15);
+        limit.rlim_cur = RLIM_INFINITY;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+        store.Save();
+        if (store.isHeld() || !store.isPersistent()) _exit(16);
         _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 open, 12 big write, 13 log, 14 read, 15 small write";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10 limit, 11 open, 12 big write, 13 log, 14 read, 15 saved too early, 16 not saved";
 
     EXPECT_EQ(integrityCheck(path), "ok");
     KeyValueStore store(path);
-    EXPECT_FALSE(store.HasKey("big"));
+    EXPECT_EQ(store.GetString("big").size(), 1024u * 1024);
     EXPECT_EQ(store.GetInt("stars"), 2);
     EXPECT_EQ(store.GetString("name"), "Larva");
+}
+
+// A store the game may read but not write, in a read-only folder or as a read-only file: its progress
+// shows, play goes on in memory, one line says it cannot be saved, and the file stays as it was. (Run
+// as an ordinary user: the superuser writes anything.)
+TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenStillShowsItsProgress) {
+    for (const bool folder : {true, false}) {
+        fs::remove_all(dir.file("ro"));
+        fs::create_directory(dir.file("ro"));
+        const std::string file = dir.file("ro/progress.sqlite");
+        {
+            KeyValueStore store(file);
+            ASSERT_TRUE(store.SetInt("stage", 4));
+            ASSERT_TRUE(store.SetString("monster", "Magnet"));
+        }
+        const std::string before = readFile(file);
+        fs::permissions(folder ? dir.file("ro") : file,
+                        folder ? fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                     fs::perms::others_exec
+                               : fs::perms::owner_read | fs::perms::others_read);
+        fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+            Log::clear();
+            KeyValueStore store(file);
+            if (store.isPersistent() || !store.isHeld()) _exit(11);
+            if (store.GetInt("stage") != 4 || store.GetString("monster") != "Magnet") _exit(12);
+            for (int i = 0; i < 20; ++i)
+                store.SetInt("stage", 5);
+            store.Save();
+            if (store.GetInt("stage") != 5) _exit(13);
+            if (Log::count("cannot be written") != 1 || Log::contains("Cannot write key")) _exit(14);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        fs::permissions(dir.file("ro"), fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << (folder ? "folder" : "file") << ": 10 user, 11 not held, 12 progress, 13 play, 14 log";
+        EXPECT_EQ(readFile(file), before);
+    }
+}
+
+// Something else in the store's place (here a FIFO, which SQLite would wait on for ever) is left alone.
+TEST_F(KeyValueStoreTest, APathThatIsNoRegularFileIsRefused) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(Log::contains("not a regular file"));
+    EXPECT_TRUE(store.SetInt("a", 1));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 // How a store file can be broken: not a database at all, or a database with a page overwritten.
@@ -273,6 +338,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  sqlite3_open(path.c_str(), &db);
                                  sqlite3_exec(db, "CREATE TABLE kv(x); INSERT INTO kv VALUES(1)", nullptr,
                                               nullptr, nullptr);
+                                 sqlite3_close(db);
+                             }},
+                      Damage{"NoPrimaryKey",
+                             [](const std::string& path) {
+                                 // The right columns, but every write would be refused for ever.
+                                 sqlite3* db = nullptr;
+                                 sqlite3_open(path.c_str(), &db);
+                                 sqlite3_exec(db,
+                                              "CREATE TABLE kv(key TEXT, type TEXT, value);"
+                                              "INSERT INTO kv VALUES('k0', 'int', 1)",
+                                              nullptr, nullptr, nullptr);
                                  sqlite3_close(db);
                              }}),
     [](const auto& info) { return std::string(info.param.name); });

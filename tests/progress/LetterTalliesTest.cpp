@@ -100,9 +100,12 @@ TEST(LetterTallies, AStoredTallyTheGameNeverWroteStartsAgain) {
           std::string("{\"right\":1,\"wrong\":0,\"recent\":[{\"kind\":\"Dance\",\"right\":true}]}"),
           std::string(
               "{\"right\":1,\"wrong\":0,\"recent\":[{\"kind\":\"Letter\",\"right\":true,\"seconds\":-2}]}"),
-          tooMany}) {
+          tooMany,
+          // Deep below a member the tally does not read: an export would write it out by recursion.
+          "{\"right\":1,\"wrong\":0,\"recent\":[],\"x\":" + std::string(100000, '[') +
+              std::string(100000, ']') + "}"}) {
         store.SetString(LetterTallies::key(0, "ب"), text);
-        EXPECT_EQ(LetterTallies::read(store, 0, "ب"), LetterTally{}) << text;
+        EXPECT_EQ(LetterTallies::read(store, 0, "ب"), LetterTally{}) << text.substr(0, 80);
     }
     EXPECT_EQ(LetterTallies::decode(LetterTallies::encode(full)), full);
 }

@@ -1,8 +1,10 @@
 #include "progress/ProfileTransfer.h"
 #include "platform/KeyValueStore.h"
 #include "progress/LetterTallies.h"
+#include "progress/StoredFacts.h"
 #include "support/ScratchDir.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -38,7 +40,6 @@ struct TransferWorld {
             store.SetString(u + "Monster_1", "Magnet");
             store.SetFloat(u + "MonsterGageValue_1", 0.1f * static_cast<float>(p));
             store.SetString(u + "MonsterLastUsed_1", "638700000000000000");
-            store.SetInt(u + "BoosterCount_2", 4); // a fact this part of the game does not know
             LetterTallies::record(store, p, "ب", {MonsterInputType::Letter, false, "ت", 2.5f});
             LetterTallies::record(store, p, "ب", {MonsterInputType::SoundLetter, true, "", 1.f});
             LetterTallies::record(store, p, "بيت", {MonsterInputType::Word, true, "", 4.f});
@@ -127,6 +128,12 @@ TEST(ProfileTransfer, ABadFileIsRefusedAndNothingChanges) {
          "LevelStars_0"},
         {"stars as text", resealed(good, [](json& d) { d["facts"]["LevelStars_0"] = "3"; }), "LevelStars_0"},
         {"a broken tally", resealed(good, [](json& d) { d["letters"]["ب"]["right"] = -4; }), "ب"},
+        {"nested 100,000 deep", std::string(100000, '[') + std::string(100000, ']'), "nest"},
+        // The checksum copies and writes the whole document: deep inside an export is the crash.
+        {"deep inside an export",
+         R"({"format": "alifba-profile", "formatVersion": 1, "checksum": "sha256:0", "x": )" +
+             std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nest"},
     };
     const auto before = w.all();
     for (const auto& c : cases) {
@@ -148,6 +155,76 @@ TEST(ProfileTransfer, ABadFileIsRefusedAndNothingChanges) {
         EXPECT_EQ(w.all(), before) << file;
     }
     EXPECT_NE(ProfileTransfer::Import(w.store, 2, huge).message.find("too big"), std::string::npos);
+}
+
+// Only the facts the game keeps come in: a name no stored fact has, or a level or monster that cannot
+// be, is refused with its name, and nothing changes.
+TEST(ProfileTransfer, AFactTheGameDoesNotKeepIsRefused) {
+    TransferWorld w;
+    const std::string good = slurp(w.exportOf(1));
+    const auto before = w.all();
+    for (const char* name : {"Whatever", "LevelStars_-1", "LevelStars_01", "LevelStars_100000", "Monster_7",
+                             "LevelStars", "LastLetterGroup_2", "BoosterCount_2", "LevelScore"}) {
+        const std::string file = w.dir.file("bad.json");
+        spit(file, resealed(good, [&](json& d) { d["facts"][name] = 1; }));
+        const auto result = ProfileTransfer::Import(w.store, 2, file);
+        EXPECT_FALSE(result.ok) << name;
+        EXPECT_NE(result.message.find(std::string("no fact called \"") + name), std::string::npos)
+            << result.message;
+        EXPECT_EQ(w.all(), before) << name;
+    }
+    // A float the store would keep as infinity is out of range, not imported and then refused on export.
+    spit(w.dir.file("bad.json"), resealed(good, [](json& d) { d["facts"]["MonsterGageValue_1"] = 1e30; }));
+    EXPECT_FALSE(ProfileTransfer::Import(w.store, 2, w.dir.file("bad.json")).ok);
+}
+
+// Whatever play can store comes back: random stores within every stored fact's range export and import
+// into another profile unchanged, the edges of each range included.
+TEST(ProfileTransfer, EveryReachableStoreComesBackThroughAnExport) {
+    std::mt19937 random(2024);
+    for (int round = 0; round < 40; ++round) {
+        ScratchDir dir;
+        KeyValueStore store(dir.file("progress.sqlite"));
+        for (const auto& fact : stored_facts::kFacts) {
+            std::string key = ProfileTransfer::FactPrefix(1) + std::string(fact.name);
+            if (fact.suffix == stored_facts::Suffix::Level)
+                key += "_" + std::to_string(random() % (round % 2 ? stored_facts::kMaxLevels : 40));
+            else if (fact.suffix == stored_facts::Suffix::Monster)
+                key += "_" + std::to_string(random() % stored_facts::kMonsterTypes);
+            const int edge = round % 3; // the low end, the high end, or between
+            const double span = fact.high - fact.low;
+            const double v =
+                edge == 0   ? fact.low
+                : edge == 1 ? fact.high
+                            : fact.low + std::floor(span * std::uniform_real_distribution<>(0, 1)(random));
+            switch (fact.kind) {
+            case stored_facts::Kind::Int:
+                store.SetInt(key, static_cast<int>(v));
+                break;
+            case stored_facts::Kind::Float:
+                store.SetFloat(key, static_cast<float>(v) * 0.999f);
+                break;
+            case stored_facts::Kind::Digits:
+                store.SetString(key, std::string(static_cast<size_t>(v), '7'));
+                break;
+            case stored_facts::Kind::Text:
+                store.SetString(key, std::string(static_cast<size_t>(v), 'M'));
+                break;
+            }
+        }
+        LetterTallies::record(store, 1, "ب", {MonsterInputType::Letter, false, "ت", 2.5f});
+        const std::string file = dir.file("export.json");
+        ASSERT_TRUE(ProfileTransfer::Export(store, 1, file).ok);
+        const auto result = ProfileTransfer::Import(store, 3, file);
+        ASSERT_TRUE(result.ok) << "round " << round << ": " << result.message;
+        auto from = store.Entries(ProfileTransfer::FactPrefix(1));
+        auto to = store.Entries(ProfileTransfer::FactPrefix(3));
+        ASSERT_EQ(from.size(), to.size());
+        for (size_t i = 0; i < from.size(); ++i) {
+            EXPECT_EQ(from[i].key.substr(4), to[i].key.substr(4));
+            EXPECT_EQ(from[i].value, to[i].value) << from[i].key;
+        }
+    }
 }
 
 TEST(ProfileTransfer, AnExportThatCannotBeWrittenSaysSoAndLeavesNothing) {

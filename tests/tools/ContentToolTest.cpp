@@ -1,12 +1,14 @@
 #include "support/ScratchDir.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -105,11 +107,55 @@ TEST(ContentToolTest, CheckCatchesUnwinnableSegments) {
     ToolRun r = runTool("check " + assets.string());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Gameplay/Levels/level0.xml: segment 1: asks for ا"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Gameplay/letters.xml: letter 8 needs all four forms"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("letter 8: <r> is empty"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Gameplay/Levels/level1.xml: segment 1, stone 2: its path ends on spawn point " +
                          firstId + ", where stone 1 stands"),
               std::string::npos)
         << r.out;
+}
+
+// A letter table the game would take but that shapes wrongly: each fault is named with its line.
+TEST(ContentToolTest, CheckRefusesLetterTablesThatShapeWrongly) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::vector<std::string> says;
+    } runs[] = {
+        {{{"<to>ﻷ</to>", ""},
+          {"<to>ﻹ</to>", "<to></to>"},
+          {"<to>ﻻ</to>", "<to>la</to>"},
+          {"<f>ﺑ</f>", "<f>b</f>"},
+          {"<m>ﺘ</m>", "<m>ﺘﺘ</m>"},
+          {"<l>ى</l>", "<l>x</l>"},
+          {"<l>ر</l>", "<l>د</l>"}},
+         {"replacement 1: <to> is empty: the letters it replaces would vanish",
+          "replacement 2: <to> is empty", "replacement 4: <to> \"la\" holds U+006C, which is not Arabic",
+          "letter 8: <f> \"b\" (U+0062) is not an Arabic letter",
+          "letter 10: <m> \"ﺘﺘ\" is more than one character",
+          "an entry of <exceptions> \"x\" is no letter of the table",
+          "an entry of <exceptions> \"د\" is listed twice"}},
+        {{{"<exceptions>", "<unused>"},
+          {"</exceptions>", "</unused>"},
+          {"</letters>", "</old>"},
+          {"<letters>", "<letters></letters><old>"}},
+         {"the table has no letters: nothing would be joined",
+          "the table has no <exceptions>: every letter would join the one after it"}},
+    };
+    for (const auto& run : runs) {
+        ScratchDir dir;
+        const fs::path assets = dir.path();
+        fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+        for (const auto& [from, to] : run.edits)
+            replaceIn(assets / "Gameplay/letters.xml", from, to);
+        ToolRun r = runTool("check " + assets.string());
+        EXPECT_EQ(r.status, 1);
+        for (const auto& says : run.says) {
+            const size_t at = r.out.find(says);
+            ASSERT_NE(at, std::string::npos) << says << "\n" << r.out.substr(0, 3000);
+            const size_t line = r.out.rfind('\n', at) + 1;
+            EXPECT_EQ(r.out.compare(line, 21, "Gameplay/letters.xml:"), 0) << r.out.substr(line, at - line);
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(r.out[line + 21]))) << r.out.substr(line, 80);
+        }
+    }
 }
 
 TEST(ContentToolTest, CheckRefusesWhatCannotBePlayed) {
@@ -137,8 +183,7 @@ TEST(ContentToolTest, CheckRefusesWhatCannotBePlayed) {
          "spawnIds offers spawn point 2, where stone 1"},
         {level("spawnIds='1,2,2'", stone("") + stone("", "ت")), "spawnIds lists spawn point 2 twice"},
         {level("spawnIds='1'", stone("") + many), "1001 stones but only 16 spawn points"},
-        {level("SegmentTime='1e-45'", stone("spawnId='1'")),
-         "SegmentTime 1e-45 is outside what a child can play"},
+        {level("SegmentTime='1e-45'", stone("spawnId='1'")), "segment 1: lasts 1e-45 s; a segment needs 5 s"},
         {level("", stone("spawnId='1'"), "SegmentTime='200'"), "SegmentTime 200 is outside"},
         {level("", stone("spawnId='1' delayIn='1000'")), "stone 1: delayIn 1000 is outside"},
         {level("", stone("spawnId='1' hideAfter='0.01'")), "stone 1: hideAfter 0.01 is outside"},
