@@ -170,7 +170,8 @@ std::vector<std::string> XMLLevel::reasons(const XMLLevel& doc) {
                 ++needed[letter];
         else
             needed[segment.MonsterRequiredLetters[0]] = 1;
-        for (const auto& [letter, count] : needed) {
+        for (const auto& [wanted, count] : needed) {
+            const std::string& letter = wanted; // a lambda cannot name a structured binding in clang 14
             const auto carried = std::count_if(segment.Stones.begin(), segment.Stones.end(),
                                                [&](const Stone& s) { return s.value == letter; });
             if (carried < count)
