@@ -10,8 +10,11 @@ origin. Strokes are listed right to left as a teacher writes them: the body firs
 
     L(x0, y0, x1, y1)              a straight stroke from its start to its end
     W(x0, y0, x1, y1, bumps, h)    a straight stroke with teeth (seen, sheen): filled along its axis
+    T(x0, y0, x1, y1, h, share)    a straight stroke with one tooth over the first share of its length
     A(cx, cy, r, a0, sweep)        an arc round (cx, cy) from angle a0 (degrees, 0 = right, 90 = up);
                                    sweep < 0 turns clockwise; |sweep| <= 270 unless a0 is 0/90/180/270
+    E(cx, cy, rx, ry, a0, sweep)   the same on an ellipse (a flat loop): the angles are those seen from
+                                   its centre, so the fill follows the finger round it
     D(x, y)                        a dot, filled by one touch
     M(x, y)                        a small mark (the little stroke inside kaf), filled by one touch
 """
@@ -39,8 +42,12 @@ def L(x0, y0, x1, y1):
     return ('line', (x0, y0), (x1, y1), 0, 0)
 def W(x0, y0, x1, y1, bumps, h):
     return ('line', (x0, y0), (x1, y1), bumps, h)
+def T(x0, y0, x1, y1, h, share):
+    return ('line', (x0, y0), (x1, y1), -share, h)
 def A(cx, cy, r, a0, sweep):
     return ('arc', (cx, cy), r, a0, sweep)
+def E(cx, cy, rx, ry, a0, sweep):
+    return ('arc', (cx, cy), (rx, ry), a0, sweep)
 def D(x, y):
     return ('dot', (x, y))
 def M(x, y):
@@ -52,10 +59,15 @@ SEEN = [W(230, 50, 40, 10, 3, 46), A(-90, 40, 130, -10, -160)]
 BEH = [A(0, 120, 200, -30, -120)]
 # The top stroke and the open bowl of jeem, hah and khah.
 JEEM = [L(70, 150, -120, 112), A(-20, -20, 140, 130, 200)]
-SAD = [A(110, 40, 70, 180, -330), A(-110, 40, 120, -10, -160)]
+# Sad and dad: the flat loop, drawn clockwise from its left end along the top, then the little tooth
+# under its left end, then the bowl.
+SAD = [E(160, 80, 80, 40, 180, -360), T(80, 62, -70, 40, 34, 0.4), A(-160, 90, 103, -29, -140)]
 TAH = [A(40, 10, 80, 180, -300), L(-30, 250, -30, 80)]
 AIN = [A(20, 120, 62, 45, 225), A(30, -70, 120, 100, 230)]
-LOOP = A(150, 60, 50, -60, 330)
+# The heads of feh and qaf turn clockwise from their foot, as waw's does, so the finger comes round the
+# head already going left into the body.
+FEH_HEAD = A(150, 80, 50, 270, -360)
+QAF_HEAD = A(110, 100, 52, 270, -360)
 
 # (file name, letter, strokes)
 LETTERS = [
@@ -78,13 +90,16 @@ LETTERS = [
     ('zah', 'ظ', TAH + [D(60, 160)]),
     ('ain', 'ع', AIN),
     ('ghain', 'غ', AIN + [D(20, 235)]),
-    ('feh', 'ف', [LOOP, A(-30, 170, 210, -50, -100), D(150, 170)]),
-    ('qaf', 'ق', [A(120, 100, 48, -60, 330), A(0, 0, 130, 20, -200), D(148, 200), D(92, 200)]),
-    ('kaf', 'ك', [L(-140, 210, -140, -20), A(0, 300, 350, 246.4, 60), M(20, 110)]),
+    ('feh', 'ف', [FEH_HEAD, A(-20, 200, 240, -45, -110), D(150, 190)]),
+    ('qaf', 'ق', [QAF_HEAD, A(-20, 25, 132, 10, -200), D(138, 205), D(82, 205)]),
+    # The base from its tip on the right to the corner, then the upright drawn down onto it.
+    ('kaf', 'ك', [A(0, 300, 350, 306.4, -60), L(-140, 210, -140, -20), M(20, 110)]),
     ('lam', 'ل', [L(80, 220, 80, -10), A(-30, 10, 110, -10, -190)]),
-    ('meem', 'م', [A(30, 40, 70, 90, 300), L(-40, 30, -55, -230)]),
+    # The loop from its left side round the bottom and back, going down into the tail.
+    ('meem', 'م', [A(30, 40, 70, 180, 360), L(-40, 40, -50, -230)]),
     ('noon', 'ن', [A(0, 40, 140, -5, -170), D(0, 50)]),
-    ('heh', 'ه', [A(0, 20, 100, 90, 330)]),
+    # The round from its top down the left side and round, then the little loop inside it.
+    ('heh', 'ه', [E(0, 20, 100, 120, 90, 360), A(-10, 20, 45, 90, -300)]),
     ('waw', 'و', [A(40, 60, 55, 180, -300), A(-160, 40, 200, -5, -70)]),
     # A diagonal into a small turn down to the right, then the wide bowl back to the left.
     ('yeh', 'ي', [L(100, 150, -50, 60), A(10, 0, 85, 135, 165), A(-70, 110, 220.7, -56.3, -84), D(-40, -185),
@@ -114,19 +129,32 @@ def guide_of(s, n=24):
         nrm = (-u[1], u[0])  # the teeth stand up
         if nrm[1] < 0:
             nrm = (-nrm[0], -nrm[1])
-        count = max(2, bumps * 8 + 1) if bumps else 2
+        count = 2 if not bumps else 25 if bumps < 0 else bumps * 8 + 1
         pts = []
         for i in range(count):
             t = i / (count - 1)
-            off = h * abs(math.sin(math.pi * bumps * t)) if bumps else 0
+            if bumps < 0:  # one tooth, then flat
+                off = h * math.sin(math.pi * t / -bumps) if t < -bumps else 0
+            else:
+                off = h * abs(math.sin(math.pi * bumps * t)) if bumps else 0
             pts.append((p0[0] + d[0] * t + nrm[0] * off, p0[1] + d[1] * t + nrm[1] * off))
         return pts
     if kind == 'arc':
         _, c, r, a0, sweep = s
         steps = max(8, int(abs(sweep) / 8))
-        return [(c[0] + r * math.cos(math.radians(a0 + sweep * i / steps)),
-                 c[1] + r * math.sin(math.radians(a0 + sweep * i / steps))) for i in range(steps + 1)]
+        return [(c[0] + radius_at(r, a0 + sweep * i / steps) * math.cos(math.radians(a0 + sweep * i / steps)),
+                 c[1] + radius_at(r, a0 + sweep * i / steps) * math.sin(math.radians(a0 + sweep * i / steps)))
+                for i in range(steps + 1)]
     return [s[1]]
+
+
+def radius_at(r, deg):
+    """A circle's radius, or an ellipse's (rx, ry) seen from its centre at that angle."""
+    if not isinstance(r, tuple):
+        return r
+    rx, ry = r
+    t = math.radians(deg)
+    return rx * ry / math.hypot(ry * math.cos(t), rx * math.sin(t))
 
 
 def length_of(pts):
@@ -191,7 +219,7 @@ def stroke_layout(s):
             rotation = delta
         assert delta + abs(sweep) <= 360, s
         local = [rot(sub(p, c), -rotation) for p in pts]
-        size = 2 * (r + THICK / 2 + 6)
+        size = 2 * (max(r) if isinstance(r, tuple) else r) + THICK + 12
         return dict(fillMethod='Radial', type='Vertical', x=c[0], y=c[1], width=size, height=size,
                     rotation=rotation, fillKind='Radial360', fillOrigin=cards[side], fillClockwise=clockwise,
                     fillWidth=size, fillHeight=size, local=local, radialAngleOffset=delta,
