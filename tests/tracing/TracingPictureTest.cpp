@@ -71,7 +71,8 @@ bool ink(Color c) {
 TEST(TracingPicture, EveryLetterDrawsItsOutlineInItsCell) {
     TracingPictures p;
     ASSERT_TRUE(p.sdl.ok());
-    const auto index = TR_ShapeLibrary::Index();
+    auto index = TR_ShapeLibrary::Index();
+    std::erase_if(index, [](const TR_ShapeIndexEntry& e) { return e.isForm(); });
     ASSERT_EQ(index.size(), 28u);
     std::vector<Vec2> cells;
     for (size_t i = 0; i < index.size(); ++i) {
