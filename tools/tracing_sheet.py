@@ -3,7 +3,7 @@
 its own colour with arrows along the way it is traced, its number at its start, dots and marks as
 numbered rings; the letter as a Naskh font writes it in the corner of the cell.
 
-    tools/tracing_sheet.py OUT.png [ASSETS_DIR]
+    tools/tracing_sheet.py OUT.png [ASSETS_DIR] [WORD]    (WORD: only the shapes whose file names hold it)
 
 Needs rsvg-convert (librsvg2-bin).
 """
@@ -92,6 +92,8 @@ def main():
     folder = os.path.join(assets, 'Gameplay', 'Tracing')
     index = ET.parse(os.path.join(folder, 'shapes.xml')).getroot()
     files = [s.get('file') for s in index.iter('Shape')]
+    if len(sys.argv) > 3:
+        files = [f for f in files if sys.argv[3] in f]
     rows = (len(files) + COLUMNS - 1) // COLUMNS
     width, height = COLUMNS * CELL, rows * CELL
     body = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">',
