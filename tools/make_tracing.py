@@ -10,14 +10,18 @@ origin. Strokes are listed right to left as a teacher writes them: the body firs
 
     L(x0, y0, x1, y1)              a straight stroke from its start to its end
     W(x0, y0, x1, y1, bumps, h)    a straight stroke with teeth (seen, sheen): filled along its axis
+    T(x0, y0, x1, y1, h, share)    a straight stroke with one tooth over the first share of its length
     A(cx, cy, r, a0, sweep)        an arc round (cx, cy) from angle a0 (degrees, 0 = right, 90 = up);
                                    sweep < 0 turns clockwise; |sweep| <= 270 unless a0 is 0/90/180/270
+    E(cx, cy, rx, ry, a0, sweep)   the same on an ellipse (a flat loop): the angles are those seen from
+                                   its centre, so the fill follows the finger round it
     D(x, y)                        a dot, filled by one touch
     M(x, y)                        a small mark (the little stroke inside kaf), filled by one touch
 """
 import math
 import os
 import sys
+import unicodedata
 from xml.sax.saxutils import quoteattr
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'art'))
@@ -36,11 +40,19 @@ DOT_R = 30         # a dot's radius
 COMPLETE = 0.85    # share of a stroke that counts as traced
 
 def L(x0, y0, x1, y1):
-    return ('line', (x0, y0), (x1, y1), 0, 0)
+    return ('line', (x0, y0), (x1, y1), [], 0)
 def W(x0, y0, x1, y1, bumps, h):
-    return ('line', (x0, y0), (x1, y1), bumps, h)
+    return ('line', (x0, y0), (x1, y1), [(k / bumps, (k + 1) / bumps, h) for k in range(bumps)] if bumps else [], h)
+def T(x0, y0, x1, y1, h, share):
+    return ('line', (x0, y0), (x1, y1), [(0, share, h)], h)
+def TEETH(x0, y0, x1, y1, h, *spans):
+    """A straight stroke with teeth over the given shares of its length; a share from -1 is a tooth
+    begun at its top (the tooth of an initial beh, coming down into the line)."""
+    return ('line', (x0, y0), (x1, y1), list(spans and [(a, b, h) for a, b in spans]), h)
 def A(cx, cy, r, a0, sweep):
     return ('arc', (cx, cy), r, a0, sweep)
+def E(cx, cy, rx, ry, a0, sweep):
+    return ('arc', (cx, cy), (rx, ry), a0, sweep)
 def D(x, y):
     return ('dot', (x, y))
 def M(x, y):
@@ -52,10 +64,15 @@ SEEN = [W(230, 50, 40, 10, 3, 46), A(-90, 40, 130, -10, -160)]
 BEH = [A(0, 120, 200, -30, -120)]
 # The top stroke and the open bowl of jeem, hah and khah.
 JEEM = [L(70, 150, -120, 112), A(-20, -20, 140, 130, 200)]
-SAD = [A(110, 40, 70, 180, -330), A(-110, 40, 120, -10, -160)]
+# Sad and dad: the flat loop, drawn clockwise from its left end along the top, then the little tooth
+# under its left end, then the bowl.
+SAD = [E(160, 80, 80, 40, 180, -360), T(80, 62, -70, 40, 34, 0.4), A(-160, 90, 103, -29, -140)]
 TAH = [A(40, 10, 80, 180, -300), L(-30, 250, -30, 80)]
 AIN = [A(20, 120, 62, 45, 225), A(30, -70, 120, 100, 230)]
-LOOP = A(150, 60, 50, -60, 330)
+# The heads of feh and qaf turn clockwise from their foot, as waw's does, so the finger comes round the
+# head already going left into the body.
+FEH_HEAD = A(150, 80, 50, 270, -360)
+QAF_HEAD = A(110, 100, 52, 270, -360)
 
 # (file name, letter, strokes)
 LETTERS = [
@@ -78,18 +95,155 @@ LETTERS = [
     ('zah', 'ظ', TAH + [D(60, 160)]),
     ('ain', 'ع', AIN),
     ('ghain', 'غ', AIN + [D(20, 235)]),
-    ('feh', 'ف', [LOOP, A(-30, 170, 210, -50, -100), D(150, 170)]),
-    ('qaf', 'ق', [A(120, 100, 48, -60, 330), A(0, 0, 130, 20, -200), D(148, 200), D(92, 200)]),
-    ('kaf', 'ك', [L(-140, 210, -140, -20), A(0, 300, 350, 246.4, 60), M(20, 110)]),
+    ('feh', 'ف', [FEH_HEAD, A(-20, 200, 240, -45, -110), D(150, 190)]),
+    ('qaf', 'ق', [QAF_HEAD, A(-20, 25, 132, 10, -200), D(138, 205), D(82, 205)]),
+    # The base from its tip on the right to the corner, then the upright drawn down onto it.
+    ('kaf', 'ك', [A(0, 300, 350, 306.4, -60), L(-140, 210, -140, -20), M(20, 110)]),
     ('lam', 'ل', [L(80, 220, 80, -10), A(-30, 10, 110, -10, -190)]),
-    ('meem', 'م', [A(30, 40, 70, 90, 300), L(-40, 30, -55, -230)]),
+    # The loop from its left side round the bottom and back, going down into the tail.
+    ('meem', 'م', [A(30, 40, 70, 180, 360), L(-40, 40, -50, -230)]),
     ('noon', 'ن', [A(0, 40, 140, -5, -170), D(0, 50)]),
-    ('heh', 'ه', [A(0, 20, 100, 90, 330)]),
+    # The round from its top down the left side and round, then the little loop inside it.
+    ('heh', 'ه', [E(0, 20, 100, 120, 90, 360), A(-10, 20, 45, 90, -300)]),
     ('waw', 'و', [A(40, 60, 55, 180, -300), A(-160, 40, 200, -5, -70)]),
     # A diagonal into a small turn down to the right, then the wide bowl back to the left.
     ('yeh', 'ي', [L(100, 150, -50, 60), A(10, 0, 85, 135, 165), A(-70, 110, 220.7, -56.3, -84), D(-40, -185),
                   D(-105, -185)]),
 ]
+
+LETTERS_BY_NAME = {name: strokes for name, _, strokes in LETTERS}
+
+# The joined forms, traced once the letter's own shape has been. The baseline is y = 0 unless the
+# letter sits otherwise; a join from the letter before comes in from the right, a join to the letter
+# after goes out to the left, both right to left.
+def IN(x1, y1, x0=260, y0=None):
+    """The join from the letter before, ending where the letter begins."""
+    return L(x0, y1 if y0 is None else y0, x1, y1)
+def OUT(x0, y0, x1=-240):
+    """The join to the letter after."""
+    return L(x0, y0, x1, y0)
+
+TOOTH_INITIAL = [TEETH(70, 0, -220, 0, 80, (-1, 0.22))]      # down the tooth, then left
+TOOTH_MEDIAL = [TEETH(240, 0, -240, 0, 80, (0.42, 0.58))]    # from the join over the tooth and on
+BEH_FINAL = [IN(100, -53), A(0, 120, 200, -60, -90)]
+JEEM_INITIAL = [L(70, 150, -120, 112), L(-120, 112, 40, 0), OUT(40, 0)]
+JEEM_MEDIAL = [L(250, 10, 70, 150)] + JEEM_INITIAL
+JEEM_FINAL = [L(250, 10, 70, 150)] + JEEM
+DAL_FINAL = [IN(70, -30), L(-40, 160, 70, -30), L(70, -30, -120, -40)]
+REH_FINAL = [IN(60, 60), A(-140, 60, 200, 0, -80)]
+SEEN_INITIAL = [TEETH(250, 0, -240, 0, 46, (0, 0.13), (0.13, 0.26), (0.26, 0.39))]
+SEEN_MEDIAL = [TEETH(270, 0, -260, 0, 46, (0.25, 0.37), (0.37, 0.49), (0.49, 0.61))]
+SEEN_FINAL = [TEETH(270, 40, 40, 10, 46, (0.25, 0.5), (0.5, 0.75), (0.75, 1))] + SEEN[1:]
+SAD_LOOP = E(160, 80, 80, 40, 180, -360)
+SAD_INITIAL = [SAD_LOOP, T(80, 62, -230, 40, 34, 0.2)]
+SAD_MEDIAL = [IN(80, 40, 270), SAD_LOOP, T(80, 62, -230, 40, 34, 0.2)]
+SAD_FINAL = [IN(90, 45, 270), ] + SAD
+TAH_INITIAL = [TAH[0], OUT(0, -60), TAH[1]]
+TAH_LOOP_FROM_RIGHT = A(40, 10, 80, -60, 300)
+TAH_MEDIAL = [IN(80, -60), TAH_LOOP_FROM_RIGHT, OUT(0, -60), TAH[1]]
+TAH_FINAL = [IN(80, -60), TAH_LOOP_FROM_RIGHT, TAH[1]]
+AIN_INITIAL = [A(40, 80, 62, 45, 150), L(-20, 64, -240, 0)]
+AIN_MEDIAL = [IN(60, 0), A(20, 40, 40, 270, -360), OUT(20, 0)]
+AIN_FINAL = [IN(60, 40), A(20, 80, 40, 270, -360), AIN[1]]
+FEH_INITIAL = [A(120, 45, 45, 270, -360), OUT(120, 0)]
+FEH_MEDIAL = [IN(90, 0), A(90, 45, 45, 270, -360), OUT(90, 0)]
+FEH_FINAL = [IN(90, 30), A(90, 80, 50, 270, -360), A(-51.4, 171.4, 200, -45, -105)]
+QAF_FINAL = [IN(90, 48), A(90, 100, 52, 270, -360), A(-40, 25, 132, 10, -200)]
+KAF_INITIAL = [L(-40, 230, 130, 20), L(130, 20, -230, 0)]
+KAF_MEDIAL = [IN(90, 0), L(-80, 230, 90, 5), OUT(90, 0)]
+KAF_FINAL = [L(260, -20, -140, -20), L(-140, 210, -140, -20), M(40, 80)]
+LAM_INITIAL = [L(80, 220, 80, 0), OUT(80, 0, -200)]
+LAM_MEDIAL = [IN(80, 0), L(80, 230, 80, 0), OUT(80, 0, -200)]
+LAM_FINAL = [IN(80, -10), L(80, 220, 80, -10), A(-30, 10, 110, -10, -190)]
+MEEM_INITIAL = [A(60, 45, 45, 270, -360), OUT(60, 0)]
+MEEM_MEDIAL = [IN(30, 0), A(30, -40, 40, 90, 360), OUT(30, 0)]
+MEEM_FINAL = [IN(30, -30), A(30, 40, 70, 270, -360), L(30, -30, -40, -230)]
+HEH_INITIAL = [A(40, 60, 38, 270, -360), E(40, 80, 100, 80, 270, -360), OUT(40, 0)]
+HEH_MEDIAL = [IN(40, 0), A(40, 50, 50, 270, -360), A(40, -40, 40, 90, 360), OUT(40, 0)]
+HEH_FINAL = [IN(30, 0), A(30, 60, 60, 270, -360), A(30, 58, 33, 270, -300)]
+YEH_FINAL = [IN(-50, 60, 250)] + LETTERS_BY_NAME['yeh'][1:3]
+
+# (file name, letter, form, strokes)
+FORMS = [
+    ('alef-final', 'ا', 'final', [IN(0, -150, 220), L(0, 210, 0, -150)]),
+    ('beh-initial', 'ب', 'initial', TOOTH_INITIAL + [D(60, -80)]),
+    ('beh-medial', 'ب', 'medial', TOOTH_MEDIAL + [D(0, -80)]),
+    ('beh-final', 'ب', 'final', BEH_FINAL + [D(0, -160)]),
+    ('teh-initial', 'ت', 'initial', TOOTH_INITIAL + [D(95, 160), D(35, 160)]),
+    ('teh-medial', 'ت', 'medial', TOOTH_MEDIAL + [D(30, 160), D(-30, 160)]),
+    ('teh-final', 'ت', 'final', BEH_FINAL + [D(40, 100), D(-40, 100)]),
+    ('theh-initial', 'ث', 'initial', TOOTH_INITIAL + [D(95, 150), D(35, 150), D(65, 230)]),
+    ('theh-medial', 'ث', 'medial', TOOTH_MEDIAL + [D(30, 150), D(-30, 150), D(0, 230)]),
+    ('theh-final', 'ث', 'final', BEH_FINAL + [D(55, 85), D(-55, 85), D(0, 170)]),
+    ('jeem-initial', 'ج', 'initial', JEEM_INITIAL + [D(-40, -80)]),
+    ('jeem-medial', 'ج', 'medial', JEEM_MEDIAL + [D(-40, -80)]),
+    ('jeem-final', 'ج', 'final', JEEM_FINAL + [D(-20, -20)]),
+    ('hah-initial', 'ح', 'initial', JEEM_INITIAL),
+    ('hah-medial', 'ح', 'medial', JEEM_MEDIAL),
+    ('hah-final', 'ح', 'final', JEEM_FINAL),
+    ('khah-initial', 'خ', 'initial', JEEM_INITIAL + [D(-20, 225)]),
+    ('khah-medial', 'خ', 'medial', JEEM_MEDIAL + [D(-20, 225)]),
+    ('khah-final', 'خ', 'final', JEEM_FINAL + [D(-20, 225)]),
+    ('dal-final', 'د', 'final', DAL_FINAL),
+    ('thal-final', 'ذ', 'final', DAL_FINAL + [D(-60, 240)]),
+    ('reh-final', 'ر', 'final', REH_FINAL),
+    ('zain-final', 'ز', 'final', REH_FINAL + [D(40, 150)]),
+    ('seen-initial', 'س', 'initial', SEEN_INITIAL),
+    ('seen-medial', 'س', 'medial', SEEN_MEDIAL),
+    ('seen-final', 'س', 'final', SEEN_FINAL),
+    ('sheen-initial', 'ش', 'initial', SEEN_INITIAL + [D(220, 120), D(160, 120), D(190, 200)]),
+    ('sheen-medial', 'ش', 'medial', SEEN_MEDIAL + [D(45, 120), D(-15, 120), D(15, 200)]),
+    ('sheen-final', 'ش', 'final', SEEN_FINAL + [D(195, 160), D(135, 160), D(165, 240)]),
+    ('sad-initial', 'ص', 'initial', SAD_INITIAL),
+    ('sad-medial', 'ص', 'medial', SAD_MEDIAL),
+    ('sad-final', 'ص', 'final', SAD_FINAL),
+    ('dad-initial', 'ض', 'initial', SAD_INITIAL + [D(160, 180)]),
+    ('dad-medial', 'ض', 'medial', SAD_MEDIAL + [D(160, 180)]),
+    ('dad-final', 'ض', 'final', SAD_FINAL + [D(160, 180)]),
+    ('tah-initial', 'ط', 'initial', TAH_INITIAL),
+    ('tah-medial', 'ط', 'medial', TAH_MEDIAL),
+    ('tah-final', 'ط', 'final', TAH_FINAL),
+    ('zah-initial', 'ظ', 'initial', TAH_INITIAL + [D(60, 160)]),
+    ('zah-medial', 'ظ', 'medial', TAH_MEDIAL + [D(60, 160)]),
+    ('zah-final', 'ظ', 'final', TAH_FINAL + [D(60, 160)]),
+    ('ain-initial', 'ع', 'initial', AIN_INITIAL),
+    ('ain-medial', 'ع', 'medial', AIN_MEDIAL),
+    ('ain-final', 'ع', 'final', AIN_FINAL),
+    ('ghain-initial', 'غ', 'initial', AIN_INITIAL + [D(30, 200)]),
+    ('ghain-medial', 'غ', 'medial', AIN_MEDIAL + [D(20, 150)]),
+    ('ghain-final', 'غ', 'final', AIN_FINAL + [D(20, 180)]),
+    ('feh-initial', 'ف', 'initial', FEH_INITIAL + [D(120, 150)]),
+    ('feh-medial', 'ف', 'medial', FEH_MEDIAL + [D(90, 150)]),
+    ('feh-final', 'ف', 'final', FEH_FINAL + [D(90, 190)]),
+    ('qaf-initial', 'ق', 'initial', FEH_INITIAL + [D(150, 150), D(90, 150)]),
+    ('qaf-medial', 'ق', 'medial', FEH_MEDIAL + [D(120, 150), D(60, 150)]),
+    ('qaf-final', 'ق', 'final', QAF_FINAL + [D(118, 205), D(62, 205)]),
+    ('kaf-initial', 'ك', 'initial', KAF_INITIAL),
+    ('kaf-medial', 'ك', 'medial', KAF_MEDIAL),
+    ('kaf-final', 'ك', 'final', KAF_FINAL),
+    ('lam-initial', 'ل', 'initial', LAM_INITIAL),
+    ('lam-medial', 'ل', 'medial', LAM_MEDIAL),
+    ('lam-final', 'ل', 'final', LAM_FINAL),
+    ('meem-initial', 'م', 'initial', MEEM_INITIAL),
+    ('meem-medial', 'م', 'medial', MEEM_MEDIAL),
+    ('meem-final', 'م', 'final', MEEM_FINAL),
+    ('noon-initial', 'ن', 'initial', TOOTH_INITIAL + [D(70, 160)]),
+    ('noon-medial', 'ن', 'medial', TOOTH_MEDIAL + [D(0, 160)]),
+    ('noon-final', 'ن', 'final', [IN(90, -20), A(-30, 40, 134, -26.6, -153.4), D(-30, 60)]),
+    ('heh-initial', 'ه', 'initial', HEH_INITIAL),
+    ('heh-medial', 'ه', 'medial', HEH_MEDIAL),
+    ('heh-final', 'ه', 'final', HEH_FINAL),
+    ('waw-final', 'و', 'final', [IN(40, 5), A(40, 60, 55, 270, -360), A(-160, 40, 200, -5, -70)]),
+    ('yeh-initial', 'ي', 'initial', TOOTH_INITIAL + [D(95, -80), D(35, -80)]),
+    ('yeh-medial', 'ي', 'medial', TOOTH_MEDIAL + [D(30, -80), D(-30, -80)]),
+    ('yeh-final', 'ي', 'final', YEH_FINAL + [D(-40, -185), D(-105, -185)]),
+]
+
+
+def form_letter(letter, form):
+    """The presentation character of a letter's joined form."""
+    return unicodedata.lookup(unicodedata.name(letter) + ' ' + form.upper() + ' FORM')
+
 
 PENCIL = '#5cb8ff'
 
@@ -114,19 +268,34 @@ def guide_of(s, n=24):
         nrm = (-u[1], u[0])  # the teeth stand up
         if nrm[1] < 0:
             nrm = (-nrm[0], -nrm[1])
-        count = max(2, bumps * 8 + 1) if bumps else 2
+        count = 2 if not bumps else 49
         pts = []
         for i in range(count):
             t = i / (count - 1)
-            off = h * abs(math.sin(math.pi * bumps * t)) if bumps else 0
+            off = 0
+            for a, b, th in bumps:
+                if a < 0 and t <= b:  # a tooth begun at its top
+                    off = th * math.cos(math.pi / 2 * t / b)
+                elif a <= t <= b:
+                    off = th * math.sin(math.pi * (t - a) / (b - a))
             pts.append((p0[0] + d[0] * t + nrm[0] * off, p0[1] + d[1] * t + nrm[1] * off))
         return pts
     if kind == 'arc':
         _, c, r, a0, sweep = s
         steps = max(8, int(abs(sweep) / 8))
-        return [(c[0] + r * math.cos(math.radians(a0 + sweep * i / steps)),
-                 c[1] + r * math.sin(math.radians(a0 + sweep * i / steps))) for i in range(steps + 1)]
+        return [(c[0] + radius_at(r, a0 + sweep * i / steps) * math.cos(math.radians(a0 + sweep * i / steps)),
+                 c[1] + radius_at(r, a0 + sweep * i / steps) * math.sin(math.radians(a0 + sweep * i / steps)))
+                for i in range(steps + 1)]
     return [s[1]]
+
+
+def radius_at(r, deg):
+    """A circle's radius, or an ellipse's (rx, ry) seen from its centre at that angle."""
+    if not isinstance(r, tuple):
+        return r
+    rx, ry = r
+    t = math.radians(deg)
+    return rx * ry / math.hypot(ry * math.cos(t), rx * math.sin(t))
 
 
 def length_of(pts):
@@ -191,7 +360,7 @@ def stroke_layout(s):
             rotation = delta
         assert delta + abs(sweep) <= 360, s
         local = [rot(sub(p, c), -rotation) for p in pts]
-        size = 2 * (r + THICK / 2 + 6)
+        size = 2 * (max(r) if isinstance(r, tuple) else r) + THICK + 12
         return dict(fillMethod='Radial', type='Vertical', x=c[0], y=c[1], width=size, height=size,
                     rotation=rotation, fillKind='Radial360', fillOrigin=cards[side], fillClockwise=clockwise,
                     fillWidth=size, fillHeight=size, local=local, radialAngleOffset=delta,
@@ -269,10 +438,10 @@ def start_and_number(s, pts):
     return start, (start[0] - u[0] * 52 + n[0] * 52, start[1] - u[1] * 52 + n[1] * 52)
 
 
-def shape_xml(name, letter, strokes):
+def shape_xml(name, letter, strokes, spoken=None):
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
              '<!-- Generated by tools/make_tracing.py; edit the table there. -->',
-             f'<TracingShape name="{name}" letter="{letter}" clip="Sounds/Voice/Letters/{letter}" '
+             f'<TracingShape name="{name}" letter="{letter}" clip="Sounds/Voice/Letters/{spoken or letter}" '
              f'outline="Sprites/Tracing/{name}/outline" width="{BOX}" height="{BOX}">', '  <Paths>']
     for i, s in enumerate(strokes, 1):
         lay = stroke_layout(s)
@@ -402,19 +571,23 @@ def main():
     shared_pictures()
     index = ['<?xml version="1.0" encoding="utf-8"?>',
              '<!-- Generated by tools/make_tracing.py; edit the table there. -->', '<TracingShapes>', '  <Shapes>']
-    for name, letter, strokes in LETTERS:
+    # A joined form is spoken as its letter.
+    shapes = [(name, letter, strokes, None, None) for name, letter, strokes in LETTERS]
+    shapes += [(name, form_letter(letter, form), strokes, letter, form) for name, letter, form, strokes in FORMS]
+    for name, letter, strokes, of, form in shapes:
         os.makedirs(os.path.join(SPRITES, name), exist_ok=True)
         for s in strokes:
-            if s[0] in ('line', 'arc'):
-                assert length_of(guide_of(s)) >= 160, (name, s, length_of(guide_of(s)))
+            if s[0] in ('line', 'arc') and length_of(guide_of(s)) < 160:
+                sys.exit(f'{name}: a stroke shorter than a letter stone is wide: {s}')
         write_svg(f'{name}/outline.svg', outline_svg(strokes))
         with open(os.path.join(SHAPES, f'{name}.xml'), 'w') as out:
-            out.write(shape_xml(name, letter, strokes))
-        index.append(f'    <Shape letter="{letter}" file="{name}"/>')
+            out.write(shape_xml(name, letter, strokes, of))
+        extra = f' of="{of}" form="{form}"' if of else ''
+        index.append(f'    <Shape letter="{letter}" file="{name}"{extra}/>')
     index += ['  </Shapes>', '</TracingShapes>', '']
     with open(os.path.join(SHAPES, 'shapes.xml'), 'w') as out:
         out.write('\n'.join(index))
-    print(f'{len(LETTERS)} letter shapes written to {os.path.relpath(SHAPES)}')
+    print(f'{len(LETTERS)} letter shapes and {len(FORMS)} joined forms written to {os.path.relpath(SHAPES)}')
 
 
 if __name__ == '__main__':

@@ -159,32 +159,55 @@ std::u16string RTL::replaceLamAlef(std::u16string_view text) {
     return s;
 }
 
+namespace {
+
+// The length of the match of `from` at `at`, or 0. Diacritics between its characters are passed over,
+// so a vocalised lam-alef (lam, fatha, alef) still takes the ligature; `skipped` gets where they stand.
+std::size_t matchAt(std::u16string_view s, std::size_t at, std::u16string_view from,
+                    std::vector<std::size_t>& skipped) {
+    skipped.clear();
+    std::size_t j = at;
+    for (std::size_t k = 0; k < from.size(); ++k, ++j) {
+        while (k > 0 && j < s.size() && s[j] != from[k] && isDiacritic(s[j]))
+            skipped.push_back(j++);
+        if (j >= s.size() || s[j] != from[k]) return 0;
+    }
+    return j - at;
+}
+
+} // namespace
+
 void RTL::replaceTracked(std::u16string& s, std::vector<std::size_t>* owner) {
     if (!letterReaplace) return;
+    std::vector<std::size_t> skipped;
     for (const RTLLetterReaplce& rep : *letterReaplace) {
         const std::u16string from = platform::text::toUtf16(rep.from);
         if (from.empty()) continue; // would match everywhere and never end
         const std::u16string to = platform::text::toUtf16(rep.to);
         std::u16string next;
         std::vector<std::size_t> nextOwner;
-        std::size_t start = 0;
-        for (std::size_t at = s.find(from); at != std::u16string::npos; at = s.find(from, start)) {
-            next.append(s, start, at - start).append(to);
-            if (owner) {
-                nextOwner.insert(nextOwner.end(), owner->begin() + static_cast<std::ptrdiff_t>(start),
-                                 owner->begin() + static_cast<std::ptrdiff_t>(at));
-                nextOwner.insert(nextOwner.end(), to.size(), (*owner)[at]);
+        bool replaced = false;
+        for (std::size_t i = 0; i < s.size();) {
+            const std::size_t length = matchAt(s, i, from, skipped);
+            if (length == 0) {
+                next.push_back(s[i]);
+                if (owner) nextOwner.push_back((*owner)[i]);
+                ++i;
+                continue;
             }
-            start = at + from.size();
+            // The replacement, then the diacritics it passed over, each still its own piece's.
+            replaced = true;
+            next.append(to);
+            if (owner) nextOwner.insert(nextOwner.end(), to.size(), (*owner)[i]);
+            for (std::size_t k : skipped) {
+                next.push_back(s[k]);
+                if (owner) nextOwner.push_back((*owner)[k]);
+            }
+            i += length;
         }
-        if (start == 0) continue;
-        next.append(s, start, std::u16string::npos);
+        if (!replaced) continue;
         s = std::move(next);
-        if (owner) {
-            nextOwner.insert(nextOwner.end(), owner->begin() + static_cast<std::ptrdiff_t>(start),
-                             owner->end());
-            *owner = std::move(nextOwner);
-        }
+        if (owner) *owner = std::move(nextOwner);
     }
 }
 

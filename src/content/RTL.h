@@ -48,6 +48,9 @@ public:
     static std::u16string Clean(std::u16string_view text);
     static std::string Clean(std::string_view utf8);
 
+    // The table's replacements, in order. Diacritics between the characters of a replacement's "from"
+    // do not stop it and come after what it puts in: lam, fatha, alef gives the lam-alef ligature, then
+    // the fatha.
     static std::u16string replaceLamAlef(std::u16string_view text);
     // The shaped form of str[charIndex]; charIndex must lie inside str.
     static char16_t replaceChar(std::u16string_view str, std::size_t charIndex);

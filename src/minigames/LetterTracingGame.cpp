@@ -98,6 +98,14 @@ void LetterTracingGame::UpdateLettersForGroup() {
         for (int g = 0; g < 5; ++g)
             if (group > g) candidates.insert(candidates.end(), groups[g]->begin(), groups[g]->end());
     }
+    // A letter the child has traced in its own shape comes in its joined forms too.
+    if (UserInfo* progress = UserInfo::Instance.get()) {
+        const size_t letters = candidates.size();
+        for (size_t k = 0; k < letters; ++k)
+            if (progress->IsLetterTraced(candidates[k]))
+                for (auto& form : TR_ShapeLibrary::FormsOf(candidates[k]))
+                    candidates.push_back(std::move(form));
+    }
     shapesQueue.clear();
     for (size_t m = candidates.size(); m >= 2; --m)
         std::swap(candidates[m - 1], candidates[size_t(platform::Random::Range(0, int(m)))]);
@@ -107,20 +115,24 @@ void LetterTracingGame::UpdateLettersForGroup() {
 
 void LetterTracingGame::FillStones() {
     currentStone = 0;
-    for (auto& ref : Stones) {
-        LetterTracingStone* stone = ref.get();
+    mStoneLetters.assign(Stones.size(), std::string());
+    for (size_t k = 0; k < Stones.size(); ++k) {
+        LetterTracingStone* stone = Stones[k].get();
         if (!stone) continue;
         GameObject& holder = *stone->gameObject();
         for (auto& child : holder.children())
             scene()->Destroy(child.get());
+        // The library builds the shape at its own place, scale and name under the stone; a letter whose
+        // shape cannot be traced was logged there and is passed over for the next one.
+        std::unique_ptr<GameObject> made;
+        while (!made && !shapesQueue.empty()) {
+            const std::string letter = shapesQueue.front();
+            shapesQueue.pop_front();
+            if ((made = TR_ShapeLibrary::ShapeFor(letter))) mStoneLetters[k] = letter;
+        }
         // With fewer letters than stones, the stones left over stay out of the row.
-        const bool hasLetter = !shapesQueue.empty();
-        holder.SetActive(hasLetter);
-        if (!hasLetter) continue;
-        const std::string letter = shapesQueue.front();
-        shapesQueue.pop_front();
-        // The library builds the shape at its own place, scale and name under the stone.
-        if (auto made = TR_ShapeLibrary::ShapeFor(letter)) holder.addChild(std::move(made));
+        holder.SetActive(made != nullptr);
+        if (made) holder.addChild(std::move(made));
     }
 }
 
@@ -171,7 +183,15 @@ void LetterTracingGame::onStoneLocated() {
 }
 
 void LetterTracingGame::complete() {
-    if (LetterTracingStone* stone = stoneInPlay()) stone->CloseGame();
+    LetterTracingStone* stone = stoneInPlay();
+    if (!stone) return;
+    // A letter traced in its own shape opens its joined forms for the games to come.
+    const std::string letter =
+        size_t(currentStone) < mStoneLetters.size() ? mStoneLetters[size_t(currentStone)] : std::string();
+    if (UserInfo* progress = UserInfo::Instance.get();
+        progress && !letter.empty() && !TR_ShapeLibrary::IsForm(letter))
+        progress->SetLetterTraced(letter);
+    stone->CloseGame();
 }
 
 void LetterTracingGame::onStoneHided() {

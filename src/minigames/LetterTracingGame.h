@@ -69,6 +69,8 @@ private:
 
     std::deque<std::string> shapesQueue;
     int currentStone = 0;
+    // The letter on each stone, in `Stones` order; empty for a stone without one.
+    std::vector<std::string> mStoneLetters;
     platform::Ref<platform::GameObject> FeedbackGO;
     // Where the monster stood before it stepped aside.
     std::optional<platform::Vec3> mMonsterHome;

@@ -4,6 +4,7 @@
 #include "monsters/Monster.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
+#include "platform/Text.h"
 #include "progress/UsersController.h"
 #include "shell/UIController.h"
 
@@ -17,7 +18,7 @@
 namespace {
 using platform::KeyValueStore;
 
-constexpr std::array<std::string_view, 15> kKeyNames = {"LevelScore",
+constexpr std::array<std::string_view, 16> kKeyNames = {"LevelScore",
                                                         "LevelStars",
                                                         "LevelCount",
                                                         "LastLetterGroup",
@@ -31,7 +32,8 @@ constexpr std::array<std::string_view, 15> kKeyNames = {"LevelScore",
                                                         "MonsterGageValue",
                                                         "LastPlayingLevel",
                                                         "",
-                                                        "LastPettingZoneTutorial"};
+                                                        "LastPettingZoneTutorial",
+                                                        "LetterTraced"};
 
 KeyValueStore& store() {
     return KeyValueStore::instance();
@@ -163,6 +165,21 @@ void UserInfo::SetLastPettingZoneTutorial(int monsterIndex) {
 int UserInfo::GetLastPettingZoneTutorial() {
     // -1: no petting lesson completed yet.
     return store().GetInt(getPrefsKey(Keys::LastPettingZoneTutorial), -1);
+}
+
+// A letter is kept by its first code point in decimal, as levels and monsters are by a number.
+static std::string letterKey(const std::string& letter) {
+    const std::u32string text = platform::text::toUtf32(letter);
+    return UserInfo::getPrefsKey(UserInfo::Keys::LetterTraced,
+                                 text.empty() ? std::string() : std::to_string(text[0]));
+}
+
+void UserInfo::SetLetterTraced(const std::string& letter) {
+    if (!letter.empty()) store().SetInt(letterKey(letter), 1);
+}
+
+bool UserInfo::IsLetterTraced(const std::string& letter) {
+    return !letter.empty() && store().GetInt(letterKey(letter), 0) == 1;
 }
 
 std::string UserInfo::monsterKey(Keys key, const Monster& monster) {

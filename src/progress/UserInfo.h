@@ -31,6 +31,8 @@ public:
         LastPlayingLevel = 12,
         LastMonsterIndex = 13,
         LastPettingZoneTutorial = 14,
+        // 1 once the child has traced a letter's own (isolated) shape; suffix: the letter's code point.
+        LetterTraced = 15,
     };
 
     static inline platform::Ref<UserInfo> Instance;
@@ -74,6 +76,9 @@ public:
     int GetLastMonsterIndex();
     void SetLastPettingZoneTutorial(int monsterIndex);
     int GetLastPettingZoneTutorial();
+    // The tracing game: a letter traced in its own shape opens its joined forms.
+    void SetLetterTraced(const std::string& letter);
+    bool IsLetterTraced(const std::string& letter);
 
     // Monster progress, for the current profile, keyed by the monster's type.
     int SetMonsterLevelFaled(const Monster& monster);

@@ -1,5 +1,6 @@
 #include "tools/TracingCheck.h"
 
+#include "tools/TracingStrokeRules.h"
 #include "tracing/TR_ShapeLibrary.h"
 
 namespace fs = std::filesystem;
@@ -61,4 +62,6 @@ void TracingCheck::checkShape(const std::string& letter, const std::string& file
         if (pictures && !stroke.fill.empty() && !picture(stroke.fill))
             problem(at + ": fill picture missing: " + stroke.fill);
     }
+    for (const auto& why : TracingStrokeRules::problems(*doc))
+        problem(where + ": " + why);
 }

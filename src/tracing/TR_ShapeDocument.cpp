@@ -71,3 +71,11 @@ std::vector<std::string> TR_StrokeDocument::problems() const {
         out.push_back("a linear stroke of no length");
     return out;
 }
+
+std::string TR_ShapeDocument::problem() const {
+    if (paths.empty()) return "has no stroke";
+    for (const auto& stroke : paths)
+        if (const auto problems = stroke.problems(); !problems.empty())
+            return "stroke " + stroke.name + ": " + problems.front();
+    return "";
+}

@@ -91,6 +91,9 @@ struct TR_ShapeDocument {
     static constexpr const char* kRoot = "TracingShape";
     static constexpr const char* kFolder = "Gameplay/Tracing/";
 
+    // What keeps the shape from being traced as a whole: its first stroke problem, or no stroke.
+    std::string problem() const;
+
     // Parses a document; the error's text when it does not read.
     static std::optional<TR_ShapeDocument> parse(const std::string& bytes, const std::string& where,
                                                  std::string* error);
@@ -98,14 +101,20 @@ struct TR_ShapeDocument {
     static bool parsePoints(const std::string& text, std::vector<platform::Vec2>& out);
 };
 
-// The index of shapes: which file holds the shape of which letter.
+// The index of shapes: which file holds the shape of which letter. A joined form of a letter (its
+// presentation character) names the letter it is a form of and which form it is.
 struct TR_ShapeIndexEntry {
     std::string letter;
     std::string file;
+    std::string of;   // the letter of a joined form; empty for a letter's own (isolated) shape
+    std::string form; // "initial", "medial" or "final" for a joined form
     template <class V> void fields(V& v) {
         v.attr("letter", letter);
         v.attr("file", file);
+        v.attr("of", of);
+        v.attr("form", form);
     }
+    bool isForm() const { return !of.empty(); }
 };
 struct TR_ShapeIndex {
     std::vector<TR_ShapeIndexEntry> shapes;

@@ -40,6 +40,19 @@ bool TR_ShapeLibrary::HasShape(const std::string& letter) {
     return false;
 }
 
+std::vector<std::string> TR_ShapeLibrary::FormsOf(const std::string& letter) {
+    std::vector<std::string> forms;
+    for (const auto& entry : Index())
+        if (entry.of == letter && !letter.empty()) forms.push_back(entry.letter);
+    return forms;
+}
+
+bool TR_ShapeLibrary::IsForm(const std::string& letter) {
+    for (const auto& entry : Index())
+        if (entry.letter == letter) return entry.isForm();
+    return false;
+}
+
 std::unique_ptr<platform::GameObject> TR_ShapeLibrary::ShapeFor(const std::string& letter) {
     for (const auto& entry : Index()) {
         if (entry.letter != letter) continue;
@@ -47,6 +60,11 @@ std::unique_ptr<platform::GameObject> TR_ShapeLibrary::ShapeFor(const std::strin
         auto doc = Load(entry.file, &error);
         if (!doc) {
             platform::Log::error("Tracing shape for '" + letter + "' cannot be loaded: " + error);
+            return nullptr;
+        }
+        if (const std::string why = doc->problem(); !why.empty()) {
+            platform::Log::error("Tracing shape for '" + letter + "' left out: " + TR_ShapeDocument::kFolder +
+                                 entry.file + ".xml " + why);
             return nullptr;
         }
         return TR_ShapeBuilder::Build(*doc);

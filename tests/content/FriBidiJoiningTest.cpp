@@ -18,7 +18,7 @@
 // implementation of Arabic joining, over the stems of Debian's Arabic hunspell dictionary and a few
 // phrases. Two differences draw the same and are allowed: FriBidi writes a letter that joins neither
 // side as its isolated presentation form where the shaper keeps the plain letter, and it leaves a
-// placeholder (U+FEFF) beside a lam-alef ligature.
+// placeholder (U+FEFF) beside a lam-alef ligature. The same words vocalised must join as they do bare.
 
 using platform::text::hexCodePoints;
 using platform::text::toUtf32;
@@ -30,6 +30,12 @@ const char* kDictionary = "/usr/share/hunspell/ar.dic";
 const char* kAffixes = "/usr/share/hunspell/ar.aff";
 constexpr std::size_t kWords = 6000;
 
+// Vocalised words and phrases; FriBidi does not see a lam-alef through a haraka, so it is given them
+// bare: harakat never change how the letters join.
+const char* kVocalised[] = {
+    "لَا", "سَلَامٌ", "فَلَا", "إِلَّا", "لِأَبِي", "كِلَا", "أَلَا", "الْإِسْلَامُ", "لَآلِئُ", "مَلَّاحٌ", "عَلَامَةٌ", "صَلَاةٌ",
+};
+
 // Phrases with spaces and hamza, beside the dictionary's single words.
 const char* kPhrases[] = {
     "قلم أحمر", "شيء جميل", "بطء شديد",  "عبء ثقيل", "ملء اليد", "هم يتساءلون", "سماء زرقاء", "جاء الولد",
@@ -38,6 +44,24 @@ const char* kPhrases[] = {
 
 bool isDiacritic(char32_t c) {
     return RTL::punctuation.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
+}
+
+std::string bare(const std::string& text) {
+    std::u32string letters = toUtf32(text);
+    std::erase_if(letters, isDiacritic);
+    return toUtf8(letters);
+}
+
+// A word fully vocalised by rote: a fatha after every letter, a shadda and a fatha after a lam.
+std::string vocalised(const std::string& word) {
+    std::u32string out;
+    for (char32_t c : toUtf32(word)) {
+        out.push_back(c);
+        if (c == RTL::connector || !RTL::letters->count(static_cast<char16_t>(c))) continue;
+        if (c == U'\u0644') out.push_back(U'\u0651');
+        out.push_back(U'\u064E');
+    }
+    return toUtf8(out);
 }
 bool isLamAlef(char32_t c) {
     return c >= 0xFEF5 && c <= 0xFEFC;
@@ -133,6 +157,25 @@ bool agree(std::u32string ours, std::u32string theirs) {
 
 class FriBidiJoining : public ::testing::Test {
 protected:
+    // How many of `ours` the shaper joins otherwise than FriBidi joins the matching line of `theirs`;
+    // the first few are told.
+    int differences(const std::vector<std::string>& ours, const std::vector<std::string>& theirs) {
+        ScratchDir dir;
+        const std::vector<std::u32string> shaped = fribidi(theirs, dir);
+        EXPECT_EQ(shaped.size(), theirs.size()) << "fribidi shaped every line";
+        if (shaped.size() != theirs.size()) return -1;
+        int count = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            const std::u32string mine = toUtf32(RTL::Fix(std::string_view(ours[i])));
+            if (agree(mine, shaped[i])) continue;
+            if (++count <= 20)
+                ADD_FAILURE() << ours[i] << " (" << hexCodePoints(ours[i]) << "): the shaper gives "
+                              << hexCodePoints(toUtf8(mine)) << ", FriBidi "
+                              << hexCodePoints(toUtf8(shaped[i]));
+        }
+        return count;
+    }
+
     void SetUp() override {
         RTL::Reset();
         ASSERT_TRUE(XMLLetters::Load());
@@ -142,7 +185,7 @@ protected:
 
 } // namespace
 
-TEST_F(FriBidiJoining, TheShippedTableJoinsDictionaryWordsAndPhrasesAsFriBidiDoes) {
+TEST_F(FriBidiJoining, TheShippedTableJoinsDictionaryWordsAndPhrasesAsFriBidiDoesVocalisedOrNot) {
     ASSERT_TRUE(std::filesystem::exists(kDictionary) && std::filesystem::exists(kAffixes))
         << kDictionary << " is missing: scripts/deps.sh installs hunspell-ar";
     ASSERT_EQ(encodingOf(kAffixes), "UTF-8") << "the dictionary is read as UTF-8";
@@ -158,17 +201,14 @@ TEST_F(FriBidiJoining, TheShippedTableJoinsDictionaryWordsAndPhrasesAsFriBidiDoe
         lines.push_back(all[i]);
     lines.insert(lines.end(), std::begin(kPhrases), std::end(kPhrases));
 
-    ScratchDir dir;
-    const std::vector<std::u32string> theirs = fribidi(lines, dir);
-    ASSERT_EQ(theirs.size(), lines.size()) << "fribidi shaped every line";
+    EXPECT_EQ(differences(lines, lines), 0) << "of " << lines.size() << " words and phrases";
 
-    int differences = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::u32string ours = toUtf32(RTL::Fix(std::string_view(lines[i])));
-        if (agree(ours, theirs[i])) continue;
-        if (++differences <= 20)
-            ADD_FAILURE() << lines[i] << " (" << hexCodePoints(lines[i]) << "): the shaper gives "
-                          << hexCodePoints(toUtf8(ours)) << ", FriBidi " << hexCodePoints(toUtf8(theirs[i]));
-    }
-    EXPECT_EQ(differences, 0) << "of " << lines.size() << " words and phrases";
+    // The same words vocalised, and the vocalised words: shaped as FriBidi shapes them bare.
+    std::vector<std::string> vocal, bareLines;
+    for (const std::string& line : lines)
+        vocal.push_back(vocalised(line));
+    vocal.insert(vocal.end(), std::begin(kVocalised), std::end(kVocalised));
+    for (const std::string& line : vocal)
+        bareLines.push_back(bare(line));
+    EXPECT_EQ(differences(vocal, bareLines), 0) << "of " << vocal.size() << " vocalised words and phrases";
 }

@@ -122,3 +122,37 @@ TEST(RTL, WithoutATableTextIsLeftAsItIsAndThatIsLoggedOnce) {
     EXPECT_TRUE(Log::contains("no letter table is loaded"));
     RTL::Reset();
 }
+
+// Vocalised words with the shipped table: harakat between lam and alef do not stop the ligature and
+// come after it; harakat elsewhere leave the replacements as they are.
+TEST(RTLShipped, VocalisedLamAlefTakesTheLigatureAndKeepsItsHarakat) {
+    RTL::Reset();
+    ASSERT_TRUE(XMLLetters::Load());
+    Log::clear();
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"lam, fatha, alef", "لَا", "FEFB 064E"},
+        {"salaamun: joined from before, the meem after it starts afresh", "سَلَامٌ",
+         "FEB3 064E FEFC 064E 0645 064C"},
+        {"fa-laa", "فَلَا", "FED3 064E FEFC 064E"},
+        {"illaa: shadda and fatha both kept, in order", "إِلَّا", "0625 0650 FEFB 064E 0651"},
+        {"li-abi: the lam's kasra before the hamza alef's fatha", "لِأَبِي", "FEF7 0650 064E FE91 0650 FEF2"},
+        {"lam, sukun, alef with madda", "لْآ", "FEF5 0652"},
+        {"unvocalised as before", "سلام", "FEB3 FEFC 0645"},
+        {"a haraka before the lam is not part of the ligature", "بَلا", "FE91 064E FEFC"},
+        {"lam, fatha and another letter: no ligature", "لَب", "FEDF 064E FE90"},
+        {"alef then lam is no ligature", "الَ", "0627 0644 064E"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hexCodePoints(RTL::Fix(std::string_view(c.text))), c.expected) << c.what;
+
+    const std::vector<std::string> pieces = RTL::FixPieces(std::vector<std::string>{"ل", "\u064E", "ا"});
+    EXPECT_EQ(pieces, (std::vector<std::string>{"\uFEFB", "\u064E", ""}))
+        << "the ligature goes to the lam's piece, the fatha stays in its own";
+    EXPECT_EQ(Log::lines().size(), 0u);
+    RTL::Reset();
+}

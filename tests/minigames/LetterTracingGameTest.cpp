@@ -6,9 +6,11 @@
 #include "monsters/Monster.h"
 #include "monsters/MonsterPosition.h"
 #include "platform/AnalyticsClient.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
+#include "progress/UserInfo.h"
 #include "scene/LetterTracingScene.h"
 #include "shell/Analitics.h"
 #include "shell/SceneNames.h"
@@ -164,6 +166,7 @@ TEST(LetterTracingGame, TracingEveryLetterWinsTheGameAndCheersTheMonsterUp) {
     for (const auto& l : traced) {
         EXPECT_EQ(l.strokesDone, l.strokes) << l.letter;
         EXPECT_TRUE(lettersUpTo(1).count(l.letter)) << l.letter << " is not of the first group";
+        EXPECT_TRUE(w.world.userInfo->IsLetterTraced(l.letter)) << l.letter << " is kept as traced";
     }
     EXPECT_TRUE(pleased) << "the monster is pleased after a letter";
     // It watched the letters from the side and comes back to the middle for its thanks.
@@ -203,4 +206,27 @@ TEST(LetterTracingGame, LeavingWhileALetterIsTracedPutsEveryStoneBackInTheRow) {
         EXPECT_TRUE(stone->shape()) << "a new letter on every stone";
     }
     EXPECT_FALSE(game().GameManager->shape);
+}
+
+// Once a letter has been traced in its own shape (kept per profile), the game offers its joined forms
+// too; a letter not traced yet comes alone.
+TEST(LetterTracingGame, ALetterTracedInItsOwnShapeIsOfferedInItsJoinedFormsToo) {
+    TracingGameWorld w;
+    w.startWith(1);
+    const auto queued = [] {
+        game().UpdateLettersForGroup();
+        return std::set<std::string>(game().queuedLetters().begin(), game().queuedLetters().end());
+    };
+    EXPECT_EQ(queued(), lettersUpTo(1)) << "nothing traced yet: the letters alone";
+
+    w.world.userInfo->SetLetterTraced("ب");
+    w.world.userInfo->SetLetterTraced("ا");
+    std::set<std::string> expected = lettersUpTo(1);
+    expected.insert({"\uFE91", "\uFE92", "\uFE90", "\uFE8E"});
+    EXPECT_EQ(queued(), expected) << "beh in its three joined forms, alef in its final one";
+    EXPECT_EQ(platform::KeyValueStore::instance().GetInt(
+                  UserInfo::getPrefsKey(UserInfo::Keys::LetterTraced, "1576"), 0),
+              1)
+        << "kept under the letter's code point";
+    EXPECT_FALSE(w.world.userInfo->IsLetterTraced("ت"));
 }

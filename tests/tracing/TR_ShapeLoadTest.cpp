@@ -1,22 +1,33 @@
 #include "tracing/TracingWorld.h"
 
+#include "autoplay/TracingChild.h"
+
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "tracing/TR_ShapeBuilder.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
-// Every letter of the index loads into a shape whose strokes can each be started, filled and followed.
-TEST(TracingShapes, EveryLetterOfTheAlphabetHasAShapeWithWholeStrokes) {
+// Every letter of the index, and every joined form of it, loads into a shape whose strokes can each be
+// started, filled and followed; a form is spoken as its letter.
+TEST(TracingShapes, EveryLetterOfTheAlphabetAndEachOfItsFormsHasAShapeWithWholeStrokes) {
     testing_support::TestWorld world;
     const auto index = TR_ShapeLibrary::Index();
-    ASSERT_EQ(index.size(), 28u);
+    std::map<std::string, int> forms;
+    int letters = 0;
     for (const auto& entry : index) {
+        if (!entry.isForm()) ++letters;
+        if (entry.isForm()) {
+            ++forms[entry.form];
+            EXPECT_TRUE(TR_ShapeLibrary::HasShape(entry.of)) << entry.file;
+            EXPECT_FALSE(TR_ShapeLibrary::IsForm(entry.of)) << entry.file;
+        }
         auto object = TR_ShapeLibrary::ShapeFor(entry.letter);
         ASSERT_TRUE(object) << entry.file;
         auto* shape = object->GetComponent<TR_Shape>();
         ASSERT_TRUE(shape);
-        EXPECT_EQ(shape->clip, "Sounds/Voice/Letters/" + entry.letter);
+        EXPECT_EQ(shape->clip, "Sounds/Voice/Letters/" + (entry.isForm() ? entry.of : entry.letter));
         EXPECT_FALSE(shape->paths.empty()) << entry.file;
         for (const auto& path : shape->paths) {
             ASSERT_TRUE(path);
@@ -26,6 +37,11 @@ TEST(TracingShapes, EveryLetterOfTheAlphabetHasAShapeWithWholeStrokes) {
             EXPECT_TRUE(shape->animator()->hasParameter(shape->handParameter(*path))) << entry.file;
         }
     }
+    EXPECT_EQ(letters, 28);
+    // Six letters never join the letter after them: they have a final form only.
+    EXPECT_EQ(forms, (std::map<std::string, int>{{"final", 28}, {"initial", 22}, {"medial", 22}}));
+    EXPECT_EQ(TR_ShapeLibrary::FormsOf("ب"), (std::vector<std::string>{"\uFE91", "\uFE92", "\uFE90"}));
+    EXPECT_EQ(TR_ShapeLibrary::FormsOf("د"), (std::vector<std::string>{"\uFEAA"}));
 }
 
 TEST(TracingShapes, ShapesThatCannotBeTracedAreRefusedOrSkippedWithALogLine) {
@@ -72,4 +88,25 @@ TEST(TracingShapes, AShapeWithNothingLeftToTraceIsReportedDoneAtOnce) {
     EXPECT_TRUE(w.world.logged("Tracing: shape 'beh' has no stroke to trace; skipped"));
     EXPECT_EQ(w.completions, 1);
     EXPECT_FALSE(w.dialogRunning());
+}
+
+// The scripted child traces every shape of the index, letters and joined forms, from its first stroke
+// to its win: every stroke can be taken from its start along its line.
+TEST(TracingShapes, TheScriptedChildTracesEveryLetterAndForm) {
+    for (const auto& entry : TR_ShapeLibrary::Index()) {
+        TracingWorld w;
+        ASSERT_TRUE(w.load(entry.letter)) << entry.file;
+        std::vector<TracingChild::Letter> done;
+        TracingChild child(w.world.backend(), [&](const TracingChild::Letter& l) { done.push_back(l); });
+        for (int frame = 0; frame < 60 * 60 && done.empty() && !child.stuck(); ++frame) {
+            child.step(1.0f / 60, w.manager);
+            w.world.step();
+        }
+        ASSERT_FALSE(child.stuck()) << entry.file;
+        ASSERT_EQ(done.size(), 1u) << entry.file;
+        EXPECT_EQ(done[0].letter, entry.letter);
+        EXPECT_EQ(done[0].strokesDone, done[0].strokes) << entry.file;
+        w.world.stepSeconds(1.2f); // the win dialog
+        EXPECT_EQ(w.completions, 1) << entry.file;
+    }
 }

@@ -50,7 +50,7 @@ const fs::path kAssets = ALIFBA_ASSETS_DIR;
 
 } // namespace
 
-TEST(TracingCheck, TheContentCheckRefusesShapesThatCannotBeTraced) {
+TEST(TracingCheck, TheContentCheckRefusesShapesThatCannotBeTracedOrAreNotWrittenAsTaught) {
     ScratchDir dir;
     const fs::path assets = dir.path();
     fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
@@ -68,6 +68,12 @@ TEST(TracingCheck, TheContentCheckRefusesShapesThatCannotBeTraced) {
     edit(shapes / "zain.xml", std::regex(R"((name="Path2"[^>]*) fill="[^"]*")"), "$1");
     edit(shapes / "alef.xml", std::regex(R"(guide="[^"]*")"), R"(guide="0,210 0,100")");
     fs::remove(assets / "Sprites/Tracing/beh/path2.svg");
+    // The teaching rules: noon's bowl drawn left to right; lam's upright a dot, so its bowl comes after
+    // a dot; meem's tail starting away from where its loop ended.
+    edit(shapes / "noon.xml", std::regex(R"(guide="[^"]*")"), R"(guide="-140,40 0,-100 140,40")");
+    edit(shapes / "lam.xml", std::regex(R"(fillMethod="Linear")"), R"(fillMethod="Point")");
+    edit(shapes / "meem.xml", std::regex(R"((name="Path2"[^>]*) guide="[^"]*")"),
+         R"($1 guide="200,30 180,-230")");
 
     const ToolRun r = check(assets);
     EXPECT_EQ(r.status, 1);
@@ -79,6 +85,14 @@ TEST(TracingCheck, TheContentCheckRefusesShapesThatCannotBeTraced) {
              "Gameplay/Tracing/zain.xml: stroke Path2: no fill picture",
              "Gameplay/Tracing/alef.xml: stroke Path1: 110 long, shorter than a letter stone is wide (150)",
              "Gameplay/Tracing/beh.xml: stroke Path2: fill picture missing: Sprites/Tracing/beh/path2",
+             "Gameplay/Tracing/noon.xml: stroke Path1: runs left to right; a stroke across the letter runs "
+             "right "
+             "to left",
+             "Gameplay/Tracing/lam.xml: stroke Path2: comes after the dot or mark Path1: dots and marks come "
+             "last",
+             "Gameplay/Tracing/meem.xml: stroke Path2: starts 240 away from the end of Path1: the finger "
+             "would "
+             "jump across the letter",
          })
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
     EXPECT_EQ(r.out.find("teh.xml"), std::string::npos) << "sound shapes are not named\n" << r.out;

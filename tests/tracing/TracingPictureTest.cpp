@@ -71,7 +71,8 @@ bool ink(Color c) {
 TEST(TracingPicture, EveryLetterDrawsItsOutlineInItsCell) {
     TracingPictures p;
     ASSERT_TRUE(p.sdl.ok());
-    const auto index = TR_ShapeLibrary::Index();
+    auto index = TR_ShapeLibrary::Index();
+    std::erase_if(index, [](const TR_ShapeIndexEntry& e) { return e.isForm(); });
     ASSERT_EQ(index.size(), 28u);
     std::vector<Vec2> cells;
     for (size_t i = 0; i < index.size(); ++i) {
@@ -115,17 +116,17 @@ TEST(TracingPicture, TheTracedPartOfAStrokeShowsInThePencilColourAndTheStartDots
         p.w.lift(first.back());
         const auto second = guideOf(file, 1);
         p.w.press(second.front());
-        std::vector<Vec2> half(second.begin(), second.begin() + long(second.size() / 2 + 1));
+        std::vector<Vec2> half;
+        for (int k = 0; k <= 10; ++k)
+            half.push_back(along(second, 0.05f * float(k)));
         p.w.slideAlong(half, 2);
         p.w.world.stepSeconds(0.3f);
         p.picture(std::string(file) + "-1");
 
         const Vec2 middle = along(first, 0.5f);
         EXPECT_TRUE(pencil(p.at(middle))) << file << ": the traced stroke is blue";
-        if (second.size() > 2) {
-            const Vec2 late = along(second, 0.9f);
-            EXPECT_FALSE(pencil(p.at(late))) << file << ": the end of the second stroke is not traced yet";
-        }
+        const Vec2 late = along(second, 0.9f);
+        EXPECT_FALSE(pencil(p.at(late))) << file << ": the end of the second stroke is not traced yet";
         EXPECT_TRUE(startGreen(p.at(second.front()))) << file << ": the current stroke's start dot shows";
     }
 }
