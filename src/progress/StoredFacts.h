@@ -16,8 +16,9 @@ inline constexpr int kMaxLevels = 100000;
 inline constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 
 enum class Kind { Int, Float, Digits, Text };
-// What follows the name after "_": nothing, a level index, or a monster type's number.
-enum class Suffix { None, Level, Monster };
+// What follows the name after "_": nothing, a level index, a monster type's number, or a letter's code
+// point in decimal.
+enum class Suffix { None, Level, Monster, Letter };
 
 struct Fact {
     std::string_view name; // the key after "U_<profile>_", without the suffix
@@ -28,8 +29,10 @@ struct Fact {
 
 // Monster types are 0 (none, which a developer option collects too) to 6.
 inline constexpr int kMonsterTypes = 7;
+// Past the last code point of Unicode.
+inline constexpr long kCodePoints = 0x110000;
 
-inline constexpr std::array<Fact, 13> kFacts = {{
+inline constexpr std::array<Fact, 14> kFacts = {{
     {"LevelStars", Kind::Int, Suffix::Level, 0, 3},
     {"LastLetterGroup", Kind::Int, Suffix::None, 0, 10000},
     {"MonsterLevelFaled", Kind::Int, Suffix::Monster, 0, kIntMax},
@@ -43,6 +46,7 @@ inline constexpr std::array<Fact, 13> kFacts = {{
     {"LastPlayingLevel", Kind::Int, Suffix::None, 0, kMaxLevels - 1},
     {"", Kind::Int, Suffix::None, 0, 10000}, // the monster last shown in the monster bar
     {"LastPettingZoneTutorial", Kind::Int, Suffix::None, -1, kIntMax},
+    {"LetterTraced", Kind::Int, Suffix::Letter, 0, 1}, // the letter's own shape traced: its forms open
 }};
 
 // The row of a fact by its name without the suffix ("LastLetterGroup"); none when no row has it.
@@ -64,14 +68,16 @@ inline const Fact* find(std::string_view key) {
             continue;
         const std::string_view digits = key.substr(f.name.size() + 1);
         // Written as play writes a number: no sign, no leading zero.
-        if (digits.size() > 6 || (digits.size() > 1 && digits[0] == '0')) continue;
+        if (digits.size() > 7 || (digits.size() > 1 && digits[0] == '0')) continue;
         long n = 0;
         bool number = true;
         for (char c : digits) {
             if (c < '0' || c > '9') number = false;
             n = n * 10 + (c - '0');
         }
-        const long end = f.suffix == Suffix::Level ? kMaxLevels : kMonsterTypes;
+        const long end = f.suffix == Suffix::Level     ? kMaxLevels
+                         : f.suffix == Suffix::Monster ? kMonsterTypes
+                                                       : kCodePoints;
         if (number && n < end) return &f;
     }
     return nullptr;

@@ -9,12 +9,16 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "platform/anim/Animator.h"
+#include "progress/ProfileTransfer.h"
 #include "progress/UserInfo.h"
+#include "progress/UsersController.h"
 #include "scene/LetterTracingScene.h"
 #include "shell/Analitics.h"
 #include "shell/SceneNames.h"
 #include "support/ScopedValue.h"
+#include "support/ScratchDir.h"
 #include "tracing/TR_GameManager.h"
 #include "tracing/TR_Shape.h"
 #include "tracing/TR_ShapeLibrary.h"
@@ -167,6 +171,20 @@ TEST(LetterTracingGame, TracingEveryLetterWinsTheGameAndCheersTheMonsterUp) {
         EXPECT_EQ(l.strokesDone, l.strokes) << l.letter;
         EXPECT_TRUE(lettersUpTo(1).count(l.letter)) << l.letter << " is not of the first group";
         EXPECT_TRUE(w.world.userInfo->IsLetterTraced(l.letter)) << l.letter << " is kept as traced";
+    }
+    // What was traced travels with the child's export into another profile.
+    {
+        ScratchDir dir;
+        auto& store = platform::KeyValueStore::instance();
+        const int from = UsersController::current(), to = (from + 1) % 4;
+        ASSERT_TRUE(ProfileTransfer::Export(store, from, dir.file("child.json")).ok);
+        const auto imported = ProfileTransfer::Import(store, to, dir.file("child.json"));
+        ASSERT_TRUE(imported.ok) << imported.message;
+        for (const auto& l : traced) {
+            const std::string key = ProfileTransfer::FactPrefix(to) + "LetterTraced_" +
+                                    std::to_string(platform::text::toUtf32(l.letter).at(0));
+            EXPECT_EQ(store.GetInt(key, 0), 1) << key;
+        }
     }
     EXPECT_TRUE(pleased) << "the monster is pleased after a letter";
     // It watched the letters from the side and comes back to the middle for its thanks.

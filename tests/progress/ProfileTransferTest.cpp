@@ -191,6 +191,9 @@ TEST(ProfileTransfer, EveryReachableStoreComesBackThroughAnExport) {
                 key += "_" + std::to_string(random() % (round % 2 ? stored_facts::kMaxLevels : 40));
             else if (fact.suffix == stored_facts::Suffix::Monster)
                 key += "_" + std::to_string(random() % stored_facts::kMonsterTypes);
+            else if (fact.suffix == stored_facts::Suffix::Letter)
+                key += "_" + std::to_string(0x0627 + random() % 36); // from alef to yeh
+
             const int edge = round % 3; // the low end, the high end, or between
             const double span = fact.high - fact.low;
             const double v =
