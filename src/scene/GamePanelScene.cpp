@@ -247,8 +247,9 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     GameObject* segments = widget(*panel, "Segments", {360, 295}, {220, 40});
     segments->transform.localScale = {1.5f, 1.5f, 1};
     auto* display = segments->AddComponent<UISegmentsDisplay>();
-    display->segmentsDisplays.assign(Level::kMaxSegments,
-                                     SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full"});
+    display->segmentsDisplays.assign(
+        Level::kMaxSegments,
+        SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full", "Sprites/UI/segment_lost"});
     game->SegmentsDisplay = display;
     game->startButton = addStartButton(*panel);
     game->FreezeGauge = BoosterTemplates::buildFreezeGauge(*panel, -570, -20);

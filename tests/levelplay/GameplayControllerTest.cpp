@@ -2,6 +2,7 @@
 #include "support/TestTemplates.h"
 
 #include "bonus/BonusPuzzle.h"
+#include "levelplay/UISegmentsDisplay.h"
 
 #include "content/GameplaySettings.h"
 #include "monsters/Monster.h"
@@ -331,6 +332,42 @@ TEST(GameplayControllerTest, StonesAreFedToTheMonsterAndTheLastRightOneWinsTheLe
     w.world.stepSeconds(1.1f);
     EXPECT_TRUE(w.levelEndPopupOpen());
     EXPECT_GT(w.game().CurrentLevelScore(), 5 * 101);
+}
+
+TEST(GameplayControllerTest, EachEndedSegmentsMarkerShowsWhetherItWasWonOrLost) {
+    LevelPlayWorld w;
+    Level level;
+    for (int i = 0; i < 3; ++i)
+        level.Segments.push_back(
+            LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", std::to_string(i))}, 2));
+    w.setLevel(0, level);
+    w.world.step();
+    w.game().setCurrentMonster(std::make_shared<Monster>());
+    w.game().LoadLevel(0);
+    auto marker = [&](int i) {
+        return w.game()
+            .SegmentsDisplay->gameObject()
+            ->child(size_t(i))
+            ->GetComponent<platform::Image>()
+            ->sprite;
+    };
+    // The first is fed its stone, the second spits a wrong one out, the third runs out of time.
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    w.world.stepSeconds(1.5f);
+    w.letterShowing("a")->Select();
+    w.game().CollectLettersToMonster(nullptr);
+    ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 4));
+    EXPECT_EQ(marker(0), "Sprites/UI/segment_full");
+    EXPECT_EQ(marker(1), "Sprites/UI/segment_empty");
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    w.game().SegmentLose();
+    w.game().OnEatAnimationEnd(); // the monster has spat the stone out
+    ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 3));
+    EXPECT_EQ(marker(1), "Sprites/UI/segment_lost");
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 4));
+    EXPECT_EQ(marker(2), "Sprites/UI/segment_lost");
+    EXPECT_EQ(marker(0), "Sprites/UI/segment_full");
 }
 
 TEST(GameplayControllerTest, TheFingerDragsAStoneAndReleasingOverTheMonsterFeedsIt) {
