@@ -8,6 +8,7 @@
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/PauseMaker.h"
@@ -368,6 +369,35 @@ TEST(GameplayControllerTest, EachEndedSegmentsMarkerShowsWhetherItWasWonOrLost) 
     ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 4));
     EXPECT_EQ(marker(2), "Sprites/UI/segment_lost");
     EXPECT_EQ(marker(0), "Sprites/UI/segment_full");
+}
+
+TEST(GameplayControllerTest, TheTickWheelsAreFlowersThatTakeNoTapAndTurnWithTheCountdown) {
+    LevelPlayWorld w;
+    Level level;
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "1")}, 10));
+    w.setLevel(0, level);
+    w.world.step();
+    w.game().LoadLevel(0);
+    GameObject* wheels[] = {w.game().timerTicks1.get(), w.game().timerTicks2.get()};
+    for (GameObject* wheel : wheels) {
+        ASSERT_TRUE(wheel);
+        EXPECT_FALSE(wheel->GetComponent<platform::Button>()) << wheel->name;
+        auto* picture = wheel->GetComponent<platform::Image>();
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->raycastTarget) << wheel->name << ": a tap goes through to the playground";
+        EXPECT_EQ(picture->sprite.find("gear"), std::string::npos) << "a gear is the settings button";
+    }
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    const float turned1 = wheels[0]->transform.localEulerAngles.z,
+                turned2 = wheels[1]->transform.localEulerAngles.z;
+    w.world.step(10);
+    // Each step of the countdown turns the first wheel back a degree and the second two.
+    EXPECT_FLOAT_EQ(wheels[0]->transform.localEulerAngles.z - turned1, -10);
+    EXPECT_FLOAT_EQ(wheels[1]->transform.localEulerAngles.z - turned2, -20);
+    // While the time is frozen, the bar and its wheels stand still.
+    w.game().isFreezeTimer = true;
+    w.world.step(10);
+    EXPECT_FLOAT_EQ(wheels[1]->transform.localEulerAngles.z - turned2, -20);
 }
 
 TEST(GameplayControllerTest, TheFingerDragsAStoneAndReleasingOverTheMonsterFeedsIt) {

@@ -132,26 +132,19 @@ def countdown_bar():
     write('UI/countdown_bar_fill.svg', svg(800, 96, b, defs))
 
 def tick_wheels():
-    # gear
-    n, ro, ri = 8, 56, 44
-    d = ''
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        w = math.pi / n * 0.55
-        pts = [(ri, a - w * 1.5), (ro, a - w * 0.8), (ro, a + w * 0.8), (ri, a + w * 1.5)]
-        for j, (r, t) in enumerate(pts):
-            x, y = 64 + r * math.cos(t), 64 + r * math.sin(t)
-            d += ('M' if i == 0 and j == 0 else 'L') + f' {f(x)} {f(y)} '
-        # rim between teeth
-        a2 = 2 * math.pi * (i + 1) / n - w * 1.5
-        d += f'A {ri} {ri} 0 0 1 {f(64 + ri*math.cos(a2))} {f(64 + ri*math.sin(a2))} '
-    d += 'Z'
-    defs = radial('gGear', [(0, '#ffe9a0'), (0.6, '#ffc94d'), (1, '#f0a030')], 0.38, 0.32, 0.8)
-    b = f'<path d="{d}" fill="url(#gGear)" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
-    b += f'<circle cx="64" cy="64" r="24" fill="#ffdd7a" stroke="{INK}" stroke-width="5"/>\n'
-    b += f'<circle cx="64" cy="64" r="10" fill="{INK}"/>\n'
-    b += '<path d="M 36 46 A 34 34 0 0 1 54 32" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.6"/>\n'
-    write('UI/tick_wheel_gear.svg', svg(128, 128, b, defs))
+    # Two flowers turn at the ends of the countdown bar as the time runs. They are flat, with no rim,
+    # plate or shadow, and no gear: nothing about them asks for a tap.
+    # daisy
+    b = ''
+    for i in range(10):
+        a = 360 * i / 10
+        b += f'<ellipse cx="64" cy="30" rx="10" ry="24" fill="#ffffff" stroke="{INK}" stroke-width="5" transform="rotate({a} 64 64)"/>\n'
+    for i in range(10):
+        a = 360 * i / 10
+        b += f'<ellipse cx="64" cy="25" rx="3.5" ry="9" fill="#dcd3f0" transform="rotate({a} 64 64)"/>\n'
+    b += f'<circle cx="64" cy="64" r="19" fill="#ffb13d" stroke="{INK}" stroke-width="5"/>\n'
+    b += '<circle cx="58" cy="58" r="5" fill="#ffe08a" opacity="0.8"/>\n'
+    write('UI/tick_wheel_daisy.svg', svg(128, 128, b))
     # flower
     b = ''
     for i in range(8):

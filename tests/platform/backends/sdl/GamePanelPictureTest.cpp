@@ -117,3 +117,25 @@ TEST(GamePanelPicture, HiddenStonesDrawNothingAndEachEndedSegmentsMarkerShowsHow
     EXPECT_FALSE(p.covers(1, 0.22f));
     Feedback::feedbacks_d.reset();
 }
+
+TEST(GamePanelPicture, TheTickWheelsAreFlowersThatVisiblyTurnAsTheTimeRuns) {
+    PanelPictures p;
+    ASSERT_TRUE(p.sdl.ok());
+    Level level;
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "1")}, 10));
+    p.w.setLevel(0, level);
+    p.w.world.step();
+    p.w.game().LoadLevel(0);
+    ASSERT_TRUE(p.w.stepUntil(GameState::SegmentIdle, 3));
+    for (GameObject* wheel : {p.w.game().timerTicks1.get(), p.w.game().timerTicks2.get()}) {
+        const platform::Vec2 at = wheel->transform.position().xy();
+        const platform::Vec2 size = wheel->transform.size * wheel->transform.lossyScale().x;
+        const auto before = p.picture();
+        // A flower's warm heart, where a gear had its dark axle hole.
+        const Color heart = before.at(platform::Canvas::canvasToScreen(at));
+        EXPECT_TRUE(heart.r > 0.9f && heart.g > 0.6f && heart.b < 0.5f) << wheel->name;
+        p.w.world.step(8);
+        EXPECT_GT(PanelPictures::changed(before, p.picture(), at, size), int(size.x * size.y / 20))
+            << wheel->name;
+    }
+}
