@@ -165,10 +165,7 @@ void UIMiniGame::showGrowing() {
         MonsterBar::showGage(*gauge,
                              {GrowGaugeLevels[0].get(), GrowGaugeLevels[1].get(), GrowGaugeLevels[2].get()},
                              *currentMonster);
-    // The hop starts over with each tap, on the figure in front.
-    if (GameObject* previous = mGrowFigure.get();
-        previous && previous != (monsterBar ? monsterBar->currentMonster() : nullptr))
-        setGrowPose(0, 0);
+    // The hop starts over with each tap; the carousel moving on stops it before another figure is in front.
     mGrowFigure = monsterBar ? monsterBar->currentMonster() : nullptr;
     mGrowLeft = kGrowHop + kGrowAsk;
     setGrowPose(2, 0);
