@@ -229,9 +229,10 @@ void TourRunner::discover(GameplayController& game, UIController& flow) {
     stepSeconds(1);
 }
 
-// The mini-game screen with its carousel; the start monster grown and missing the child, as if its game
-// were still to come (the gift shakes under a tap); and the victory panel, shown by the host at once for
-// a game that is not there.
+// The mini-game screen with its carousel; the start monster, still growing, tapped: it asks for a
+// letter stone and its gauge is up; the same monster grown and missing the child, as if its game were
+// still to come (the gift shakes under a tap); and the victory panel, shown by the host at once for a
+// game that is not there.
 void TourRunner::miniGames(UIController& flow) {
     flow.ShowPanel(flow.MiniGamePopup.get());
     shoot("minigames");
@@ -241,6 +242,16 @@ void TourRunner::miniGames(UIController& flow) {
         platform::Log::error("Tour: the mini-game screen shows no monster");
         mOk = false;
         return;
+    }
+    if (!monster->IsReady()) {
+        screen->Done();
+        stepSeconds(UIMiniGame::kGrowHop + 0.4f); // the hop is over and the mouth is open for a stone
+        if (screen->showsGrowing()) {
+            shoot("minigame-grow");
+        } else {
+            platform::Log::error("Tour: the growing monster shows nothing when tapped");
+            mOk = false;
+        }
     }
     const bool wasReady = monster->IsReady();
     monster->setIsReady(true);

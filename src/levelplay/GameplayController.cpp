@@ -281,10 +281,10 @@ void GameplayController::sendSegmentEvent(AnaliticsAction action) {
 
 void GameplayController::EndSegment() {
     CancelInvoke("EndSegment");
-    sendSegmentEvent(mState == GameState::SegmentWinAnimation ? AnaliticsAction::SegmentSuccess
-                                                              : AnaliticsAction::SegmentFail);
+    const bool won = mState == GameState::SegmentWinAnimation;
+    sendSegmentEvent(won ? AnaliticsAction::SegmentSuccess : AnaliticsAction::SegmentFail);
     SetState(GameState::EndSegment);
-    if (auto* display = SegmentsDisplay.get()) display->Fill(mGameplayPosition.SegmentIndex);
+    if (auto* display = SegmentsDisplay.get()) display->Fill(mGameplayPosition.SegmentIndex, won);
     DestroyLetters();
     DestroyMonsters();
     if (auto* timer = Timer::Instance.get()) timer->Remove(countdownAction());

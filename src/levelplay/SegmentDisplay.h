@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-// The two pictures of one segment marker: not played yet, and played.
+// The pictures of one segment marker: not played yet, won, and lost.
 struct SegmentDisplay {
     std::string SegmentEmpty;
     std::string SegmentFull;
+    std::string SegmentLost;
 };

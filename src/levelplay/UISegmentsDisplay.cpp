@@ -23,11 +23,11 @@ void UISegmentsDisplay::Init(int numSegments) {
     }
 }
 
-void UISegmentsDisplay::Fill(int index) {
+void UISegmentsDisplay::Fill(int index, bool won) {
     if (index < 0 || index >= static_cast<int>(segmentsDisplays.size())) return;
     if (auto* m = marker(index))
         if (auto* image = m->GetComponent<platform::Image>())
-            image->sprite = segmentsDisplays[index].SegmentFull;
+            image->sprite = won ? segmentsDisplays[index].SegmentFull : segmentsDisplays[index].SegmentLost;
 }
 
 platform::GameObject* UISegmentsDisplay::marker(int index) const {

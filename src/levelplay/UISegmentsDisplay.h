@@ -8,7 +8,8 @@ namespace platform {
 class GameObject;
 }
 
-// The row of segment markers above the playground: one per segment, filled as segments end.
+// The row of segment markers above the playground: one per segment, each showing how its segment
+// went once it ends.
 class UISegmentsDisplay : public platform::Component {
 public:
     PLATFORM_CLONEABLE(UISegmentsDisplay)
@@ -17,7 +18,8 @@ public:
     std::vector<SegmentDisplay> segmentsDisplays;
 
     void Init(int numSegments);
-    void Fill(int index);
+    // The ended segment's marker: its won picture, or its lost one.
+    void Fill(int index, bool won);
 
 private:
     platform::GameObject* marker(int index) const;

@@ -4,6 +4,7 @@
 #include "minigames/CountToTenLetter.h"
 #include "minigames/CountToTenPlaces.h"
 #include "minigames/UIMiniGame.h"
+#include "minigames/UIProgressMarks.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -45,12 +46,13 @@ void CountTo10Game::play(const std::string& clip, float volume) {
 void CountTo10Game::OnEnable() {
     StartMiniGame();
     CurrentDigit = 1;
+    if (UIProgressMarks* row = Progress.get()) {
+        row->Init(kNumbers);
+        row->gameObject()->SetActive(!Title);
+    }
     if (GameObject* title = Title.get()) {
         title->SetActive(true);
-        if (auto* pop = title->GetComponent<UIPopInOut>())
-            Invoke("hideTitle", kTitleSeconds, [pop = platform::Ref<UIPopInOut>(pop)] {
-                if (pop) pop->PopOut();
-            });
+        Invoke("hideTitle", kTitleSeconds, [this] { hideTitle(); });
     }
     showBackground(Background);
     placeMouthHit();
@@ -58,6 +60,12 @@ void CountTo10Game::OnEnable() {
     for (auto& tile : letters)
         if (tile) tile->gameObject()->SetActive(false);
     EnableCurrentDigit();
+}
+
+void CountTo10Game::hideTitle() {
+    if (GameObject* title = Title.get())
+        if (auto* pop = title->GetComponent<UIPopInOut>()) pop->PopOut();
+    if (UIProgressMarks* row = Progress.get()) row->gameObject()->SetActive(true);
 }
 
 void CountTo10Game::OnDisable() {
@@ -180,6 +188,7 @@ void CountTo10Game::ApproveDigit(CountTo10Letter* letter) {
         if (auto clip = audio->LoadAudioClipFrom("Sounds/Voice/Numbers/" + letter->value))
             audio->PlaySound(clip, 1, 1);
     const int eaten = CurrentDigit++;
+    if (UIProgressMarks* row = Progress.get()) row->Show(eaten);
     if (eaten >= kNumbers)
         startHappyEvolution();
     else

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CountTo10Letter;
+class UIProgressMarks;
 namespace platform {
 class Camera;
 }
@@ -30,6 +31,8 @@ public:
     // The drop target over the monster's mouth; it stays over the mouth wherever the monster stands.
     platform::Ref<platform::GameObject> MonsterMouthHit;
     platform::Ref<platform::GameObject> Title;
+    // The ten numbers in a row at the top, lit as they are eaten; it takes the title's place.
+    platform::Ref<UIProgressMarks> Progress;
     // The background the game is played on, by the name the level play loads it by; the screen's own
     // comes back when the game ends. Empty: the screen's own.
     std::string Background;
@@ -59,6 +62,7 @@ public:
     void EnableCurrentDigit();
     void startHappyEvolution();
     void Complete();
+    void hideTitle();
 
     // The monster's mouth in the canvas' centred units; (0, 0) without a monster.
     platform::Vec2 mouthPoint() const;

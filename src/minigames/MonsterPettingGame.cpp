@@ -4,6 +4,7 @@
 #include "minigames/MonsterPettingZone.h"
 #include "minigames/MonsterPettingZoneAnchor.h"
 #include "minigames/MonsterPettingZoneTable.h"
+#include "minigames/UIProgressMarks.h"
 #include "monsters/Monster.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
@@ -40,6 +41,10 @@ void MonsterPettingGame::OnEnable() {
     StartMiniGame();
     liftMonster();
     count = 0;
+    if (UIProgressMarks* row = Progress.get()) {
+        row->Init(PatsToClose);
+        row->gameObject()->SetActive(!TitleImage);
+    }
     ActiveteZones(true);
     setMonsterEmotion(0);
     if (Analitics::Instance) Analitics::Instance->treckScreen("Monster Petting" + profileSuffix());
@@ -134,6 +139,7 @@ void MonsterPettingGame::onZoomInDone() {
 void MonsterPettingGame::hideTitle() {
     if (auto* popup = gameObject()->GetComponent<UIPopupPanel>(); popup && TitleImage)
         popup->PopOutAny(&TitleImage->transform, 0, 5);
+    if (UIProgressMarks* row = Progress.get()) row->gameObject()->SetActive(true);
 }
 
 void MonsterPettingGame::StartTutorial() {
@@ -160,6 +166,7 @@ void MonsterPettingGame::SetEmotion(MonsterPettingZone& zone, int i) {
         return;
     }
     ++count;
+    if (UIProgressMarks* row = Progress.get()) row->Show(count);
     if (auto* audio = AudioController::Instance.get()) {
         const std::string& touch = zone.swiping() ? StrokeSound : PatSound;
         if (!touch.empty()) audio->PlaySound(touch);

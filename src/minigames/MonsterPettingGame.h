@@ -7,6 +7,7 @@
 #include <vector>
 
 class MonsterPettingZone;
+class UIProgressMarks;
 
 // Petting the monster: the camera zooms in on it, and touch zones lie over parts of its body. Every tap
 // or stroke on a zone is a pat: the monster beams, the child hears a cheer, after `NeededPats` pats the
@@ -28,6 +29,8 @@ public:
     platform::Ref<platform::GameObject> PettingZones;
     int NeededPats = 5;
     int PatsToClose = 8;
+    // A heart per pat until the game is won, filled as the pats are given; it takes the title's place.
+    platform::Ref<UIProgressMarks> Progress;
     // World units the monster rises while the camera zooms, so that all of it shows, feet and all.
     float MonsterLift = 0;
 

@@ -5,8 +5,10 @@
 #include "monsters/Monster.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "selection/MonsterBar.h"
 #include "selection/UIMonsterSelection.h"
 #include "shell/AudioController.h"
@@ -44,6 +46,7 @@ void UIMiniGame::OnEnable() {
     selected = false;
     isDraged = false;
     mComingLeft = 0;
+    stopGrowing();
     currentMonster.reset();
     if (auto* game = GameplayController::Instance.get()) game->LoadBackground(background);
     if (auto* host = MiniGameController::Instance.get()) host->hideAllGames();
@@ -65,6 +68,7 @@ void UIMiniGame::OnEnable() {
 
 void UIMiniGame::OnDisable() {
     CancelInvoke();
+    stopGrowing();
     if (auto* game = GameplayController::Instance.get()) game->DestroyBackground();
     if (auto* host = MiniGameController::Instance.get()) host->hideAllGames();
     if (MonsterBar* bar = monsterBar.get()) {
@@ -82,6 +86,7 @@ void UIMiniGame::Update() {
         const float wobble = 14 * (mComingLeft / kComingShake) * std::sin(mComingLeft * 28);
         if (GameObject* bubble = StatusBubble.get()) bubble->transform.localEulerAngles = {0, 0, wobble};
     }
+    growStep(platform::Time::deltaTime());
     if (!platform::Input::backKeyDown()) return;
     auto* host = MiniGameController::Instance.get();
     if (host && host->CurrentGame()) return;
@@ -98,8 +103,12 @@ bool UIMiniGame::showsComing() const {
     return currentMonster && comingFor(*currentMonster) && StatusBubble && StatusBubble->activeSelf();
 }
 
-void UIMiniGame::showBubble(const std::string& sprite) {
-    if (auto* icon = StatusIcon.get(); icon && !sprite.empty()) icon->sprite = sprite;
+void UIMiniGame::showBubble(const std::string& sprite, bool growing) {
+    if (auto* icon = StatusIcon.get()) {
+        if (!sprite.empty()) icon->sprite = sprite;
+        icon->gameObject()->SetActive(!growing);
+    }
+    if (auto* grow = GrowIcon.get()) grow->gameObject()->SetActive(growing);
     if (GameObject* bubble = StatusBubble.get()) {
         bubble->transform.localEulerAngles = {};
         bubble->SetActive(true);
@@ -108,6 +117,7 @@ void UIMiniGame::showBubble(const std::string& sprite) {
 
 void UIMiniGame::onMonsterLocated(std::shared_ptr<Monster> monster) {
     currentMonster = std::move(monster);
+    stopGrowing();
     setActive(StatusBubble, false);
     if (!currentMonster || !currentMonster->IsReady()) return;
     if (comingFor(*currentMonster)) {
@@ -132,6 +142,7 @@ void UIMiniGame::onMonsterLocated(std::shared_ptr<Monster> monster) {
 
 void UIMiniGame::onMonsterDrag() {
     currentMonster.reset();
+    stopGrowing();
     setActive(StatusBubble, false);
 }
 
@@ -141,10 +152,58 @@ void UIMiniGame::showComing() {
     mComingLeft = kComingShake;
 }
 
+bool UIMiniGame::showsGrowing() const {
+    return currentMonster && !currentMonster->IsReady() && StatusBubble && StatusBubble->activeSelf() &&
+           GrowIcon && GrowIcon->gameObject()->activeSelf();
+}
+
+void UIMiniGame::showGrowing() {
+    if (auto* audio = AudioController::Instance.get(); audio && !GrowSound.empty())
+        audio->PlaySound(GrowSound);
+    showBubble({}, true);
+    if (platform::Slider* gauge = GrowGauge.get())
+        MonsterBar::showGage(*gauge,
+                             {GrowGaugeLevels[0].get(), GrowGaugeLevels[1].get(), GrowGaugeLevels[2].get()},
+                             *currentMonster);
+    // The hop starts over with each tap; the carousel moving on stops it before another figure is in front.
+    mGrowFigure = monsterBar ? monsterBar->currentMonster() : nullptr;
+    mGrowLeft = kGrowHop + kGrowAsk;
+    setGrowPose(2, 0);
+}
+
+void UIMiniGame::growStep(float dt) {
+    if (mGrowLeft <= 0) return;
+    const bool hopping = mGrowLeft > kGrowAsk;
+    mGrowLeft = std::max(0.f, mGrowLeft - dt);
+    if (mGrowLeft <= 0)
+        setGrowPose(0, 0);
+    else if (hopping && mGrowLeft <= kGrowAsk)
+        setGrowPose(0, 1); // the mouth opens: a stone, please
+}
+
+void UIMiniGame::stopGrowing() {
+    if (mGrowLeft > 0) setGrowPose(0, 0);
+    mGrowLeft = 0;
+    mGrowFigure.reset();
+    if (platform::Slider* gauge = GrowGauge.get()) gauge->gameObject()->SetActive(false);
+}
+
+void UIMiniGame::setGrowPose(int emotionState, int eatState) {
+    GameObject* figure = mGrowFigure.get();
+    auto* animator = figure ? figure->GetComponentInChildren<platform::Animator>() : nullptr;
+    if (!animator) return;
+    animator->SetInteger("EmotionState", emotionState);
+    animator->SetInteger("EatState", eatState);
+}
+
 void UIMiniGame::Done() {
-    if (selected || !currentMonster || !currentMonster->IsReady() ||
-        currentMonster->MiniGame == MiniGameController::GameType::None)
+    if (selected || !currentMonster) return;
+    // Still growing: it cannot be picked, but it answers the tap and shows what grows it.
+    if (!currentMonster->IsReady()) {
+        showGrowing();
         return;
+    }
+    if (currentMonster->MiniGame == MiniGameController::GameType::None) return;
     // The child may pick it, but the game is not there yet: the gift shakes and the carousel stays.
     if (comingFor(*currentMonster)) {
         showComing();

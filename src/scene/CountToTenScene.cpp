@@ -2,6 +2,7 @@
 
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
+#include "minigames/UIProgressMarks.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/ui/Image.h"
@@ -73,6 +74,15 @@ BaseMiniGame* CountToTenScene::build(GameObject& games) {
         locations.emplace_back(SceneWidgets::widget(*places, "Place " + std::to_string(k), {}, kTileSize));
     GameObject* mouth = SceneWidgets::widget(*holder, "MonsterMouthHit", {}, kMouthHitSize);
 
+    // Under the stones, so a stone carried over the row stays in sight.
+    GameObject* row = SceneWidgets::widget(*holder, "Progress", kProgressAt, {kProgressStep * 10, 70});
+    row->AddComponent<UIPopInOut>();
+    auto* progress = row->AddComponent<UIProgressMarks>();
+    progress->step = {kProgressStep, 0};
+    progress->markSize = kProgressMarkSize;
+    for (int n = 1; n <= CountTo10Game::kNumbers; ++n)
+        progress->marks.push_back({"Sprites/CountToTen/mark_todo", stoneSprite(n)});
+
     GameObject* stones = SceneWidgets::widget(*holder, "Stones", {}, {1280, 800});
     std::vector<platform::Ref<CountTo10Letter>> letters;
     for (int n = 1; n <= CountTo10Game::kNumbers; ++n)
@@ -88,6 +98,7 @@ BaseMiniGame* CountToTenScene::build(GameObject& games) {
     game->LettersLocations = std::move(locations);
     game->MonsterMouthHit = mouth;
     game->Title = title->gameObject();
+    game->Progress = progress;
     game->Background = kBackground;
     game->TitleImage = title->gameObject();
     game->TitleSound = "Sounds/Voice/MiniGames/TitleCountTo10";

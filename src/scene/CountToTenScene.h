@@ -8,8 +8,9 @@ namespace platform {
 class GameObject;
 }
 
-// Count to ten on the mini-game screen: the title at the top, ten number stones (one shows at a time),
-// the places they appear at spread over the free screen, and the drop target over the monster's mouth.
+// Count to ten on the mini-game screen: the title at the top, then in its place the row of the numbers
+// fed so far, ten number stones (one shows at a time), the places they appear at spread over the free
+// screen, and the drop target over the monster's mouth.
 class CountToTenScene {
 public:
     static constexpr int kPlaces = 6;
@@ -21,6 +22,11 @@ public:
     static constexpr platform::Rect kPlacesArea{-625, -385, 1250, 590};
     static constexpr float kPlacesGap = 24;
     static constexpr platform::Vec2 kTitleAt{0, 305};
+    // The row of the ten numbers, lit as they are fed, at the top under the bunting once the title has
+    // gone, just over the stones' places.
+    static constexpr platform::Vec2 kProgressAt{0, 240};
+    static constexpr float kProgressStep = 64;
+    static constexpr platform::Vec2 kProgressMarkSize{60, 60};
     static constexpr const char* kBackground = "BG_CountToTen";
 
     // Builds the game, switched off, under the mini-game screen's holder of games.

@@ -95,11 +95,16 @@ void addCountdown(GameObject& panel, GameplayController& game) {
     slider->fillRect = fill;
     slider->setValue(100);
     game.timerSlider = slider;
-    // Two tick wheels at the bar's ends turn as the time runs.
+    // Two tick wheels at the bar's ends turn as the time runs: flowers, with nothing of a button about
+    // them, and a tap goes through them.
     GameObject* left = widget(*bar, "Ticks 1", {-380, 0}, {70, 70});
-    left->AddComponent<platform::Image>()->sprite = "Sprites/UI/tick_wheel_flower";
+    auto* flower = left->AddComponent<platform::Image>();
+    flower->sprite = "Sprites/UI/tick_wheel_flower";
+    flower->raycastTarget = false;
     GameObject* right = widget(*bar, "Ticks 2", {380, 0}, {50, 50});
-    right->AddComponent<platform::Image>()->sprite = "Sprites/UI/tick_wheel_gear";
+    auto* daisy = right->AddComponent<platform::Image>();
+    daisy->sprite = "Sprites/UI/tick_wheel_daisy";
+    daisy->raycastTarget = false;
     game.timerTicks1 = left;
     game.timerTicks2 = right;
 }
@@ -247,8 +252,9 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     GameObject* segments = widget(*panel, "Segments", {360, 295}, {220, 40});
     segments->transform.localScale = {1.5f, 1.5f, 1};
     auto* display = segments->AddComponent<UISegmentsDisplay>();
-    display->segmentsDisplays.assign(Level::kMaxSegments,
-                                     SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full"});
+    display->segmentsDisplays.assign(
+        Level::kMaxSegments,
+        SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full", "Sprites/UI/segment_lost"});
     game->SegmentsDisplay = display;
     game->startButton = addStartButton(*panel);
     game->FreezeGauge = BoosterTemplates::buildFreezeGauge(*panel, -570, -20);

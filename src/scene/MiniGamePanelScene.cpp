@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
@@ -17,9 +18,11 @@
 #include "shell/InteractiveButton.h"
 #include "shell/PanelMusicController.h"
 #include "shell/UIController.h"
+#include "shell/UIPopInOut.h"
 #include "shell/UIPopupPanel.h"
 #include "shell/UIScreenTransitionEffect.h"
 
+#include <array>
 #include <functional>
 
 using platform::GameObject;
@@ -29,6 +32,7 @@ namespace {
 constexpr const char* kUI = "Sprites/UI/";
 // The main camera shows 10 world units of height over the 800 of the canvas.
 constexpr float kPixelsPerUnit = 80;
+constexpr Vec2 kGrowGaugeAt{40, 310};
 
 std::string ui(const std::string& name) {
     return kUI + name;
@@ -58,6 +62,23 @@ void statusBubble(GameObject& panel, UIMiniGame& screen) {
     screen.Icon_Sad = ui("emotion_sad");
     screen.Icon_Coming = ui("minigame_coming");
     screen.ComingSound = "Sounds/Effects/ComingSoon";
+    // Wide, over the bubble's free area.
+    screen.GrowIcon = SceneWidgets::image(*bubble, "GrowIcon", ui("minigame_grow"), {12, 20}, {208, 130});
+    screen.GrowIcon->preserveAspect = true;
+    screen.GrowIcon->gameObject()->SetActive(false);
+    screen.GrowSound = "Sounds/Effects/PettingPat";
+}
+
+// The gauge of a monster still growing, where the monster choice before a level shows it; it pops up
+// when such a monster is tapped.
+void growGauge(GameObject& panel, UIMiniGame& screen) {
+    std::array<platform::Image*, 3> levels{};
+    platform::Slider* gauge = SceneWidgets::growthGauge(panel, kGrowGaugeAt, levels);
+    gauge->gameObject()->AddComponent<UIPopInOut>();
+    gauge->gameObject()->SetActive(false);
+    screen.GrowGauge = gauge;
+    for (size_t i = 0; i < levels.size(); ++i)
+        screen.GrowGaugeLevels[i] = levels[i];
 }
 
 // The games that are built, switched off, over a dimmed screen the memory cards lie on.
@@ -89,6 +110,7 @@ GameObject* ScreenScenes::miniGames(GameObject& canvas) {
     SceneWidgets::widget(*panel, "Touch Area", {}, {4000, 4000})->AddComponent<platform::Image>()->color =
         platform::Color::clear();
     statusBubble(*panel, *screen);
+    growGauge(*panel, *screen);
 
     // The buttons pop in with the screen; the back button pops away when the game is won.
     GameObject* window = SceneWidgets::widget(*panel, "Window", {}, {1280, 800});

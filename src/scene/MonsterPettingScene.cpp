@@ -1,9 +1,11 @@
 #include "scene/MonsterPettingScene.h"
 
 #include "minigames/MonsterPettingGame.h"
+#include "minigames/UIProgressMarks.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scene/SceneWidgets.h"
+#include "shell/UIPopInOut.h"
 #include "shell/UIPopupPanel.h"
 
 using platform::Color;
@@ -25,11 +27,18 @@ BaseMiniGame* MonsterPettingScene::build(GameObject& games) {
         SceneWidgets::image(*holder, "Title", "Sprites/Petting/title", {0, 300}, {560, 175});
     SceneWidgets::image(*title->gameObject(), "Hand", "Sprites/UI/minigame_title_petting", {-150, 6},
                         {110, 110});
+    GameObject* row = SceneWidgets::widget(*holder, "Progress", {0, kProgressY}, {kProgressStep * 8, 70});
+    row->AddComponent<UIPopInOut>();
+    auto* progress = row->AddComponent<UIProgressMarks>();
+    progress->step = {kProgressStep, 0};
+    progress->markSize = {kProgressMarkSize, kProgressMarkSize};
+    progress->marks = {{"Sprites/Petting/heart_empty", "Sprites/Petting/heart_full"}};
     holder->AddComponent<UIPopupPanel>();
 
     auto* game = holder->AddComponent<MonsterPettingGame>();
     game->PettingZones = zones;
     game->TitleImage = title->gameObject();
+    game->Progress = progress;
     game->TitleSound = "Sounds/Voice/MiniGames/TitleMonsterPetting";
     game->VictoryFromAngry = "Sounds/Voice/MiniGames/VictoryFromAngry";
     game->VictoryFromBored = "Sounds/Voice/MiniGames/VictoryFromBored";

@@ -23,24 +23,11 @@ using platform::Vec2;
 
 namespace {
 void addGauge(GameObject& window, MonsterBar& bar) {
-    GameObject* gauge = SceneWidgets::widget(window, "Slider - Gage", {40, 310}, {400, 60});
-    gauge->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_track";
-    GameObject* fill = SceneWidgets::widget(*gauge, "Fill", {}, {400, 60});
-    fill->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_fill";
-    auto* slider = gauge->AddComponent<platform::Slider>();
-    slider->minValue = 0;
-    slider->maxValue = 100;
-    slider->interactable = false;
-    slider->disabledColor = platform::Color::white(); // it only shows the gauge, so it is not faded
-    slider->fillRect = fill;
-    bar.MonsterGageSlider = slider;
-    platform::Ref<platform::Image>* icons[] = {&bar.Icon_gage_1, &bar.Icon_gage_2, &bar.Icon_gage_3};
-    for (int level = 1; level <= 3; ++level) {
-        auto* icon =
-            SceneWidgets::image(*gauge, "Icon_gage_" + std::to_string(level),
-                                "Sprites/UI/gauge_level_" + std::to_string(level), {-250, 0}, {100, 100});
-        *icons[level - 1] = icon;
-    }
+    std::array<platform::Image*, 3> levels{};
+    bar.MonsterGageSlider = SceneWidgets::growthGauge(window, {40, 310}, levels);
+    bar.Icon_gage_1 = levels[0];
+    bar.Icon_gage_2 = levels[1];
+    bar.Icon_gage_3 = levels[2];
 }
 } // namespace
 

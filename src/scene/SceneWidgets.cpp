@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "shell/AudioController.h"
 #include "shell/InteractiveButton.h"
 #include "shell/PauseMaker.h"
@@ -23,6 +24,25 @@ GameObject* SceneWidgets::widget(GameObject& parent, const std::string& name, Ve
 
 void SceneWidgets::layer(GameObject& object, int order) {
     object.AddComponent<platform::Canvas>()->sortingOrder = order;
+}
+
+platform::Slider* SceneWidgets::growthGauge(GameObject& parent, Vec2 at,
+                                            std::array<platform::Image*, 3>& levels) {
+    GameObject* gauge = widget(parent, "Slider - Gage", at, {400, 60});
+    gauge->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_track";
+    GameObject* fill = widget(*gauge, "Fill", {}, {400, 60});
+    fill->AddComponent<platform::Image>()->sprite = "Sprites/UI/gauge_fill";
+    auto* slider = gauge->AddComponent<platform::Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 100;
+    slider->interactable = false;
+    slider->disabledColor = platform::Color::white(); // it only shows the gauge, so it is not faded
+    slider->fillRect = fill;
+    for (int level = 1; level <= 3; ++level)
+        levels[size_t(level - 1)] =
+            image(*gauge, "Icon_gage_" + std::to_string(level),
+                  "Sprites/UI/gauge_level_" + std::to_string(level), {-250, 0}, {100, 100});
+    return slider;
 }
 
 platform::Image* SceneWidgets::image(GameObject& parent, const std::string& name, const std::string& sprite,

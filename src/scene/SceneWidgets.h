@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Math.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@ class Button;
 class GameObject;
 class Image;
 class Label;
+class Slider;
 } // namespace platform
 
 // The small pieces every screen is drawn from: plain rectangles, pictures, labels, the buttons a child
@@ -46,6 +48,10 @@ public:
     static platform::GameObject* pictureButton(platform::GameObject& parent, const std::string& name,
                                                const std::string& sprite, platform::Vec2 at,
                                                platform::Vec2 size, std::function<void()> onClick);
+    // A growing monster's gauge, as the monster screens show it: a bar that fills through the current
+    // level, and at its left one picture per level (1 to 3), of which the monster's own is shown.
+    static platform::Slider* growthGauge(platform::GameObject& parent, platform::Vec2 at,
+                                         std::array<platform::Image*, 3>& levels);
     // A popup over the whole canvas, switched off: a dimmed background that takes every tap (child 0)
     // and the window (child 1); what goes on the window is added to the popup after them, so it pops in
     // piece by piece. `holdsPlay`: play pauses while it is open.

@@ -261,32 +261,26 @@ void MonsterBar::updateMonsterSlider() {
     auto* slider = MonsterGageSlider.get();
     if (!slider) return;
     const std::shared_ptr<Monster> monster = monsterOf(currentMonster());
-    if (monster && !monster->IsReady()) {
-        slider->gameObject()->SetActive(true);
-        slider->setValue(monster->GageValue());
-        UpdateGageSprite(*monster);
-    } else {
+    if (monster && !monster->IsReady())
+        showGage(*slider, {Icon_gage_1.get(), Icon_gage_2.get(), Icon_gage_3.get()}, *monster);
+    else
         slider->gameObject()->SetActive(false);
-    }
 }
 
 void MonsterBar::UpdateGageSprite(Monster& monster) {
-    hideGageIcons();
-    platform::Image* marker = nullptr;
-    switch (monster.Gage()) {
-    case 0:
-        marker = Icon_gage_1.get();
-        break;
-    case 1:
-        marker = Icon_gage_2.get();
-        break;
-    case 2:
-        marker = Icon_gage_3.get();
-        break;
-    default:
-        break;
-    }
-    if (marker) marker->gameObject()->SetActive(true);
+    const int gage = monster.Gage();
+    platform::Image* icons[] = {Icon_gage_1.get(), Icon_gage_2.get(), Icon_gage_3.get()};
+    for (int level = 0; level < 3; ++level)
+        if (auto* icon = icons[level]) icon->gameObject()->SetActive(level == gage);
+}
+
+void MonsterBar::showGage(platform::Slider& slider, const std::array<platform::Image*, 3>& levels,
+                          Monster& monster) {
+    slider.gameObject()->SetActive(true);
+    slider.setValue(monster.GageValue());
+    const int gage = monster.Gage();
+    for (int level = 0; level < 3; ++level)
+        if (platform::Image* icon = levels[size_t(level)]) icon->gameObject()->SetActive(level == gage);
 }
 
 void MonsterBar::hideGageIcons() {

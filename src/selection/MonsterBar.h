@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     void updateButtons();
     void updateMonsterSlider();
     void UpdateGageSprite(Monster& monster);
+    // Shows a growing monster's gauge: the fill of its current level and that level's picture only.
+    static void showGage(platform::Slider& slider, const std::array<platform::Image*, 3>& levels,
+                         Monster& monster);
     void hideGageIcons();
     static void updateMonsterEmotion(bool isMiniGame, platform::GameObject& figure, Monster& monster);
     void Clean();

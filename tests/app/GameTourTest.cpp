@@ -33,6 +33,7 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                                "settings",
                                "status",
                                "minigames",
+                               "minigame-grow",
                                "minigame-coming",
                                "minigame-victory",
                                "tracing",

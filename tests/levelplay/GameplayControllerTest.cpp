@@ -2,11 +2,13 @@
 #include "support/TestTemplates.h"
 
 #include "bonus/BonusPuzzle.h"
+#include "levelplay/UISegmentsDisplay.h"
 
 #include "content/GameplaySettings.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/PauseMaker.h"
@@ -331,6 +333,71 @@ TEST(GameplayControllerTest, StonesAreFedToTheMonsterAndTheLastRightOneWinsTheLe
     w.world.stepSeconds(1.1f);
     EXPECT_TRUE(w.levelEndPopupOpen());
     EXPECT_GT(w.game().CurrentLevelScore(), 5 * 101);
+}
+
+TEST(GameplayControllerTest, EachEndedSegmentsMarkerShowsWhetherItWasWonOrLost) {
+    LevelPlayWorld w;
+    Level level;
+    for (int i = 0; i < 3; ++i)
+        level.Segments.push_back(
+            LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", std::to_string(i))}, 2));
+    w.setLevel(0, level);
+    w.world.step();
+    w.game().setCurrentMonster(std::make_shared<Monster>());
+    w.game().LoadLevel(0);
+    auto marker = [&](int i) {
+        return w.game()
+            .SegmentsDisplay->gameObject()
+            ->child(size_t(i))
+            ->GetComponent<platform::Image>()
+            ->sprite;
+    };
+    // The first is fed its stone, the second spits a wrong one out, the third runs out of time.
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    w.world.stepSeconds(1.5f);
+    w.letterShowing("a")->Select();
+    w.game().CollectLettersToMonster(nullptr);
+    ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 4));
+    EXPECT_EQ(marker(0), "Sprites/UI/segment_full");
+    EXPECT_EQ(marker(1), "Sprites/UI/segment_empty");
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    w.game().SegmentLose();
+    w.game().OnEatAnimationEnd(); // the monster has spat the stone out
+    ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 3));
+    EXPECT_EQ(marker(1), "Sprites/UI/segment_lost");
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    ASSERT_TRUE(w.stepUntil(GameState::EndSegment, 4));
+    EXPECT_EQ(marker(2), "Sprites/UI/segment_lost");
+    EXPECT_EQ(marker(0), "Sprites/UI/segment_full");
+}
+
+TEST(GameplayControllerTest, TheTickWheelsAreFlowersThatTakeNoTapAndTurnWithTheCountdown) {
+    LevelPlayWorld w;
+    Level level;
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "1")}, 10));
+    w.setLevel(0, level);
+    w.world.step();
+    w.game().LoadLevel(0);
+    GameObject* wheels[] = {w.game().timerTicks1.get(), w.game().timerTicks2.get()};
+    for (GameObject* wheel : wheels) {
+        ASSERT_TRUE(wheel);
+        EXPECT_FALSE(wheel->GetComponent<platform::Button>()) << wheel->name;
+        auto* picture = wheel->GetComponent<platform::Image>();
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->raycastTarget) << wheel->name << ": a tap goes through to the playground";
+        EXPECT_EQ(picture->sprite.find("gear"), std::string::npos) << "a gear is the settings button";
+    }
+    ASSERT_TRUE(w.stepUntil(GameState::SegmentIdle, 3));
+    const float turned1 = wheels[0]->transform.localEulerAngles.z,
+                turned2 = wheels[1]->transform.localEulerAngles.z;
+    w.world.step(10);
+    // Each step of the countdown turns the first wheel back a degree and the second two.
+    EXPECT_FLOAT_EQ(wheels[0]->transform.localEulerAngles.z - turned1, -10);
+    EXPECT_FLOAT_EQ(wheels[1]->transform.localEulerAngles.z - turned2, -20);
+    // While the time is frozen, the bar and its wheels stand still.
+    w.game().isFreezeTimer = true;
+    w.world.step(10);
+    EXPECT_FLOAT_EQ(wheels[1]->transform.localEulerAngles.z - turned2, -20);
 }
 
 TEST(GameplayControllerTest, TheFingerDragsAStoneAndReleasingOverTheMonsterFeedsIt) {

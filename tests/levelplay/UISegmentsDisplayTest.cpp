@@ -19,7 +19,8 @@ struct Row {
         row->transform.size = {225, 40};
         display = row->AddComponent<UISegmentsDisplay>();
         for (int i = 0; i < pictures; ++i)
-            display->segmentsDisplays.push_back({"empty" + std::to_string(i), "full" + std::to_string(i)});
+            display->segmentsDisplays.push_back(
+                {"empty" + std::to_string(i), "full" + std::to_string(i), "lost" + std::to_string(i)});
     }
     std::vector<platform::GameObject*> markers() {
         std::vector<platform::GameObject*> out;
@@ -30,7 +31,7 @@ struct Row {
 };
 } // namespace
 
-TEST(UISegmentsDisplay, MarkersSpreadOverTheRowAndFillAsSegmentsEnd) {
+TEST(UISegmentsDisplay, MarkersSpreadOverTheRowAndShowHowEachSegmentWent) {
     Row row(5);
     row.display->Init(3);
     auto markers = row.markers();
@@ -43,15 +44,16 @@ TEST(UISegmentsDisplay, MarkersSpreadOverTheRowAndFillAsSegmentsEnd) {
         EXPECT_EQ(markers[i]->transform.size, (platform::Vec2{27.7f, 27.7f}));
         EXPECT_EQ(markers[i]->GetComponent<Image>()->sprite, "empty" + std::to_string(i));
     }
-    row.display->Fill(0);
-    row.display->Fill(1);
+    // A won segment shows its won picture, a lost one its lost picture.
+    row.display->Fill(0, true);
+    row.display->Fill(1, false);
     EXPECT_EQ(markers[0]->GetComponent<Image>()->sprite, "full0");
-    EXPECT_EQ(markers[1]->GetComponent<Image>()->sprite, "full1");
+    EXPECT_EQ(markers[1]->GetComponent<Image>()->sprite, "lost1");
     EXPECT_EQ(markers[2]->GetComponent<Image>()->sprite, "empty2");
 
     // A new level replaces the markers, even within the same frame.
     row.display->Init(2);
-    row.display->Fill(1);
+    row.display->Fill(1, true);
     ASSERT_EQ(row.markers().size(), 2u);
     EXPECT_EQ(row.markers()[1]->GetComponent<Image>()->sprite, "full1");
     row.world.step();
@@ -65,6 +67,6 @@ TEST(UISegmentsDisplay, MarkersBeyondThePicturesStayBare) {
     ASSERT_EQ(markers.size(), 4u);
     EXPECT_TRUE(markers[1]->GetComponent<Image>());
     EXPECT_FALSE(markers[2]->GetComponent<Image>());
-    row.display->Fill(3);
+    row.display->Fill(3, false);
     EXPECT_FALSE(markers[3]->GetComponent<Image>());
 }

@@ -4,6 +4,7 @@
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
 #include "minigames/CountToTenPlaces.h"
+#include "minigames/UIProgressMarks.h"
 #include "monsters/Monster.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -151,6 +152,43 @@ TEST(CountToTen, EachNumberInTurnIsEatenAndSpokenAndTheTenthWinsASecondLater) {
     EXPECT_FALSE(w.host->CurrentGame());
     EXPECT_EQ(w.screen()->currentMonster->EmotionType(), MonsterEmotionTypes::Happy);
     EXPECT_EQ(w.animator->GetInteger("EmotionState"), 2);
+}
+
+TEST(CountToTen, TheRowAtTheTopShowsHowManyNumbersAreFedAndHowManyAreLeft) {
+    CountWorld w;
+    UIProgressMarks* row = game().Progress.get();
+    ASSERT_TRUE(row);
+    auto marks = [&] {
+        std::vector<std::string> out;
+        for (auto& m : row->gameObject()->children())
+            if (!m->isDestroying()) out.push_back(m->GetComponent<platform::Image>()->sprite);
+        return out;
+    };
+    const std::string todo = "Sprites/CountToTen/mark_todo";
+    EXPECT_FALSE(row->gameObject()->activeInHierarchy()) << "the title has the top to itself at first";
+    w.world.stepSeconds(CountTo10Game::kTitleSeconds);
+    EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+    EXPECT_EQ(marks(), std::vector<std::string>(10, todo));
+
+    // A number that is not the one asked for lights nothing.
+    CountTo10Letter* three = game().letters[2].get();
+    three->gameObject()->SetActive(true);
+    w.world.step();
+    w.drag(*three, game().mouthPoint());
+    w.world.step(3);
+    EXPECT_EQ(row->done(), 0);
+    three->gameObject()->SetActive(false);
+
+    for (int n = 1; n <= CountTo10Game::kNumbers; ++n) {
+        w.drag(*w.shown().front(), game().mouthPoint());
+        w.world.step(3);
+        // The numbers eaten show their stones, those still to come their empty outlines.
+        std::vector<std::string> expected(10, todo);
+        for (int k = 1; k <= n; ++k)
+            expected[size_t(k - 1)] = CountToTenScene::stoneSprite(k);
+        EXPECT_EQ(marks(), expected) << "after " << n;
+        EXPECT_TRUE(row->hopping(n - 1)) << "the stone just lit hops";
+    }
 }
 
 TEST(CountToTen, AStoneLetGoBesideTheMouthGlidesBackAndOneLetGoOnItsEdgeFliesIn) {

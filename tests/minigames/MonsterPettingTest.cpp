@@ -5,12 +5,14 @@
 #include "minigames/MonsterPettingZone.h"
 #include "minigames/MonsterPettingZoneAnchor.h"
 #include "minigames/MonsterPettingZoneTable.h"
+#include "minigames/UIProgressMarks.h"
 #include "monsters/Monster.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Image.h"
 #include "scene/MonsterPettingScene.h"
 #include "shell/Analitics.h"
 #include "shell/SceneNames.h"
@@ -116,6 +118,42 @@ TEST(MonsterPetting, TheFifthPatCheersTheMonsterUpAndTheEighthEndsTheGameTwoSeco
         if (e.name == platform::AnalyticsClient::kScreenViewEvent) screens.push_back(e.screen);
     EXPECT_NE(std::find(screens.begin(), screens.end(), "Monster Petting - Profile: 0"), screens.end());
     EXPECT_NE(std::find(screens.begin(), screens.end(), "Monster Petting Done - Profile: 0"), screens.end());
+}
+
+TEST(MonsterPetting, TheHeartsAtTheTopFillOnePerPatUpToThePatThatWinsTheGame) {
+    // The row follows the game's own count, whatever it is tuned to.
+    for (int toClose : {8, 3}) {
+        PettingWorld w;
+        auto* petting = static_cast<MonsterPettingGame*>(w.host->game(G::MonsterPetting));
+        petting->PatsToClose = toClose;
+        petting->NeededPats = std::min(petting->NeededPats, toClose);
+        w.start();
+        UIProgressMarks* row = game().Progress.get();
+        ASSERT_TRUE(row);
+        auto hearts = [&] {
+            std::string out;
+            for (auto& m : row->gameObject()->children())
+                if (!m->isDestroying())
+                    out += m->GetComponent<platform::Image>()->sprite == "Sprites/Petting/heart_full" ? 'F'
+                                                                                                      : '-';
+            return out;
+        };
+        EXPECT_EQ(hearts(), std::string(size_t(toClose), '-'));
+        EXPECT_FALSE(row->gameObject()->activeInHierarchy()) << "the title has the top to itself at first";
+        w.world.stepSeconds(MonsterPettingGame::kTitleSeconds + 0.5f);
+        EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+        MonsterPettingZone* belly = w.zone("Belly");
+        ASSERT_TRUE(belly);
+        for (int pat = 1; pat <= toClose + 1; ++pat) {
+            w.tap(belly);
+            w.world.step();
+            const int full = std::min(pat, toClose);
+            EXPECT_EQ(hearts(), std::string(size_t(full), 'F') + std::string(size_t(toClose - full), '-'))
+                << "after pat " << pat;
+            EXPECT_EQ(row->hopping(full - 1), pat <= toClose) << "the heart just filled hops";
+            w.world.stepSeconds(0.4f);
+        }
+    }
 }
 
 TEST(MonsterPetting, EveryZoneLiesOverTheMonsterOnScreenAndIsBigEnoughForASmallFinger) {

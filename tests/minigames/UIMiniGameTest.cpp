@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "shell/SceneNames.h"
 #include "shell/UIStatusController.h"
 
@@ -32,7 +33,7 @@ TEST(UIMiniGame, TheBubbleTellsTheMoodOfAReadyMonsterAndTheArrowsShowForACollect
         UIMiniGame* screen = w.screen();
         EXPECT_FALSE(screen->ButtonNext->activeSelf());
         EXPECT_FALSE(screen->ButtonPrevious->activeSelf());
-        // Not grown yet: no bubble, and a tap does nothing.
+        // Not grown yet: no bubble, and a tap picks nothing.
         EXPECT_FALSE(screen->StatusBubble->activeSelf());
         screen->Done();
         EXPECT_FALSE(screen->selected);
@@ -52,6 +53,66 @@ TEST(UIMiniGame, TheBubbleTellsTheMoodOfAReadyMonsterAndTheArrowsShowForACollect
     two.open();
     EXPECT_TRUE(two.screen()->ButtonNext->activeSelf());
     EXPECT_TRUE(two.screen()->ButtonPrevious->activeSelf());
+}
+
+TEST(UIMiniGame, AMonsterStillGrowingAnswersATapWithAHopAndShowsWhatGrowsIt) {
+    MiniGameWorld w(2);
+    w.addAllGames();
+    w.open();
+    UIMiniGame* screen = w.screen();
+    auto monster = screen->currentMonster;
+    ASSERT_TRUE(monster);
+    ASSERT_FALSE(monster->IsReady());
+    monster->setGage(1);
+    monster->setGageValue(40);
+    platform::GameObject* figure = w.bar->currentMonster();
+    auto* animator = figure->GetComponentInChildren<platform::Animator>();
+    ASSERT_TRUE(animator);
+    platform::GameObject* gauge = screen->GrowGauge->gameObject();
+    EXPECT_FALSE(gauge->activeSelf());
+    EXPECT_FALSE(screen->StatusBubble->activeSelf());
+
+    screen->OnPointerClick(pointer);
+    EXPECT_FALSE(screen->selected);
+    EXPECT_FALSE(figureNamedMonster(w)) << "nothing was handed over";
+    // It hops with a sound, and the bubble shows a letter stone going into a mouth.
+    EXPECT_EQ(w.audio->playCount("Sounds/Effects/PettingPat"), 1u);
+    EXPECT_EQ(animator->GetInteger("EmotionState"), 2);
+    EXPECT_TRUE(screen->showsGrowing());
+    EXPECT_EQ(screen->GrowIcon->sprite, "Sprites/UI/minigame_grow");
+    EXPECT_FALSE(screen->StatusIcon->gameObject()->activeSelf());
+    // Its gauge pops up, as far as it has grown: the second level, 40 % on.
+    EXPECT_TRUE(gauge->activeSelf());
+    EXPECT_FLOAT_EQ(screen->GrowGauge->value(), 40);
+    EXPECT_FALSE(screen->GrowGaugeLevels[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(screen->GrowGaugeLevels[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->GrowGaugeLevels[2]->gameObject()->activeSelf());
+    // Then it opens its mouth for a stone, and comes to rest; the hint stays while it is in front.
+    w.world.stepSeconds(UIMiniGame::kGrowHop + 0.1f);
+    EXPECT_EQ(animator->GetInteger("EmotionState"), 0);
+    EXPECT_EQ(animator->GetInteger("EatState"), 1);
+    w.world.stepSeconds(UIMiniGame::kGrowAsk);
+    EXPECT_FALSE(screen->growReacting());
+    EXPECT_EQ(animator->GetInteger("EatState"), 0);
+    EXPECT_TRUE(screen->showsGrowing());
+    EXPECT_TRUE(gauge->activeSelf());
+    // A tap again hops again; the carousel moving on takes the hint away and leaves the figure at rest.
+    screen->Done();
+    EXPECT_EQ(w.audio->playCount("Sounds/Effects/PettingPat"), 2u);
+    EXPECT_EQ(animator->GetInteger("EmotionState"), 2);
+    screen->NextMonsterClick();
+    EXPECT_FALSE(screen->StatusBubble->activeSelf());
+    EXPECT_FALSE(gauge->activeSelf());
+    EXPECT_EQ(animator->GetInteger("EmotionState"), 0);
+    EXPECT_FALSE(screen->growReacting());
+    // Grown, it shows its mood in the same bubble, without the picture of what grows it.
+    monster->setIsReady(true);
+    monster->setLevelFaled(2);
+    monster->updateEmotionType();
+    screen->onMonsterLocated(monster);
+    EXPECT_TRUE(screen->StatusIcon->gameObject()->activeSelf());
+    EXPECT_EQ(screen->StatusIcon->sprite, "Sprites/UI/emotion_angry");
+    EXPECT_FALSE(screen->GrowIcon->gameObject()->activeSelf());
 }
 
 TEST(UIMiniGame, AMonsterWhoseGameIsStillToComeShowsTheGiftAndStaysInTheCarousel) {

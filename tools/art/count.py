@@ -46,6 +46,14 @@ def stone(n):
     return svg(256, 256, b, defs)
 
 
+def mark_todo():
+    # The row at the top counts the numbers fed: a number still to come is the stone's outline, empty,
+    # and takes its stone's picture once the monster has eaten it.
+    b = (f'<path d="{STONE}" fill="#ffffff" fill-opacity="0.5" stroke="{INK}" stroke-width="10" '
+         f'stroke-opacity="0.5" stroke-linejoin="round" stroke-dasharray="22 16"/>\n')
+    return svg(256, 256, b)
+
+
 def background():
     # The playroom of the mini-game screen with its toys put away: no balloons or dotted blocks that a
     # child could take for stones, and a calm sky the stones stand out on.
@@ -60,6 +68,7 @@ def build():
     background()
     for n in range(1, 11):
         write(f'CountToTen/stone_{n}.svg', stone(n))
+    write('CountToTen/mark_todo.svg', mark_todo())
 
 
 if __name__ == '__main__':

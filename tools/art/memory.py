@@ -555,6 +555,18 @@ def title_petting():
     return defs, b
 
 
+def pat_hearts():
+    # Petting counts its pats in a row of hearts: an empty one for each pat still to give, a full one
+    # for each pat given. The empty heart is only an outline the sky shows through.
+    d = heart_d(64, 72, 1.3)
+    empty = (f'<path d="{d}" fill="#ffffff" fill-opacity="0.45" stroke="{INK}" stroke-width="6" '
+             f'stroke-opacity="0.6" stroke-linejoin="round" stroke-dasharray="10 7"/>\n')
+    defs = ball_grad('gPat', '#ff5a7f', 0.5, 0.15)
+    full = (f'<path d="{d}" fill="url(#gPat)" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
+            + shine(44, 44, 12, 7, 0.75))
+    return (svg(128, 128, empty), svg(128, 128, full, defs))
+
+
 # ------------------------------------------------------------------ couples table and sheet
 def read_couples():
     doc = ET.parse(COUPLES).getroot()
@@ -617,6 +629,9 @@ def build():
     write('MemoryGame/title.svg', svg(640, 200, b, d))
     d, b = title_petting()
     write('Petting/title.svg', svg(640, 200, b, d))
+    empty, full = pat_hearts()
+    write('Petting/heart_empty.svg', empty)
+    write('Petting/heart_full.svg', full)
 
 
 if __name__ == '__main__':

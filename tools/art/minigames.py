@@ -1,5 +1,6 @@
 # The mini-games' screen: the playroom behind the carousel, the gift of a game still to come (wrapped,
-# with a padlock) and the ribbon of a won game. Run: python3 tools/art/minigames.py
+# with a padlock), what grows a monster that is still small (a letter stone going into its mouth) and
+# the ribbon of a won game. Run: python3 tools/art/minigames.py
 from common import *
 from backgrounds import cloud, sun, hills, round_tree, flower, tuft, wave_band
 
@@ -99,6 +100,46 @@ def coming_gift():
           '<rect x="104" y="170" width="18" height="8" rx="4" fill="#ffffff" opacity="0.5"/>\n')
     b += sparkle_star(214, 52, 18) + sparkle_star(36, 62, 11)
     write('UI/minigame_coming.svg', svg(256, 256, b, defs))
+
+
+def grow_hint():
+    # What grows a monster: a letter stone, as the levels bring them, flying into a monster's open mouth.
+    # No writing: the stone carries the shape of a letter, and the arrow shows the way it goes. Wide, to
+    # fill the thought bubble's free area.
+    from stones import PEBBLE
+    defs = radial('stone', [(0, '#fff7e0'), (0.5, '#ffe7a8'), (0.85, '#ffcf6a'), (1, '#f0a840')], 0.38, 0.32, 0.72)
+    defs += ball_grad('head', '#8fd86a', 0.45, 0.18)
+    hx, hy, hr = 236, 124, 64
+    b = ''
+    # The monster's head on the right, looking up with its mouth wide open for the stone.
+    b += f'<ellipse cx="{hx}" cy="{hy + hr + 4}" rx="66" ry="9" fill="{INK}" opacity="0.18"/>\n'
+    b += f'<circle cx="{hx}" cy="{hy}" r="{hr}" fill="url(#head)" stroke="{INK}" stroke-width="7"/>\n'
+    b += f'<ellipse cx="{hx - 28}" cy="{hy - 42}" rx="14" ry="8" fill="#ffffff" opacity="0.45" transform="rotate(-30 {hx - 28} {hy - 42})"/>\n'
+    for ex in (hx - 38, hx + 38):
+        b += f'<path d="M {ex - 8} {hy + 12} Q {ex} {hy + 2} {ex + 8} {hy + 12}" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>\n'
+        b += f'<ellipse cx="{ex}" cy="{hy + 28}" rx="8" ry="5" fill="#ff9f9f" opacity="0.6"/>\n'
+    b += f'<ellipse cx="{hx}" cy="{hy - 4}" rx="28" ry="32" fill="#7a2346" stroke="{INK}" stroke-width="6"/>\n'
+    b += f'<ellipse cx="{hx}" cy="{hy + 14}" rx="15" ry="9" fill="#ff8fae"/>\n'
+    # The way the stone flies: a dotted arc from the stone over into the mouth, with its arrow head.
+    (x0, y0), (cx, cy), (x1, y1) = (112, 52), (200, 6), (hx, hy - 50)
+    b += (f'<path d="M {x0} {y0} Q {cx} {cy} {x1} {y1}" fill="none" stroke="{INK}" stroke-width="7" '
+          f'stroke-linecap="round" stroke-dasharray="2 14"/>\n')
+    # The head points the way the arc ends.
+    n = math.hypot(x1 - cx, y1 - cy)
+    dx, dy = (x1 - cx) / n, (y1 - cy) / n
+    tx, ty = x1 + 8 * dx, y1 + 8 * dy
+    bx, by = tx - 18 * dx, ty - 18 * dy
+    b += (f'<path d="M {f(bx - 13 * dy)} {f(by + 13 * dx)} L {f(tx)} {f(ty)} L {f(bx + 13 * dy)} {f(by - 13 * dx)}" '
+          f'fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    # The letter stone on the left, with a letter's shape on it: a tall stroke that hooks at its foot.
+    b += f'<g transform="matrix(0.5 0 0 0.5 2 50)">\n'
+    b += f'<path d="{PEBBLE}" fill="url(#stone)" stroke="{INK}" stroke-width="13" stroke-linejoin="round"/>\n'
+    b += (f'<path d="M 164 52 L 164 140 C 164 200 70 204 68 128" fill="none" stroke="{INK}" stroke-width="20" '
+          f'stroke-linecap="round" stroke-linejoin="round"/>\n'
+          '<path d="M 50 118 C 52 88 78 66 112 60" fill="none" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.8"/>\n')
+    b += '</g>\n'
+    b += sparkle_star(150, 150, 12) + sparkle_star(304, 40, 12)
+    write('UI/minigame_grow.svg', svg(320, 200, b, defs))
 
 
 def sparkle_star(cx, cy, r):
@@ -215,6 +256,7 @@ def title_tracing():
 if __name__ == '__main__':
     collection_background()
     coming_gift()
+    grow_hint()
     victory_ribbon()
     title_count()
     title_memory()

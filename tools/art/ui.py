@@ -132,26 +132,19 @@ def countdown_bar():
     write('UI/countdown_bar_fill.svg', svg(800, 96, b, defs))
 
 def tick_wheels():
-    # gear
-    n, ro, ri = 8, 56, 44
-    d = ''
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        w = math.pi / n * 0.55
-        pts = [(ri, a - w * 1.5), (ro, a - w * 0.8), (ro, a + w * 0.8), (ri, a + w * 1.5)]
-        for j, (r, t) in enumerate(pts):
-            x, y = 64 + r * math.cos(t), 64 + r * math.sin(t)
-            d += ('M' if i == 0 and j == 0 else 'L') + f' {f(x)} {f(y)} '
-        # rim between teeth
-        a2 = 2 * math.pi * (i + 1) / n - w * 1.5
-        d += f'A {ri} {ri} 0 0 1 {f(64 + ri*math.cos(a2))} {f(64 + ri*math.sin(a2))} '
-    d += 'Z'
-    defs = radial('gGear', [(0, '#ffe9a0'), (0.6, '#ffc94d'), (1, '#f0a030')], 0.38, 0.32, 0.8)
-    b = f'<path d="{d}" fill="url(#gGear)" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>\n'
-    b += f'<circle cx="64" cy="64" r="24" fill="#ffdd7a" stroke="{INK}" stroke-width="5"/>\n'
-    b += f'<circle cx="64" cy="64" r="10" fill="{INK}"/>\n'
-    b += '<path d="M 36 46 A 34 34 0 0 1 54 32" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.6"/>\n'
-    write('UI/tick_wheel_gear.svg', svg(128, 128, b, defs))
+    # Two flowers turn at the ends of the countdown bar as the time runs. They are flat, with no rim,
+    # plate or shadow, and no gear: nothing about them asks for a tap.
+    # daisy
+    b = ''
+    for i in range(10):
+        a = 360 * i / 10
+        b += f'<ellipse cx="64" cy="30" rx="10" ry="24" fill="#ffffff" stroke="{INK}" stroke-width="5" transform="rotate({a} 64 64)"/>\n'
+    for i in range(10):
+        a = 360 * i / 10
+        b += f'<ellipse cx="64" cy="25" rx="3.5" ry="9" fill="#dcd3f0" transform="rotate({a} 64 64)"/>\n'
+    b += f'<circle cx="64" cy="64" r="19" fill="#ffb13d" stroke="{INK}" stroke-width="5"/>\n'
+    b += '<circle cx="58" cy="58" r="5" fill="#ffe08a" opacity="0.8"/>\n'
+    write('UI/tick_wheel_daisy.svg', svg(128, 128, b))
     # flower
     b = ''
     for i in range(8):
@@ -168,12 +161,18 @@ def segments():
     b = f'<circle cx="32" cy="32" r="24" fill="#ffffff" fill-opacity="0.55" stroke="{INK}" stroke-width="5"/>\n'
     b += f'<circle cx="32" cy="32" r="14" fill="none" stroke="{INK}" stroke-width="3" stroke-opacity="0.25" stroke-dasharray="6 5"/>\n'
     write('UI/segment_empty.svg', svg(64, 64, b))
-    # A played segment, won or lost: a plain token in the score's purple, no sign of success.
-    defs = radial('gSeg', [(0, '#a58bcb'), (0.55, '#6e4f96'), (1, '#4c3370')], 0.36, 0.3, 0.8)
-    b = f'<circle cx="32" cy="32" r="24" fill="url(#gSeg)" stroke="{INK}" stroke-width="5"/>\n'
-    b += '<circle cx="32" cy="32" r="12" fill="none" stroke="#ffffff" stroke-width="3" stroke-opacity="0.35"/>\n'
-    b += '<ellipse cx="22" cy="20" rx="6" ry="3.5" fill="#ffffff" opacity="0.55" transform="rotate(-30 22 20)"/>\n'
+    # A won segment: a bright gold star, the shape of the level's stars, filling the whole marker.
+    defs = radial('gSeg', [(0, '#fff7b0'), (0.5, '#ffd23f'), (1, '#f5a21f')], 0.38, 0.34, 0.75)
+    d = rounded_star_path(32, 34, 29, 14, 5, -90, 0.28)
+    b = f'<path d="{d}" fill="url(#gSeg)" stroke="{INK}" stroke-width="4.5" stroke-linejoin="round"/>\n'
+    b += '<ellipse cx="22" cy="24" rx="5.5" ry="3" fill="#ffffff" opacity="0.75" transform="rotate(-30 22 24)"/>\n'
     write('UI/segment_full.svg', svg(64, 64, b, defs))
+    # A lost segment: a small flat grey pebble lying low, smaller than the ring it fills and without
+    # shine, so it reads as "played" but never as a prize; a star and a flat stone part by their
+    # shape, whatever colours the eye sees.
+    b = f'<path d="M 7 42 C 7 32 17 27 32 27 C 48 27 57 32 57 41 C 57 49 48 53 32 53 C 16 53 7 50 7 42 Z" fill="#a7a1b3" stroke="{INK}" stroke-width="4.5" stroke-linejoin="round"/>\n'
+    b += '<path d="M 16 35 C 21 32 27 31 33 31" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.3"/>\n'
+    write('UI/segment_lost.svg', svg(64, 64, b))
 
 def stars():
     d = rounded_star_path(128, 136, 116, 56, 5, -90, 0.28)

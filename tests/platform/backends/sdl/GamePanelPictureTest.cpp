@@ -24,14 +24,34 @@ struct PanelPictures {
 
     SdlBackend::Pixels picture() { return pictures.take(w.world.scene()); }
     static constexpr auto changed = testing_support::ScenePictures::changed;
-    Color markerCentre(int index) {
-        GameObject* marker = w.game().SegmentsDisplay->gameObject()->child(static_cast<size_t>(index));
-        return sdl.capture().at(platform::Canvas::canvasToScreen(marker->transform.position().xy()));
+    GameObject* marker(int index) {
+        return w.game().SegmentsDisplay->gameObject()->child(static_cast<size_t>(index));
+    }
+    // A point of a marker, `up` of its height above its middle.
+    Color markerAt(int index, float up = 0) {
+        GameObject* m = marker(index);
+        const platform::Vec2 centre = platform::Canvas::canvasToScreen(m->transform.position().xy());
+        const float height = m->transform.size.y * m->transform.lossyScale().y;
+        return sdl.capture().at({centre.x, centre.y + up * height}); // screen points run upwards
+    }
+    // Whether the marker covers that point: the picture there changes when the marker is hidden.
+    bool covers(int index, float up) {
+        picture();
+        const Color shown = markerAt(index, up);
+        marker(index)->SetActive(false);
+        picture();
+        const Color hidden = markerAt(index, up);
+        marker(index)->SetActive(true);
+        return std::abs(shown.r - hidden.r) + std::abs(shown.g - hidden.g) + std::abs(shown.b - hidden.b) >
+               0.1f;
     }
 };
 
-bool neutral(Color c) {
-    return c.b > c.g && c.r < 0.75f; // the score's purple, no gold
+bool gold(Color c) {
+    return c.r > 0.85f && c.g > 0.55f && c.r - c.b > 0.25f;
+}
+bool grey(Color c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.12f && c.g < 0.75f && c.g > 0.4f;
 }
 bool light(Color c) {
     return std::min({c.r, c.g, c.b}) > 0.6f;
@@ -39,13 +59,14 @@ bool light(Color c) {
 
 } // namespace
 
-TEST(GamePanelPicture, HiddenStonesDrawNothingAndAWonSegmentShowsItsPraiseAndAPlayedMarker) {
+TEST(GamePanelPicture, HiddenStonesDrawNothingAndEachEndedSegmentsMarkerShowsHowItWent) {
     Feedback::feedbacks_d.reset();
     PanelPictures p;
     ASSERT_TRUE(p.sdl.ok());
     Level level;
     level.Segments.push_back(LevelPlayWorld::segment(
         {"a"}, {LevelPlayWorld::stone("a", "1"), LevelPlayWorld::stone("b", "3,7")}, 10));
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {}, 2));
     level.Segments.push_back(LevelPlayWorld::segment({"a"}, {}, 10));
     p.w.setLevel(0, level);
     p.w.world.step();
@@ -79,10 +100,42 @@ TEST(GamePanelPicture, HiddenStonesDrawNothingAndAWonSegmentShowsItsPraiseAndAPl
     const platform::Vec2 badge = feedback->transform().position().xy();
     EXPECT_GT(PanelPictures::changed(praised, unpraised, badge, {400, 240}), 400 * 240 * 8 / 10);
 
-    // The ended segment's marker is a filled token, plainly not the empty one and no gold.
+    // The won segment's marker is a gold star; the one still to play an empty ring.
     ASSERT_TRUE(p.w.stepUntil(GameState::SegmentIdle, 4));
     p.picture();
-    EXPECT_TRUE(neutral(p.markerCentre(0)));
-    EXPECT_TRUE(light(p.markerCentre(1)));
+    EXPECT_TRUE(gold(p.markerAt(0)));
+    EXPECT_TRUE(light(p.markerAt(1)));
+    // Nobody plays the second: its marker is a flat grey stone, no prize. The two differ in shape as well
+    // as in colour: the star reaches up to the marker's top, the stone lies low and the sky shows there.
+    ASSERT_TRUE(p.w.stepUntil(GameState::EndSegment, 4));
+    ASSERT_TRUE(p.w.stepUntil(GameState::SegmentIdle, 3));
+    p.picture();
+    EXPECT_TRUE(grey(p.markerAt(1)));
+    EXPECT_TRUE(gold(p.markerAt(0)));
+    EXPECT_TRUE(light(p.markerAt(2)));
+    EXPECT_TRUE(p.covers(0, 0.22f));
+    EXPECT_FALSE(p.covers(1, 0.22f));
     Feedback::feedbacks_d.reset();
+}
+
+TEST(GamePanelPicture, TheTickWheelsAreFlowersThatVisiblyTurnAsTheTimeRuns) {
+    PanelPictures p;
+    ASSERT_TRUE(p.sdl.ok());
+    Level level;
+    level.Segments.push_back(LevelPlayWorld::segment({"a"}, {LevelPlayWorld::stone("a", "1")}, 10));
+    p.w.setLevel(0, level);
+    p.w.world.step();
+    p.w.game().LoadLevel(0);
+    ASSERT_TRUE(p.w.stepUntil(GameState::SegmentIdle, 3));
+    for (GameObject* wheel : {p.w.game().timerTicks1.get(), p.w.game().timerTicks2.get()}) {
+        const platform::Vec2 at = wheel->transform.position().xy();
+        const platform::Vec2 size = wheel->transform.size * wheel->transform.lossyScale().x;
+        const auto before = p.picture();
+        // A flower's warm heart, where a gear had its dark axle hole.
+        const Color heart = before.at(platform::Canvas::canvasToScreen(at));
+        EXPECT_TRUE(heart.r > 0.9f && heart.g > 0.6f && heart.b < 0.5f) << wheel->name;
+        p.w.world.step(8);
+        EXPECT_GT(PanelPictures::changed(before, p.picture(), at, size), int(size.x * size.y / 20))
+            << wheel->name;
+    }
 }
