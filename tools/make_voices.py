@@ -108,8 +108,10 @@ class Piper:
 
 
 def loudness(wav):
-    """Integrated loudness (LUFS) and true peak (dBFS) of a file, by ffmpeg's EBU R128 meter."""
-    err = run(["ffmpeg", "-nostats", "-hide_banner", "-i", wav, "-af", "ebur128=peak=true",
+    """Integrated loudness (LUFS) and true peak (dBFS) of a file, by ffmpeg's EBU R128 meter. The clip is
+    measured with 0.4 s of silence after it, so that one shorter than the meter's 400 ms block is
+    measured too; every sound of the game is measured so."""
+    err = run(["ffmpeg", "-nostats", "-hide_banner", "-i", wav, "-af", "apad=pad_dur=0.4,ebur128=peak=true",
                "-f", "null", "-"], capture_output=True, text=True).stderr
     summary = err[err.rfind("Summary:"):]
     integrated = float(re.search(r"I:\s+(-?[\d.]+|-inf) LUFS", summary).group(1))

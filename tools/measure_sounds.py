@@ -5,7 +5,7 @@
 
 One line per folder of Sounds/ (voices by kind, effects, music): how many clips, their lengths
 (min / median / max, seconds, read from the file), their integrated loudness (min / max, LUFS, from
-ffmpeg's ebur128 meter) and their size on disk. Needs sox and ffmpeg.
+ffmpeg's ebur128 meter; measured as tools/make_voices.py measures) and their size on disk. Needs sox and ffmpeg.
 """
 import os
 import statistics
@@ -28,7 +28,8 @@ def main():
         for name in sorted(f for f in files if f.endswith(".ogg")):
             path = os.path.join(folder, name)
             key = os.path.relpath(folder, sounds)
-            groups.setdefault(key, []).append((seconds(path), loudness(path)[0], os.path.getsize(path)))
+            length = seconds(path)
+            groups.setdefault(key, []).append((length, loudness(path)[0], os.path.getsize(path)))
     print(f"{'folder':34} {'clips':>5} {'length s (min/median/max)':>27} {'LUFS (min/max)':>15} {'KiB':>6}")
     for key, clips in groups.items():
         lengths = [c[0] for c in clips]
