@@ -79,8 +79,12 @@ class Piper:
         except ImportError:
             raise SystemExit("a Piper voice needs the tools' environment: $(tools/voice-env.sh) "
                              "tools/make_voices.py --voice ...")
-        model = self.locate(where)
-        self.voice = PiperVoice.load(model, config_path=model + ".json")
+        try:
+            model = self.locate(where)
+            self.voice = PiperVoice.load(model, config_path=model + ".json")
+        except Exception as e:  # noqa: BLE001  (whatever the hub or the model says, nothing is written)
+            raise SystemExit(f"{where}: the voice cannot be loaded ({type(e).__name__}: {e}); "
+                             "the shipped clips are left as they are")
         self.config = SynthesisConfig(length_scale=PIPER_LENGTH)
         self.name = f"piper {where}, length {PIPER_LENGTH}"
 
