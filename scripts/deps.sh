@@ -21,6 +21,9 @@ PACKAGES=(
   # The icon's pixel sizes and the art scripts' contact sheets (tools/art/memory.py --sheet), the checks
   # of the desktop entry and the metainfo, and the Debian package.
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  # The voice clips: the fallback synthesiser (the voices check reads its phonemes), and the tools that
+  # slow, measure, normalise and encode every clip (tools/make_voices.py).
+  espeak-ng sox ffmpeg vorbis-tools
 )
 
 missing=()

@@ -7,12 +7,13 @@ Ogg Vorbis (oggenc -q 3). Generation is repeatable: sox runs with -R (fixed nois
 dither) and oggenc writes a fixed stream serial, so running the script again gives identical files.
 
 Levels: each clip is trimmed to its length, faded in and out over a few milliseconds (no clicks), then
-given one gain so that its RMS meets a common target without its peak going above -3 dBFS. A few
-clips that should sit under the others (the stone let go, the score tick) carry a small negative
-offset on that target.
+given one gain so that its integrated loudness (EBU R128, ffmpeg's meter) is the voices' own
+(tools/make_voices.py LOUDNESS) without its peak going above -3 dBFS. A clip shorter than the
+meter's 400 ms block is measured with silence after it. A few clips that should
+sit under the others (the stone let go, the score tick) carry a small negative offset on that target.
 
 Usage: tools/make_effects.py [OUTPUT_DIR [CLIP...]]   (default: assets/Sounds/Effects, every clip)
-Needs sox (apt package "sox") and oggenc (apt package "vorbis-tools").
+Needs sox, ffmpeg and oggenc (scripts/deps.sh installs them).
 """
 import os
 import math
@@ -24,7 +25,8 @@ import tempfile
 
 RATE = 22050
 PEAK_DB = -3.0        # ceiling for every clip's peak
-TARGET_RMS_DB = -13.0  # common loudness target, reached unless the peak ceiling forbids it
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_voices import LOUDNESS, loudness  # noqa: E402  (the effects sit level with the voices)
 FLOAT = ["-r", str(RATE), "-c", "1", "-e", "floating-point", "-b", "32"]
 
 # Equal-tempered note frequencies by name, for readability of the tunes below.
@@ -601,8 +603,8 @@ def finish(b, src, dur, offset, out_ogg):
     edge_in, edge_out = min(0.004, dur / 10), max(0.008, min(0.12, dur / 4))
     shaped = b.fx(src, "pad", "0", f"{dur}", "trim", "0", f"{dur}",
                   "fade", "q", f"{edge_in}", f"{dur}", f"{edge_out}")
-    peak, rms, _ = stats(shaped)
-    gain = min(PEAK_DB - peak, TARGET_RMS_DB + offset - rms)
+    peak, _, _ = stats(shaped)
+    gain = min(PEAK_DB - peak, LOUDNESS + offset - loudness(shaped)[0])
     wav = os.path.join(b.scratch, "final.wav")
     run(["sox", "-R", "-V1", shaped, "-r", str(RATE), "-c", "1", "-b", "16", "-D", wav,
          "gain", f"{gain:.3f}"])

@@ -4,6 +4,7 @@
 #include "content/LevelFiles.h"
 #include "content/SpawnPoints.h"
 #include "content/VoiceCheck.h"
+#include "content/VoiceClipPath.h"
 #include "content/XMLLetters.h"
 #include "content/XMLLevel.h"
 #include "platform/Resources.h"
@@ -134,12 +135,14 @@ std::vector<std::string> ContentCheck::check() {
     return mProblems;
 }
 
-std::vector<std::string> ContentCheck::missingVoices() {
+std::vector<std::string> ContentCheck::levelVoices() {
     std::vector<std::string> paths;
     std::set<std::string> seen;
     forEachLevel([&](const std::string&, const XMLLevel& doc) {
-        for (auto& missing : VoiceCheck::missingIn(doc.monsterInputType, doc.Segments))
-            if (seen.insert(missing.path).second) paths.push_back(std::move(missing.path));
+        for (const auto& segment : doc.Segments) {
+            std::string path = VoiceClipPath::forSegment(doc.monsterInputType, segment);
+            if (!path.empty() && seen.insert(path).second) paths.push_back(std::move(path));
+        }
     });
     return paths;
 }

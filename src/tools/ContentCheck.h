@@ -21,8 +21,8 @@ public:
 
     // All problems found; empty when the content is sound.
     std::vector<std::string> check();
-    // Voice clips the levels ask for that are not in the assets, each once, in level order.
-    std::vector<std::string> missingVoices();
+    // Voice clips the levels ask for, each once, in level order.
+    std::vector<std::string> levelVoices();
 
 private:
     using LevelVisitor = std::function<void(const std::string& file, const XMLLevel& doc)>;

@@ -1,10 +1,11 @@
-// alifba-content: checks the shipped content, prints level maximum scores, lists missing voice clips.
+// alifba-content: checks the shipped content and its voices, prints level maximum scores, shapes text.
 #include "content/LevelBounds.h"
 #include "content/XMLLevel.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "tools/ContentCheck.h"
 #include "tools/ShapeCommand.h"
+#include "tools/VoiceTableCheck.h"
 
 #include <charconv>
 #include <cstdio>
@@ -40,11 +41,18 @@ int runCheck(const fs::path& assets) {
     return problems.empty() ? 0 : 1;
 }
 
+// Every clip the game can play is in the pronunciation table and on disk, and espeak-ng still says what
+// the table says for each text. Prints nothing when all is well.
 int runVoices(const fs::path& assets) {
-    ContentCheck check(assets);
-    for (const auto& path : check.missingVoices())
-        std::cout << path << "\n";
-    return 0;
+    ContentCheck levels(assets);
+    VoiceTableCheck voices(assets);
+    for (const auto& path : levels.levelVoices())
+        voices.wanted(path, "the levels");
+    voices.wantFixedClips();
+    const auto problems = voices.check();
+    for (const auto& line : problems)
+        std::cout << line << "\n";
+    return problems.empty() ? 0 : 1;
 }
 
 // "level7.xml" is the level of index 7, so its levelId is 8. A number too large for a level (the score

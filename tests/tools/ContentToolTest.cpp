@@ -248,25 +248,48 @@ TEST(ContentToolTest, CheckRefusesNumbersOutsideWhatPlayCanUse) {
     EXPECT_NE(r.out.find("outside what play can use"), std::string::npos) << r.out;
 }
 
-TEST(ContentToolTest, VoicesListsTheClipsTheLevelsNeed) {
-    EXPECT_EQ(runTool("voices " + kAssets.string()).out, "") << "every clip the shipped levels need is there";
+TEST(ContentToolTest, VoicesFindsEveryShippedClipInTheTableAsEspeakSaysIt) {
+    ToolRun r = runTool("voices " + kAssets.string());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "") << "every clip the game plays is in the table, on disk and said as written";
+}
 
+TEST(ContentToolTest, VoicesNamesEveryClipTheTableOrTheDiskLacks) {
     ScratchDir dir;
-    fs::copy(kAssets / "Gameplay", fs::path(dir.path()) / "Gameplay", fs::copy_options::recursive);
-    ToolRun r = runTool("voices " + dir.path());
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("Sounds/Voice/Letters/ب\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Sounds/Voice/Words/قطة\n"), std::string::npos) << r.out;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    fs::create_directories(assets / "Sounds");
+    fs::copy(kAssets / "Sounds/Voice", assets / "Sounds/Voice", fs::copy_options::recursive);
+    const fs::path table = assets / "Sounds/Voice/pronunciation.tsv";
+    // What the engine says no longer matches; a vowel is written before its shadda; a row lost a column;
+    // a clip the count plays and a word a level asks for have no row; a row has no clip; a clip has no
+    // row.
+    replaceIn(table, "\tb'a:b\n", "\tb'a:bb\n");
+    replaceIn(table, "\u0633\u0650\u062a\u0651\u064e", "\u0633\u0650\u062a\u064e\u0651");
+    replaceIn(table, "Words/\u0641\u0645\t-\t", "Words/\u0641\u0645\t");
+    replaceIn(table, "Words/\u0642\u0637\u0629\t", "# Words/\u0642\u0637\u0629\t");
+    replaceIn(table, "Numbers/3\t", "Numbers/three\t");
+    fs::remove(assets / "Sounds/Voice/Words/\u0628\u0627\u0628.ogg");
+    std::ofstream(assets / "Sounds/Voice/Words/stray.ogg") << "x";
 
-    const fs::path clip = fs::path(dir.path()) / "Sounds/Voice/Letters/ب.ogg";
-    fs::create_directories(clip.parent_path());
-    std::ofstream(clip) << "";
-    ToolRun partial = runTool("voices " + dir.path());
-    EXPECT_EQ(partial.out.find("Sounds/Voice/Letters/ب\n"), std::string::npos);
-    // Once voices are shipped, every missing one fails the check.
-    ToolRun check = runTool("check " + dir.path());
-    EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.out.find("voice clip missing: Sounds/Voice/Letters/ت"), std::string::npos) << check.out;
+    ToolRun r = runTool("voices " + assets.string());
+    EXPECT_EQ(r.status, 1);
+    for (const char* expected :
+         {"Words/\u0628\u0627\u0628: espeak-ng says \"b'a:b\", the table \"b'a:bb\"",
+          "Numbers/6: a vowel is written before its shadda", "four columns split by tabs expected, found 3",
+          "Sounds/Voice/Numbers/3: played by count to ten, not in the pronunciation table",
+          "Sounds/Voice/Numbers/three.ogg: in the pronunciation table, not on disk",
+          "Sounds/Voice/Words/\u0628\u0627\u0628.ogg: in the pronunciation table, not on disk",
+          "Sounds/Voice/Words/stray.ogg: a clip on disk that the table does not have",
+          "Sounds/Voice/Words/\u0642\u0637\u0629: played by the levels, not in the pronunciation table",
+          "Sounds/Voice/Words/\u0642\u0637\u0629.ogg: a clip on disk that the table does not have"})
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+
+    // Without a table nothing is taken as checked.
+    fs::remove(table);
+    ToolRun bare = runTool("voices " + assets.string());
+    EXPECT_EQ(bare.status, 1);
+    EXPECT_NE(bare.out.find("Sounds/Voice/pronunciation.tsv: missing"), std::string::npos) << bare.out;
 }
 
 TEST(ContentToolTest, ShapeIsDispatched) {
