@@ -4,6 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
+  "$@"
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpugixml-dev libutf8proc-dev libcurl4-openssl-dev libcpp-httplib-dev
@@ -21,9 +22,9 @@ PACKAGES=(
   # The icon's pixel sizes and the art scripts' contact sheets (tools/art/memory.py --sheet), the checks
   # of the desktop entry and the metainfo, and the Debian package.
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
-  # The voice clips: the fallback synthesiser (the voices check reads its phonemes), and the tools that
-  # slow, measure, normalise and encode every clip (tools/make_voices.py).
-  espeak-ng sox ffmpeg vorbis-tools
+  # The voices check reads the phonemes of the fallback synthesiser (the content tools' own packages:
+  # tools/deps.sh).
+  espeak-ng
 )
 
 missing=()

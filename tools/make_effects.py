@@ -13,7 +13,7 @@ meter's 400 ms block is measured with silence after it. A few clips that should
 sit under the others (the stone let go, the score tick) carry a small negative offset on that target.
 
 Usage: tools/make_effects.py [OUTPUT_DIR [CLIP...]]   (default: assets/Sounds/Effects, every clip)
-Needs sox, ffmpeg and oggenc (scripts/deps.sh installs them).
+Needs sox, ffmpeg and oggenc (tools/deps.sh installs them).
 """
 import os
 import math

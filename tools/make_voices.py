@@ -20,7 +20,7 @@ stream serial. The voice that made a clip is written into it (the Vorbis comment
 sox, ffmpeg and oggenc are deterministic, so the same table gives the same files byte for byte; a Piper
 voice's output is repeatable on one machine but may differ in its last bits on another.
 
-Needs espeak-ng, sox, ffmpeg and vorbis-tools (scripts/deps.sh installs them); only to make the
+Needs espeak-ng, sox, ffmpeg and vorbis-tools (tools/deps.sh installs them); only to make the
 voices again, not to build, play or test.
 """
 import argparse
@@ -49,7 +49,7 @@ QUALITY = "1"             # oggenc quality: about 40 kbit/s for 22 kHz mono spee
 def check_tools():
     missing = [(t, pkg) for t, pkg in TOOLS.items() if shutil.which(t) is None]
     for tool, pkg in missing:
-        print(f"missing {tool}: install it with 'sudo apt-get install {pkg}' (or bash scripts/deps.sh)",
+        print(f"missing {tool}: install it with 'sudo apt-get install {pkg}' (or bash tools/deps.sh)",
               file=sys.stderr)
     return not missing
 
