@@ -254,7 +254,9 @@ TEST(BigTurnedPictures, AreDrawnTurnedWhereTheyStand) {
         // upright corner is then outside.
         const float k = float(p.height) / 800;
         const int x = p.width / 2 + int(300 * k), y = p.height / 2 + int(300 * k);
-        if (degrees >= 5) EXPECT_LT(p.at(x, y).r, 0.3f) << degrees << " degrees";
+        if (degrees >= 5) {
+            EXPECT_LT(p.at(x, y).r, 0.3f) << degrees << " degrees";
+        }
     }
 }
 // Sprites stacked on one spot (a monster's body parts) may go as one picture of them all: the screen shows
