@@ -220,9 +220,6 @@ bool AutoplayRunner::startLevel(int index) {
     UIController& f = flow();
     platform::Log::warning("Autoplay: the way to level index " + std::to_string(index) + " led nowhere (" +
                            whereNow() + "); opening it straight away");
-    // The monster's status comes over a level's end outside the popups the flow keeps, and holds play
-    // until it is closed.
-    closeStatusPopup();
     for (int i = 0; i < 4 && f.OpenPopup(); ++i)
         f.ClosePopup(f.OpenPopup());
     // Asked from its own screen, a level would not start again (a level's end left without its popup

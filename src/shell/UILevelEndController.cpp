@@ -441,7 +441,8 @@ void UILevelEndController::ShowStatusPopup() {
     }
     if (auto* flow = UIController::Instance.get())
         if (GameObject* popup = flow->MonsterStatusPopup.get()) {
-            popup->SetActive(true);
+            // Over the level's end, which stays open beneath it.
+            flow->ShowPopupOver(popup);
             if (auto* statusController = popup->GetComponent<UIStatusController>())
                 statusController->init(monster);
         }
