@@ -192,6 +192,8 @@ bool AutoplayRunner::openLevel(int index) {
                           [this, index] { return levelShown(index); }, "the monster selection's OK");
     }
     if (!backToMap()) return false;
+    // The map may greet the child with a monster that misses them; the child sends it away.
+    closeStatusPopup();
     platform::GameObject* pin =
         child(f.MapPanel.get(), std::string(UIMapController::kPinPrefix) + std::to_string(index));
     // The map scrolls the pin into view, as it does for the level played last.
