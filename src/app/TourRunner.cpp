@@ -311,6 +311,7 @@ void TourRunner::tracing(UIController& flow, const std::shared_ptr<Monster>& mon
 // filling, the flash it grows behind, and the grown monster.
 void TourRunner::levelEnd(GameplayController& game, UIController& flow) {
     flow.ShowPopup(flow.LevelEndPopup.get());
+    stepSeconds(1); // its buttons pop in one after another
     shoot("levelend-lost");
     flow.ClosePopup(flow.LevelEndPopup.get());
     auto* end = flow.LevelEndPopup->GetComponent<UILevelEndController>();

@@ -192,6 +192,8 @@ bool AutoplayRunner::openLevel(int index) {
                           [this, index] { return levelShown(index); }, "the monster selection's OK");
     }
     if (!backToMap()) return false;
+    // The map may greet the child with a monster that misses them; the child sends it away.
+    closeStatusPopup();
     platform::GameObject* pin =
         child(f.MapPanel.get(), std::string(UIMapController::kPinPrefix) + std::to_string(index));
     // The map scrolls the pin into view, as it does for the level played last.
@@ -220,9 +222,6 @@ bool AutoplayRunner::startLevel(int index) {
     UIController& f = flow();
     platform::Log::warning("Autoplay: the way to level index " + std::to_string(index) + " led nowhere (" +
                            whereNow() + "); opening it straight away");
-    // The monster's status comes over a level's end outside the popups the flow keeps, and holds play
-    // until it is closed.
-    closeStatusPopup();
     for (int i = 0; i < 4 && f.OpenPopup(); ++i)
         f.ClosePopup(f.OpenPopup());
     // Asked from its own screen, a level would not start again (a level's end left without its popup

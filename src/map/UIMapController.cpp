@@ -21,6 +21,8 @@ void UIMapController::OnEnable() {
     // The next level starts on a fresh background, as after the monster selection.
     if (auto* game = GameplayController::Instance.get()) game->ReaplaceBackground_SelectMonster(true);
     updatePosition();
+    // A child back after some days hears at once how a grown monster missed them.
+    ShowStatusPopup();
     if (auto* analitics = Analitics::Instance.get()) analitics->treckScreen("Map");
 }
 
@@ -75,7 +77,10 @@ void UIMapController::ShowStatusPopup() {
     std::shared_ptr<Monster> unhappy = MiniGameController::getEmotionMonster();
     auto* flow = UIController::Instance.get();
     if (!unhappy || !flow || !flow->MonsterStatusPopup) return;
+    auto* status = flow->MonsterStatusPopup->GetComponent<UIStatusController>();
+    // Told at the level's end just left, the child is not told again by the map it goes back to.
+    if (status && status->hasShown(unhappy->MonsterType)) return;
     flow->ShowPopup(flow->MonsterStatusPopup.get());
-    if (auto* status = flow->MonsterStatusPopup->GetComponent<UIStatusController>()) status->init(unhappy);
+    if (status) status->init(unhappy);
     isStatusPopupShow = true;
 }

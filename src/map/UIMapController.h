@@ -9,7 +9,8 @@ class ScrollRect;
 } // namespace platform
 
 // The level map: when it opens it scrolls to the level played last and, for a child who has won no
-// level yet, points the hand at the first pin. Its monsters button opens the mini-games.
+// level yet, points the hand at the first pin; once, it shows how a grown monster that misses the child
+// feels. Its monsters button opens the mini-games.
 class UIMapController : public platform::Component {
 public:
     static constexpr const char* kPinPrefix = "Pin - Level ";

@@ -7,7 +7,9 @@ class MonsterPosition : public platform::Component {
 public:
     PLATFORM_CLONEABLE(MonsterPosition)
 
-    static constexpr float kGlideSpeed = 0.5f; // world units per second
+    // World units per second: from its place by the playground's hole to the middle of the level's end
+    // (some 5.6 units) while the camera zooms in, so that the closing iris finds it there.
+    static constexpr float kGlideSpeed = 10;
 
     platform::Vec2 EndScreen{};
     platform::Vec2 NewMonsterScreen{};

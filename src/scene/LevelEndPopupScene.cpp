@@ -52,16 +52,18 @@ void iris(GameObject& popup, UILevelEndController& controller) {
     }
 }
 
+// The middle star stands a little higher and larger, as on the pins.
+constexpr Vec2 kStarPlaces[3] = {{-150, -10}, {0, 20}, {150, -10}};
+constexpr float kStarSizes[3] = {125, 150, 125};
+
 void stars(GameObject& popup, UILevelEndController& controller) {
     GameObject* group = SceneWidgets::widget(popup, "Stars", {0, 300}, {600, 160});
     auto* display = group->AddComponent<UILevelWinStarsDisplay>();
-    // The middle star stands a little higher, as on the pins.
-    const Vec2 places[3] = {{-150, -10}, {0, 20}, {150, -10}};
     platform::Ref<platform::Image>* images[3] = {&display->StarImage1, &display->StarImage2,
                                                  &display->StarImage3};
     for (int i = 0; i < 3; ++i)
         *images[i] = SceneWidgets::image(*group, "Star " + std::to_string(i + 1), ui("star_filled"),
-                                         places[i], {i == 1 ? 150.f : 125.f, i == 1 ? 150.f : 125.f});
+                                         kStarPlaces[i], {kStarSizes[i], kStarSizes[i]});
     // The puzzles each star asks for, small under the stars.
     auto* needs = group->AddComponent<UILevelRequirementsController>();
     platform::Ref<platform::Label>* texts[3] = {&needs->ScoreStar1Text, &needs->ScoreStar2Text,
@@ -74,6 +76,16 @@ void stars(GameObject& popup, UILevelEndController& controller) {
         *texts[i] = text;
     }
     controller.Stars = group;
+}
+
+// A lost level's plaque: the same three stars, empty, waiting for the next try.
+void loseStars(GameObject& popup, UILevelEndController& controller) {
+    GameObject* group = SceneWidgets::widget(popup, "Stars Lost", {0, 300}, {600, 160});
+    for (int i = 0; i < 3; ++i)
+        SceneWidgets::image(*group, "Star " + std::to_string(i + 1), ui("star_empty"), kStarPlaces[i],
+                            {kStarSizes[i], kStarSizes[i]});
+    group->SetActive(false);
+    controller.LoseStars = group;
 }
 
 // The growth gauge under the monster, with the marker of the level being filled at its left end.
@@ -139,19 +151,21 @@ GameObject* PopupScenes::levelEnd(GameObject& canvas) {
     iris(*popup, *controller);
     celebration(*popup, *controller);
     stars(*popup, *controller);
+    loseStars(*popup, *controller);
     gauge(*popup, *controller);
 
     auto ref = platform::Ref<UILevelEndController>(controller);
+    // Shown only for a lost level, where trying again is the child's first choice: it pops in first.
+    controller->RetryFailButton =
+        SceneWidgets::button(*popup, "Button - Retry Fail", ui("button_retry"), {0, -320}, [ref] {
+            if (ref) ref->RetryLevel();
+        });
     controller->MapButton =
         SceneWidgets::button(*popup, "Button - Map", ui("button_map"), {-230, -320}, [ref] {
             if (ref) ref->MapLevel();
         });
     controller->RetryButton =
         SceneWidgets::button(*popup, "Button - Retry", ui("button_retry"), {0, -320}, [ref] {
-            if (ref) ref->RetryLevel();
-        });
-    controller->RetryFailButton =
-        SceneWidgets::button(*popup, "Button - Retry Fail", ui("button_retry"), {0, -320}, [ref] {
             if (ref) ref->RetryLevel();
         });
     controller->NextButton =

@@ -99,14 +99,32 @@ void UIController::Transition() {
 
 void UIController::ShowPopup(GameObject* popup) {
     if (!popup) return;
+    if (GameObject* over = mPopupOver.get(); over && over != popup) over->SetActive(false);
+    mPopupOver.reset();
     if (GameObject* open = mOpenPopup.get(); open && open != popup) open->SetActive(false);
     mOpenPopup = popup;
+    popup->SetAsLastSibling();
+    popup->SetActive(true);
+}
+
+void UIController::ShowPopupOver(GameObject* popup) {
+    if (!popup) return;
+    if (!mOpenPopup || mOpenPopup == popup) {
+        ShowPopup(popup);
+        return;
+    }
+    if (GameObject* over = mPopupOver.get(); over && over != popup) over->SetActive(false);
+    mPopupOver = popup;
+    popup->SetAsLastSibling();
     popup->SetActive(true);
 }
 
 void UIController::ClosePopup(GameObject* popup) {
     if (!popup) return;
+    if (mOpenPopup == popup)
+        if (GameObject* over = mPopupOver.get()) ClosePopup(over);
     popup->SetActive(false);
+    if (mPopupOver == popup) mPopupOver.reset();
     if (mOpenPopup == popup) mOpenPopup.reset();
 }
 

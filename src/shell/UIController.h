@@ -62,13 +62,20 @@ public:
     void ShowPanel(platform::GameObject* nextPanel);
     void ShowPanelWithoutTransitionEffect(platform::GameObject* panel);
     void Transition();
+    // Every popup the flow opens comes up in front of the others of its layer, whatever order they were
+    // made in: its dim takes every tap, so the popup a child sees is the one that is pressed.
     void ShowPopup(platform::GameObject* popup);
+    // Opens `popup` over the open one, which stays open beneath it (an unhappy monster's status over a
+    // level's end); without an open popup it is the open one. Closing the popup beneath closes it too,
+    // and so does a screen change.
+    void ShowPopupOver(platform::GameObject* popup);
     void ClosePopup(platform::GameObject* popup);
     void ShowMapPanel() { ShowPanel(MapPanel.get()); }
 
     platform::GameObject* LastPanel() const { return mLastPanel.get(); }
     platform::GameObject* CurrentPanel() const { return mCurrentPanel.get(); }
     platform::GameObject* OpenPopup() const { return mOpenPopup.get(); }
+    platform::GameObject* PopupOver() const { return mPopupOver.get(); }
 
     void QuitGameClick();
     void QuitLevelClick();
@@ -93,4 +100,5 @@ private:
     Panel mCurrentPanel;
     Panel mNextPanel;
     Panel mOpenPopup;
+    Panel mPopupOver;
 };

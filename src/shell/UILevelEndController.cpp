@@ -93,15 +93,8 @@ void UILevelEndController::OnEnable() {
     const int levelNumber = levelIndex + 1;
     isWin = game && game->CurrentLevelStars() > 0;
 
-    if (GameObject* fig = figure()) {
+    if (GameObject* fig = figure())
         if (auto* sprites = fig->GetComponent<MonsterSpritesController>()) monster = sprites->monster;
-        if (auto* animator = fig->GetComponentInChildren<platform::Animator>(); animator && monster) {
-            animator->SetInteger("IdleState", 0);
-            animator->SetInteger("EatState", 0);
-            animator->SetInteger("EmotionState",
-                                 randomEntry(isWin ? monster->HappyStates : monster->SadStates));
-        }
-    }
 
     if (auto* p = particles.get()) p->setEnabled(isWin);
     if (gameObject()->childCount() > 0)
@@ -142,6 +135,14 @@ void UILevelEndController::OnEnable() {
 
     auto* flow = UIController::Instance.get();
     if (flow) flow->ClosePopup(flow->GamePanel.get());
+    // Closing the game panel calms the monster down to its idle, so its joy or sadness comes after.
+    if (GameObject* fig = figure())
+        if (auto* animator = fig->GetComponentInChildren<platform::Animator>(); animator && monster) {
+            animator->SetInteger("IdleState", 0);
+            animator->SetInteger("EatState", 0);
+            animator->SetInteger("EmotionState",
+                                 randomEntry(isWin ? monster->HappyStates : monster->SadStates));
+        }
 
     const int levels = game ? game->NumOfLevels : 0;
     // A won level opens the next one on the map.
@@ -153,6 +154,7 @@ void UILevelEndController::OnEnable() {
     setActive(RetryButton, isWin);
     setActive(RetryFailButton, !isWin);
     setActive(Stars.get(), isWin);
+    setActive(LoseStars.get(), !isWin);
     setActive(MapButton, true);
 
     if (auto* text = ScoreText.get()) text->text = std::to_string(game ? game->CurrentLevelScore() : 0);
@@ -441,7 +443,8 @@ void UILevelEndController::ShowStatusPopup() {
     }
     if (auto* flow = UIController::Instance.get())
         if (GameObject* popup = flow->MonsterStatusPopup.get()) {
-            popup->SetActive(true);
+            // Over the level's end, which stays open beneath it.
+            flow->ShowPopupOver(popup);
             if (auto* statusController = popup->GetComponent<UIStatusController>())
                 statusController->init(monster);
         }

@@ -43,6 +43,8 @@ public:
 
     platform::Ref<platform::Label> ScoreText;
     platform::Ref<platform::GameObject> Stars;
+    // What the stars' plaque shows for a lost level instead: the stars still to win, empty.
+    platform::Ref<platform::GameObject> LoseStars;
     // Sprites of the popup's first child.
     std::string LoseScreen, WinScreen;
     platform::Ref<platform::Button> NextButton, RetryButton, RetryFailButton, MapButton;

@@ -48,6 +48,7 @@ void UIStatusController::init(std::shared_ptr<Monster> monster) {
     CurrentMonster = std::move(monster);
     destroySadMonster();
     if (!CurrentMonster) return;
+    mShown.insert(CurrentMonster->MonsterType);
     const std::string* title = nullptr;
     const std::string* icon = nullptr;
     const std::string* sound = nullptr;

@@ -3,7 +3,10 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
+#include "monsters/MonsterType.h"
+
 #include <memory>
+#include <set>
 #include <string>
 
 class Monster;
@@ -31,6 +34,8 @@ public:
     void OnOKClick();
 
     const std::shared_ptr<Monster>& currentMonster() const { return CurrentMonster; }
+    // Whether the child was told how this monster feels since the game started, wherever that was.
+    bool hasShown(MonsterType type) const { return mShown.contains(type); }
     platform::GameObject* sadMonster() const { return SadMonster.get(); }
 
 private:
@@ -39,4 +44,5 @@ private:
 
     std::shared_ptr<Monster> CurrentMonster;
     platform::Ref<platform::GameObject> SadMonster;
+    std::set<MonsterType> mShown;
 };

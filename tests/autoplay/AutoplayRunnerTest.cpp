@@ -123,3 +123,20 @@ TEST(AutoplayRunnerTest, AWonMonsterIsMetOnTheWayToTheNextLevel) {
         EXPECT_TRUE(UserInfo::Instance->HasCollectedFriend(*monster));
     }
 }
+
+namespace {
+// Runs in which a grown monster, failed once too often, complains at a lost level's end: the child
+// taps the status popup's close button, and play goes on with the next level from the map.
+class AutoplayStatusPopupTest : public testing::TestWithParam<uint64_t> {};
+} // namespace
+
+TEST_P(AutoplayStatusPopupTest, EveryLevelIsPlayedPastAnUnhappyMonstersStatus) {
+    int code = -1;
+    const std::string out = autoplay(40, 0.3f, GetParam(), &code);
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_EQ(lines(out).size(), 40u) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayStatusPopupTest,
+                         testing::Values(1, 3, 7, 10, 11, 20, 21, 23, 24, 27, 29),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });

@@ -233,3 +233,34 @@ TEST(UIMapController, TheStatusPopupShowsOnceForAGrownMonsterThatMissesTheChild)
     w.controller->ShowStatusPopup();
     EXPECT_FALSE(w.status->activeSelf());
 }
+
+// A child back after some days is told as the map opens, over the map, once; one told at the level's
+// end just left is not told again by the map it goes back to.
+TEST(UIMapController, OpeningTellsOnceHowAGrownMonsterMissesTheChild) {
+    for (const bool toldAtTheLevelEnd : {false, true}) {
+        SCOPED_TRACE(toldAtTheLevelEnd ? "told at the level end" : "not told yet");
+        MapWorld w;
+        w.setOpen(4);
+        auto* popup = w.status->AddComponent<UIStatusController>();
+        w.world.userInfo->AddFriendToCollection(
+            *platform::Resources::load<Monster>("Gameplay/Monsters/Magnet"));
+        auto magnet = w.world.userInfo->CollectedFriends().front();
+        magnet->setIsReady(true);
+        w.world.userInfo->SetMonsterLevelFaled(*magnet, 2);
+        magnet->setLevelFaled(2);
+        magnet->updateEmotionType();
+        if (toldAtTheLevelEnd) {
+            w.flow->ShowPopup(w.status);
+            popup->init(magnet);
+            w.flow->ClosePopup(w.status);
+        }
+        w.open();
+        EXPECT_EQ(w.status->activeSelf(), !toldAtTheLevelEnd);
+        if (toldAtTheLevelEnd) continue;
+        EXPECT_EQ(w.flow->OpenPopup(), w.status);
+        EXPECT_EQ(popup->currentMonster(), magnet);
+        w.flow->ShowPanelWithoutTransitionEffect(w.game);
+        w.open();
+        EXPECT_FALSE(w.status->activeSelf()) << "once";
+    }
+}

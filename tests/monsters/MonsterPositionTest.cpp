@@ -18,12 +18,12 @@ TEST(MonsterPosition, JumpsOrGlidesToEachScreensPlace) {
     pos->setGamePosition(false);
     EXPECT_EQ(figure->transform.position(), (platform::Vec3{1, 0, 0}));
 
-    // 1.2 units at half a unit per second.
+    // 1.2 units at ten units a second.
     pos->setEndPosition(true);
-    world.stepSeconds(1.0f, 0.05f);
+    world.stepSeconds(0.05f, 0.05f);
     EXPECT_NEAR(figure->transform.position().x, 0.5f, 1e-4f);
     EXPECT_TRUE(pos->needUpdate);
-    world.stepSeconds(1.5f, 0.05f);
+    world.stepSeconds(0.1f, 0.05f);
     EXPECT_FALSE(pos->needUpdate);
     EXPECT_LT(platform::Vec3::distance(figure->transform.position(), {-0.2f, 0, 0}), 0.001f);
 }

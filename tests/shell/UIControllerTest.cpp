@@ -262,6 +262,40 @@ TEST(UIController, OnePopupAtATimeAndAPanelChangeClosesIt) {
     EXPECT_FALSE(w.map->activeSelf());
 }
 
+// The status popup is made before the level end's: shown over it, it still comes in front, and it
+// goes with the level end, whether that is closed or left for another screen.
+TEST(UIController, APopupOverTheOpenOneComesInFrontAndGoesWithIt) {
+    FlowWorld w;
+    const auto inFront = [&w](GameObject* popup) { return w.canvas->children().back().get() == popup; };
+    for (const bool screenChange : {false, true}) {
+        SCOPED_TRACE(screenChange ? "a screen change" : "the level end closed");
+        w.flow->ShowPopup(w.levelEnd);
+        EXPECT_TRUE(inFront(w.levelEnd));
+        w.flow->ShowPopupOver(w.status);
+        EXPECT_TRUE(w.levelEnd->activeSelf()) << "the level end stays open beneath";
+        EXPECT_TRUE(inFront(w.status));
+        EXPECT_EQ(w.flow->OpenPopup(), w.levelEnd);
+        EXPECT_EQ(w.flow->PopupOver(), w.status);
+        if (screenChange)
+            w.flow->ShowPanelWithoutTransitionEffect(w.map);
+        else
+            w.flow->ClosePopup(w.levelEnd);
+        EXPECT_FALSE(w.status->activeSelf());
+        EXPECT_EQ(w.flow->PopupOver(), nullptr);
+        EXPECT_EQ(w.flow->OpenPopup(), nullptr);
+    }
+    // Closed by itself, the one over it leaves the one beneath open; with none open it is the open one.
+    w.flow->ShowPopup(w.levelEnd);
+    w.flow->ShowPopupOver(w.status);
+    w.flow->ClosePopup(w.status);
+    EXPECT_EQ(w.flow->OpenPopup(), w.levelEnd);
+    EXPECT_EQ(w.flow->PopupOver(), nullptr);
+    w.flow->ClosePopup(w.levelEnd);
+    w.flow->ShowPopupOver(w.status);
+    EXPECT_EQ(w.flow->OpenPopup(), w.status);
+    EXPECT_TRUE(inFront(w.status));
+}
+
 TEST(UIController, ConfirmationGoesOnOnlyWhereItIsTold) {
     FlowWorld w;
     w.flow->ShowPanelWithoutTransitionEffect(w.game);
