@@ -5,9 +5,10 @@ namespace platform {
 class GameObject;
 }
 
-// The growth flash at "Gameplay/FlashAnimation": a burst of white light over the whole popup that
+// The growth flash at "Gameplay/FlashAnimation": a burst of white light over the whole screen that
 // flares up in a tenth of a second, hides the monster while it grows, and fades away with a ring of
-// sparkles.
+// sparkles. Its light (the first child) covers the canvas at its own size whatever the flash is
+// scaled by.
 class FlashTemplate {
 public:
     static inline const std::string kPath = "Gameplay/FlashAnimation";

@@ -73,6 +73,44 @@ void SdlDrawList::fillRect(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode
     mItems.push_back(item);
 }
 
+bool SdlDrawList::visiblePart(SDL_Rect src, SDL_FRect dst, int flip, double degrees, SDL_Rect screen,
+                              Part& part) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return false;
+    const double r = degrees * double(kDeg2Rad), c = std::cos(r), s = std::sin(r);
+    const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
+    // The screen's corners turned back into the unturned copy; the copy's part within their box.
+    double x0 = dst.x + dst.w, y0 = dst.y + dst.h, x1 = dst.x, y1 = dst.y;
+    for (const auto& [qx, qy] : {std::pair<double, double>{screen.x, screen.y},
+                                 {screen.x + screen.w, screen.y},
+                                 {screen.x, screen.y + screen.h},
+                                 {screen.x + screen.w, screen.y + screen.h}}) {
+        const double dx = qx - cx, dy = qy - cy;
+        const double lx = cx + c * dx + s * dy, ly = cy - s * dx + c * dy;
+        x0 = std::min(x0, lx), x1 = std::max(x1, lx), y0 = std::min(y0, ly), y1 = std::max(y1, ly);
+    }
+    // A pixel more on each side, for the filtering at the edges.
+    x0 = std::max<double>(x0 - 1, dst.x), x1 = std::min<double>(x1 + 1, dst.x + dst.w);
+    y0 = std::max<double>(y0 - 1, dst.y), y1 = std::min<double>(y1 + 1, dst.y + dst.h);
+    if (x0 >= x1 || y0 >= y1) return false;
+    // From the picture's own first column and row, which a mirror puts at the other side.
+    const bool mirrorX = flip & SDL_FLIP_HORIZONTAL, mirrorY = flip & SDL_FLIP_VERTICAL;
+    const double fromX = mirrorX ? dst.x + dst.w - x1 : x0 - dst.x;
+    const double fromY = mirrorY ? dst.y + dst.h - y1 : y0 - dst.y;
+    const double kx = src.w / double(dst.w), ky = src.h / double(dst.h); // texels per pixel
+    const int tx0 = std::clamp(int(std::floor(fromX * kx)), 0, src.w);
+    const int tx1 = std::clamp(int(std::ceil((fromX + x1 - x0) * kx)), tx0, src.w);
+    const int ty0 = std::clamp(int(std::floor(fromY * ky)), 0, src.h);
+    const int ty1 = std::clamp(int(std::ceil((fromY + y1 - y0) * ky)), ty0, src.h);
+    if (tx1 <= tx0 || ty1 <= ty0) return false;
+    part.src = {src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};
+    const double w = part.src.w / kx, h = part.src.h / ky;
+    const double left = mirrorX ? dst.x + dst.w - tx1 / kx : dst.x + tx0 / kx;
+    const double top = mirrorY ? dst.y + dst.h - ty1 / ky : dst.y + ty0 / ky;
+    part.dst = {float(left), float(top), float(w), float(h)};
+    part.centre = {float(cx - left), float(cy - top)};
+    return true;
+}
+
 void SdlDrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, int flip,
                        double degrees) {
     Item item;
@@ -84,13 +122,46 @@ void SdlDrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRec
     item.flip = flip;
     item.degrees = degrees;
     item.bounds = around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
-    if (degrees != 0) {
-        // The turned rectangle's corners all lie within this box about its middle.
-        const double r = degrees * double(kDeg2Rad);
-        const float hw = float(0.5 * (std::fabs(dst.w * std::cos(r)) + std::fabs(dst.h * std::sin(r))));
-        const float hh = float(0.5 * (std::fabs(dst.w * std::sin(r)) + std::fabs(dst.h * std::cos(r))));
-        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
-        item.bounds = around(cx - hw, cy - hh, cx + hw, cy + hh);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
+    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= outW && dst.y + dst.h <= outH;
+    if (texture && !inside && double(dst.w) * dst.h > double(outW) * outH) {
+        // The software renderer scales a copy that crosses the screen's edge into a picture of its whole
+        // size first, and turns a turned one whole, before anything is clipped: of a copy bigger than the
+        // screen only the part that can show goes.
+        SDL_Rect full{0, 0, 0, 0};
+        if (src)
+            full = *src;
+        else
+            SDL_QueryTexture(texture, nullptr, nullptr, &full.w, &full.h);
+        Part part;
+        if (!visiblePart(full, dst, flip, degrees, {0, 0, outW, outH}, part)) return;
+        item.hasSrc = true;
+        item.src = part.src;
+        item.dst = mWholePixels ? whole(part.dst) : part.dst;
+        item.hasCentre = true;
+        // About the same point of the screen, from the corner as it is drawn.
+        const float cx = part.dst.x + part.centre.x, cy = part.dst.y + part.centre.y;
+        item.centre = {cx - item.dst.x, cy - item.dst.y};
+    }
+    if (item.degrees != 0) {
+        // The turned rectangle's corners, about the point it turns about.
+        const double r = degrees * double(kDeg2Rad), c = std::cos(r), s = std::sin(r);
+        const SDL_FRect& d = item.dst;
+        const double cx = d.x + (item.hasCentre ? item.centre.x : d.w / 2);
+        const double cy = d.y + (item.hasCentre ? item.centre.y : d.h / 2);
+        double x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+        for (const auto& [px, py] : {std::pair<double, double>{d.x, d.y},
+                                     {d.x + d.w, d.y},
+                                     {d.x, d.y + d.h},
+                                     {d.x + d.w, d.y + d.h}}) {
+            const double x = cx + c * (px - cx) - s * (py - cy), y = cy + s * (px - cx) + c * (py - cy);
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        item.bounds = around(float(x0), float(y0), float(x1), float(y1));
+    } else if (item.hasCentre) {
+        const SDL_FRect& d = item.dst;
+        item.bounds = around(d.x, d.y, d.x + d.w, d.y + d.h);
     }
     mItems.push_back(item);
 }
@@ -124,7 +195,8 @@ bool SdlDrawList::same(const Item& a, const SdlDrawList& other, const Item& b) c
     if (a.hasSrc && (a.src.x != b.src.x || a.src.y != b.src.y || a.src.w != b.src.w || a.src.h != b.src.h))
         return false;
     if (a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.dst.w != b.dst.w || a.dst.h != b.dst.h) return false;
-    if (a.degrees != b.degrees) return false;
+    if (a.degrees != b.degrees || a.hasCentre != b.hasCentre) return false;
+    if (a.hasCentre && (a.centre.x != b.centre.x || a.centre.y != b.centre.y)) return false;
     return a.count == 0 ||
            std::memcmp(&mVertices[a.first], &other.mVertices[b.first], a.count * sizeof(SDL_Vertex)) == 0;
 }
@@ -189,8 +261,8 @@ void SdlDrawList::draw(const Item& item) const {
     if (item.flip == SDL_FLIP_NONE && item.degrees == 0)
         SDL_RenderCopyF(mRenderer, item.texture, src, &item.dst);
     else
-        SDL_RenderCopyExF(mRenderer, item.texture, src, &item.dst, item.degrees, nullptr,
-                          static_cast<SDL_RendererFlip>(item.flip));
+        SDL_RenderCopyExF(mRenderer, item.texture, src, &item.dst, item.degrees,
+                          item.hasCentre ? &item.centre : nullptr, static_cast<SDL_RendererFlip>(item.flip));
 }
 
 void SdlDrawList::play(const SDL_Rect* clip) const {

@@ -19,7 +19,8 @@ public:
     void clear();
     // The calls, with the texture's colour, alpha and blend mode as they are now.
     void fillRect(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend);
-    // `degrees` turns the copy clockwise on the screen about its middle.
+    // `degrees` turns the copy clockwise on the screen about its middle. A copy bigger than the screen
+    // that reaches past its edge keeps only the part of it that can show (see visiblePart).
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, int flip = SDL_FLIP_NONE,
               double degrees = 0);
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
@@ -30,6 +31,17 @@ public:
     // when most of it changed.
     static std::vector<SDL_Rect> changes(const SdlDrawList& before, const SdlDrawList& now, SDL_Rect screen);
     size_t size() const { return mItems.size(); }
+
+    // The part of a copy of `src` (texels) to `dst`, turned `degrees` about the middle of `dst` and
+    // mirrored by `flip`, that falls on `screen`: the texels in `src`, where they go in `dst`, and the
+    // middle it turns about, from the corner of the new `dst`. False when none of it does.
+    struct Part {
+        SDL_Rect src;
+        SDL_FRect dst;
+        SDL_FPoint centre;
+    };
+    static bool visiblePart(SDL_Rect src, SDL_FRect dst, int flip, double degrees, SDL_Rect screen,
+                            Part& part);
 
 private:
     enum class Kind : uint8_t { Fill, Copy, Geometry };
@@ -44,6 +56,8 @@ private:
         SDL_Rect src{};
         SDL_FRect dst{};
         double degrees = 0;
+        bool hasCentre = false; // turned about this point of dst, not its middle
+        SDL_FPoint centre{};
         size_t first = 0, count = 0; // geometry's vertices
         SDL_Rect bounds{};           // every pixel it may touch
     };

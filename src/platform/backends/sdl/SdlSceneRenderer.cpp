@@ -397,6 +397,9 @@ bool SdlSceneRenderer::draw(Scene& scene, SDL_Rect viewport) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
     const SDL_Rect output{0, 0, outW, outH};
+    // Four screens' worth of a picture hold a background or map that scrolls; of a picture drawn bigger
+    // still only a part shows.
+    mSprites.setMostPixels(4L * outW * outH);
     // Letterbox bars only where the viewport leaves some: each full-screen fill costs. Opaque fills need
     // no blending.
     if (viewport.x > 0 || viewport.y > 0 || viewport.w < outW || viewport.h < outH)

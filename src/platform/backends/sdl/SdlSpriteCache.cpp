@@ -195,7 +195,17 @@ SDL_Texture* SdlSpriteCache::getStack(const std::vector<std::string>& paths, int
 
 SDL_Texture* SdlSpriteCache::obtain(const std::string& name, int width, int height, bool svg,
                                     const std::function<TextureReady(int, int)>& make) {
+    // Past the bound both sides shrink alike, so that the picture keeps its shape.
+    auto bound = [this](int& bw, int& bh) {
+        const double pixels = double(bw) * bh;
+        if (pixels <= double(mMostPixels) && bw <= kLongestSide && bh <= kLongestSide) return;
+        const double k = std::min(
+            {std::sqrt(double(mMostPixels) / pixels), double(kLongestSide) / bw, double(kLongestSide) / bh});
+        bw = std::clamp(int(bw * k), 1, kLongestSide);
+        bh = std::clamp(int(bh * k), 1, kLongestSide);
+    };
     int w = svg ? sizeStep(width) : 0, h = svg ? sizeStep(height) : 0;
+    bound(w, h);
     auto keyOf = [&name](int kw, int kh) {
         return name + '@' + std::to_string(kw) + 'x' + std::to_string(kh);
     };
@@ -212,6 +222,7 @@ SDL_Texture* SdlSpriteCache::obtain(const std::string& name, int width, int heig
         // A size not held while the size keeps changing: the grid's instead.
         w = sizeStep(width, true);
         h = sizeStep(height, true);
+        bound(w, h);
         key = keyOf(w, h);
         found = mTextures.find(key);
     }

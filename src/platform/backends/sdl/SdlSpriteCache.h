@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,8 +21,10 @@ namespace platform {
 // taken several sizes in a short while it is rasterised on a coarser grid of sizes instead (a few percent
 // apart, rounded up) and drawn scaled to the nearest pixel, until it rests again. One that grows or shrinks
 // by more than a step a frame (a bubble popping up) is drawn from a bigger texture already held, when there
-// is one, rather than rasterised at every size it passes through. Textures live within a byte budget, the
-// least recently drawn going first. A sprite that cannot be found or read is logged once and then skipped
+// is one, rather than rasterised at every size it passes through. No picture is rasterised with more pixels
+// than a bound the screen sets (four screens): one drawn bigger than that (a popup zoomed far out) shows
+// only a part of itself, and is drawn scaled up from the bound. Textures live within a byte budget,
+// the least recently drawn going first. A sprite that cannot be found or read is logged once and then skipped
 // quietly.
 class SdlSpriteCache {
 public:
@@ -50,6 +53,8 @@ public:
     size_t textureCount() const { return mTextures.size(); }
     size_t textureBytes() const { return mBytes; }
     void setByteBudget(size_t bytes) { mBudget = bytes; }
+    // The most pixels an SVG is rasterised with from now on (no side is ever longer than 4096 either).
+    void setMostPixels(long pixels) { mMostPixels = std::max(1L, pixels); }
 
     // The pixel size an SVG is rasterised at for a wanted size: whole pixels at rest; on the coarser grid
     // while its size keeps changing (`moving`), never smaller than wanted.
@@ -58,6 +63,7 @@ public:
     static constexpr int kMovingSizes = 3;
     static constexpr long kMovingFrames = 30;
     static constexpr size_t kDefaultBudget = size_t(32) << 20;
+    static constexpr int kLongestSide = 4096;
 
 private:
     struct Source {
@@ -100,6 +106,7 @@ private:
     std::unordered_map<std::string, std::vector<SDL_Point>> mHeldSizes; // by path
     size_t mBytes = 0;
     size_t mBudget = kDefaultBudget;
+    long mMostPixels = long(kLongestSide) * kLongestSide;
     std::unique_ptr<SdlSpriteWarmup> mWarmup;
     long mFrame = 0;
 };
