@@ -123,8 +123,11 @@ std::vector<std::string> ContentCheck::check() {
     mProblems.clear();
     checkLetterTable();
     mTracing = TracingCheck(mAssets);
+    mMemory = MemoryCheck(mAssets);
     forEachLevel([this](const std::string& file, const XMLLevel& doc) { checkLevel(file, doc); });
     for (auto& line : mTracing.check())
+        problem(std::move(line));
+    for (auto& line : mMemory.check())
         problem(std::move(line));
     // A voice folder that is shipped must be complete; one not shipped yet is listed by "voices".
     for (const auto& line : mMissingVoices) {
@@ -199,8 +202,10 @@ void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
     for (size_t i = 0; i < doc.Segments.size(); ++i) {
         checkSegment(where(i), doc.monsterInputType, doc.Segments[i], levelTime);
         // The letters a level asks for one by one are the ones its group teaches.
-        if (!isWordKind(doc.monsterInputType) && !doc.Segments[i].MonsterRequiredLetters.empty())
+        if (!isWordKind(doc.monsterInputType) && !doc.Segments[i].MonsterRequiredLetters.empty()) {
             mTracing.taught(doc.Segments[i].MonsterRequiredLetters[0], doc.LettersGroup, file);
+            mMemory.taught(doc.Segments[i].MonsterRequiredLetters[0], doc.LettersGroup, file);
+        }
     }
     for (const auto& missing : VoiceCheck::missingIn(doc.monsterInputType, doc.Segments))
         mMissingVoices.push_back(where(missing.segment) + ": voice clip missing: " + missing.path);

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/MonsterInputType.h"
 #include "platform/Log.h"
+#include "tools/MemoryCheck.h"
 #include "tools/TracingCheck.h"
 
 #include <filesystem>
@@ -12,8 +13,8 @@
 class Segment;
 class XMLLevel;
 
-// Offline validation of the shipped content: every level document, the letter table and the tracing
-// shapes. Each problem
+// Offline validation of the shipped content: every level document, the letter table, the tracing
+// shapes and the memory couples. Each problem
 // is one line that starts with the file it is in.
 class ContentCheck {
 public:
@@ -42,4 +43,5 @@ private:
     std::set<std::u32string> mTableLetters;
     std::vector<std::string> mMissingVoices;
     TracingCheck mTracing{mAssets};
+    MemoryCheck mMemory{mAssets};
 };

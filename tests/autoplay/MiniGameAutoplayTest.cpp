@@ -1,5 +1,6 @@
 #include "autoplay/MiniGameAutoplay.h"
 
+#include "platform/Text.h"
 #include "scene/LetterTracingScene.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,11 @@ TEST(MiniGameAutoplayTest, TheChildRemembersTheCardsItHasSeenAndMatchesEveryPair
         std::smatch m;
         ASSERT_TRUE(std::regex_match(lines[i], m, kMove)) << lines[i];
         (m[3] == "1" ? matches : misses) += 1;
-        if (m[3] == "1") letters.insert(m[1].str().size() < m[2].str().size() ? m[1] : m[2]);
+        // The stone of a word with a hamza on its alef (أرنب) shows أ, the alef the child has traced.
+        if (m[3] == "1")
+            letters.insert(
+                platform::text::nfd(m[1].str().size() < m[2].str().size() ? m[1].str() : m[2].str())
+                    .substr(0, 2));
     }
     EXPECT_EQ(matches, 6) << out;
     // A new child draws the couples of the first group, whose letters are those it traces first.

@@ -25,7 +25,6 @@
 
 using G = MiniGameController::GameType;
 using Status = MemoryGameCard::CardStatus;
-using platform::text::nfd;
 
 namespace {
 
@@ -158,12 +157,12 @@ TEST(MemoryGame, TwoCardsTurnAtATimeAndAThirdTapWaitsForThePairToBeJudged) {
 TEST(MemoryGame, ALetterAndAPictureOfItsWordStayOpenBounceAndTheWordIsHeard) {
     MemoryWorld w;
     w.ready();
-    // Group 1 deals both couples of ا: the stone of one matches the picture of the other.
+    // Group 1 deals both couples of أ: the stone of one matches the picture of the other.
     int stone = -1, picture = -1;
     for (int p = 0; p < MemoryGameScene::kCards; ++p)
-        if (card(p).place() == 1 && card(p).Couple->letter == "ا") stone = p;
+        if (card(p).place() == 1 && card(p).Couple->letter == "أ") stone = p;
     for (int p = 0; p < MemoryGameScene::kCards; ++p)
-        if (card(p).place() == 2 && card(p).Couple->letter == "ا" && card(p).Couple != card(stone).Couple)
+        if (card(p).place() == 2 && card(p).Couple->letter == "أ" && card(p).Couple != card(stone).Couple)
             picture = p;
     ASSERT_GE(stone, 0);
     ASSERT_GE(picture, 0);
@@ -405,9 +404,9 @@ TEST(MemoryGameCouple, TheShippedCouplesAreReadWithEveryPictureAndVoiceThere) {
     for (const auto& g : groups) {
         all += g.size();
         for (const auto& c : g)
-            EXPECT_EQ(nfd(c->word).rfind(nfd(c->letter), 0), 0u) << c->word << " begins with its letter";
+            EXPECT_EQ(c->word.rfind(c->letter, 0), 0u) << c->word << " begins with its letter";
     }
-    EXPECT_EQ(all, 21u);
+    EXPECT_EQ(all, 30u) << "a couple for each of the 28 letters, two for أ and ب";
     EXPECT_FALSE(platform::Log::contains("Memory game:")) << "nothing missing";
 
     // A broken document and a group out of range are told in the log; the game gets no couples.

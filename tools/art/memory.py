@@ -14,25 +14,14 @@ import xml.etree.ElementTree as ET
 from common import *
 from stones import PEBBLE, sparkle_d
 from screens import eye, cheeks, smile, shine, monster_face, ribbon
+from memory_kit import SW, ol, ground, dot_eye, limb
+import memory_pictures
 
-SW = 7                      # outline width of the pictures (256 viewBox, drawn about 184 px wide)
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 COUPLES = os.path.join(ROOT, 'assets', 'Gameplay', 'MemoryGame', 'couples.xml')
 
 CARD_W, CARD_H, CARD_R = 220, 260, 28
 PIC_BOX = (18, 38, 184)     # where a picture goes on the card face: left, top, size
-
-
-def ol(extra=''):
-    return f'stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round" stroke-linecap="round"{extra}'
-
-
-def ground(cx=128, cy=232, rx=78, ry=11):
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="#2a1f3a" opacity="0.16"/>\n'
-
-
-def dot_eye(x, y, r=9):
-    return eye(x, y, r, r * 1.2)
 
 
 # ------------------------------------------------------------------ animals
@@ -128,16 +117,16 @@ def fox():
 
 
 def camel():
+    # the camel of the desert: one hump, a long neck curving up to the head on the right
     col = '#e0b070'
     defs = ball_grad('gCamel', col, 0.45, 0.2)
     b = ground(130, 238, 96)
-    legs = ''
+    outs, fills = '', ''
     for x in (70, 96, 160, 186):
-        legs += f'<path d="M {x} 160 L {x - 2} 230" stroke="{INK}" stroke-width="{SW + 18}" stroke-linecap="round"/>\n'
-        legs += f'<path d="M {x} 160 L {x - 2} 230" stroke="{darken(col, 0.08)}" stroke-width="18" stroke-linecap="round"/>\n'
-    b += legs
-    # body with two humps, tail on the left, neck rising on the right
-    body = ('M 48 150 Q 44 110 76 108 Q 92 58 118 100 Q 134 60 160 104 Q 190 108 196 130 '
+        o, i = limb(x, 160, x - 2, 228, darken(col, 0.08), 18)
+        outs += o; fills += i
+    b += outs + fills
+    body = ('M 48 150 Q 42 112 78 106 Q 98 40 136 48 Q 170 58 176 108 Q 190 112 196 126 '
             'Q 204 110 200 80 Q 198 50 222 48 Q 246 50 244 70 Q 240 84 226 86 Q 222 130 210 162 '
             'Q 190 182 130 180 Q 60 184 48 150 Z')
     b += f'<path d="{body}" fill="url(#gCamel)" {ol()}/>\n'
@@ -145,7 +134,7 @@ def camel():
     b += f'<path d="M 226 54 L 232 40 L 238 56" fill="{col}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
     b += dot_eye(226, 64, 6)
     b += f'<path d="M 240 76 Q 234 80 230 78" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>\n'
-    b += shine(96, 96, 12, 6, 0.6) + shine(140, 96, 12, 6, 0.6)
+    b += shine(112, 74, 16, 7, 0.6)
     b += f'<path d="M 74 180 L 72 200 M 184 176 L 184 196" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.35"/>\n'
     return defs, b
 
@@ -256,16 +245,17 @@ def apple():
 
 
 def bread():
-    col = '#e8a85a'
-    defs = ball_grad('gBread', col, 0.5, 0.25)
-    b = ground(128, 226, 100)
-    b += (f'<path d="M 28 170 Q 18 106 60 84 Q 92 66 128 68 Q 164 66 196 84 Q 238 106 228 170 '
-          f'Q 226 206 190 210 L 66 210 Q 30 206 28 170 Z" fill="url(#gBread)" {ol()}/>\n')
-    b += f'<path d="M 36 176 Q 128 196 220 176 L 220 186 Q 216 206 190 210 L 66 210 Q 40 206 36 186 Z" fill="#c7803a" opacity="0.6"/>\n'
-    for x in (76, 118, 160):
-        b += f'<path d="M {x} 92 Q {x + 18} 120 {x + 30} 128" fill="none" stroke="#fff0c8" stroke-width="12" stroke-linecap="round"/>\n'
-        b += f'<path d="M {x} 92 Q {x + 18} 120 {x + 30} 128" fill="none" stroke="#b06a2a" stroke-width="4" stroke-linecap="round" opacity="0.6"/>\n'
-    b += shine(62, 104, 16, 7, 0.6)
+    # round flatbread, the bread on the table at home: two loaves, the front one puffed and browned
+    col = '#f0c888'
+    defs = ball_grad('gBread', col, 0.45, 0.18) + ball_grad('gBread2', darken(col, 0.06), 0.4, 0.2)
+    b = ground(128, 214, 110, 14)
+    b += f'<ellipse cx="140" cy="112" rx="98" ry="58" fill="url(#gBread2)" {ol()}/>\n'
+    b += f'<ellipse cx="118" cy="150" rx="106" ry="62" fill="url(#gBread)" {ol()}/>\n'
+    b += f'<ellipse cx="118" cy="146" rx="84" ry="44" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.35"/>\n'
+    for x, y, rx, ry in ((70, 136, 13, 8), (112, 120, 10, 6), (150, 142, 14, 8), (96, 168, 11, 7),
+                         (160, 174, 9, 6), (126, 152, 7, 5), (176, 122, 8, 5), (52, 164, 8, 5)):
+        b += f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#b8742e" opacity="0.55"/>\n'
+    b += shine(72, 118, 18, 7, 0.55, -12)
     return defs, b
 
 
@@ -441,6 +431,7 @@ PICTURES = {
     'grapes': grapes, 'frog': frog, 'drum': drum,
     'cat': cat, 'ball': ball, 'lemon': lemon,
     'banana': banana, 'star': star, 'gift': gift,
+    **memory_pictures.PICTURES,
 }
 
 
