@@ -8,7 +8,10 @@ file (mido), renders that with fluidsynth and a General MIDI sound font, and enc
 Loops join without a seam: each is rendered once, with two silent bars after it, and what still rings
 past its last bar (notes, reverb) is added back onto its first bars, which is what they sound like when
 the game plays the tune round again. The clip is then exactly a whole number of bars long, and the
-last bar of every tune leads back into the first. The fanfares are rendered once and keep their
+last bar of every tune leads back into the first, its melody running on to the bar line, and no loop
+falls silent at its end: a tune of struck and plucked notes only (marimba or glockenspiel over pizzicato) has a soft
+string chord held under it from bar to bar (`tools/measure_sounds.py --seam` measures the join). The
+fanfares are rendered once and keep their
 ring-out, with a short fade at the very end. Generation is repeatable: the same tunes give the same
 files.
 
@@ -137,6 +140,15 @@ class Song:
                 for j, k in enumerate(seq):
                     self.note(comp, t + 0.5 * j, 0.6, k, velocity - (0 if j % 2 == 0 else 8))
 
+    def pad(self, channel, chords, velocity, start=0.0):
+        """A soft chord held through each bar into the next, under tunes of plucked and struck notes
+        that would otherwise fall nearly silent between beats and at the end of the loop."""
+        for i, name in enumerate(chords):
+            root, tones = chord_notes(name)
+            for x in tones[:3]:
+                self.note(channel, start + i * self.meter, self.meter, 53 + (root + x - 5) % 12,
+                          velocity)
+
     def drums(self, bars, pattern, velocity=34, start=0.0):
         """Gentle percussion: pattern is a list of (beat, key, velocity offset), repeated each bar."""
         for i in range(bars):
@@ -175,7 +187,7 @@ class Song:
 
 
 # ---------------------------------------------------------------------------------------------
-# The tunes. Channels: 0 lead, 1 comp, 2 bass, 3 extra colour, 9 percussion.
+# The tunes. Channels: 0 lead, 1 comp, 2 bass, 3 extra colour, 3 or 4 held strings, 9 percussion.
 
 SOFT_4 = [(0, SHAKER, 0), (0.5, SHAKER, -10), (1, SHAKER, -4), (1.5, SHAKER, -10), (2, SHAKER, 0),
           (2.5, SHAKER, -10), (3, SHAKER, -4), (3.5, SHAKER, -10), (0, KICK, 2), (2, KICK, -4)]
@@ -225,8 +237,10 @@ def level1():
                 "D5:.5 E5:.5 F5:1 A5:1 D6:1", "D6:1 C6:1 Bb5:1 F5:1", "G5:1 A5:1 Bb5:1 D6:1",
                 "C6:3 -:1"]
              + a + ["F5:1 A5:1 D6:1 A5:1", "Bb5:1 G5:1 D5:1 G5:1", "E5:1 G5:1 C6:1 G5:1",
-                    "Bb5:1 G5:1 E5:1 C5:1"], 72)
+                    "Bb5:1 G5:1 E5:1 G5:.5 Bb5:.5"], 72)
     s.accompany(chords, "offbeat", 1, 2, velocity=48)
+    s.voice(3, STRINGS)
+    s.pad(3, chords, 34)
     s.drums(len(chords), SOFT_4, velocity=26)
     return s
 
@@ -261,10 +275,12 @@ def game_win():
     bars = (a + ["G5:.5 A5:.5 B5:.5 A5:.5 G5:2", "B5:1 G5:1 E5:1 G5:1", "C6:1 E6:1 G6:1 E6:1",
                  "C6:1 A5:1 E5:1 A5:1", "D6:3 -:1"]
             + a + ["G5:.5 B5:.5 D6:.5 G6:.5 D6:2", "E6:.5 D6:.5 C6:1 G5:1 E5:1",
-                   "D6:.5 C6:.5 B5:1 G5:1 D5:1", "C6:1 B5:1 A5:1 E5:1", "F#5:1 A5:1 C6:1 A5:1"])
+                   "D6:.5 C6:.5 B5:1 G5:1 D5:1", "C6:1 B5:1 A5:1 E5:1", "F#5:1 A5:1 C6:1 A5:.5 F#5:.5"])
     s.melody(0, bars, 70)
     s.melody(3, bars, 42, octave=-1)
     s.accompany(chords, "offbeat", 1, 2, velocity=52)
+    s.voice(4, STRINGS)
+    s.pad(4, chords, 34)
     s.drums(len(chords), SOFT_4 + [(1, TAMBOURINE, -12), (3, TAMBOURINE, -12)], velocity=30)
     return s
 

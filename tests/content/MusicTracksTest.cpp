@@ -54,3 +54,18 @@ TEST(MusicTracks, EachTuneIsHeardAtItsLevelAgainstTheVoices) {
     }
     EXPECT_LE(loudest - quietest, 1.0) << "one tune is no louder than the next";
 }
+
+// A loop plays round without a seam: its last quarter second runs into its first, neither fading nor
+// falling silent. A quarter second far under the tune's own level is heard as the music dropping out
+// each time it comes round.
+TEST(MusicTracks, EachLoopRunsRoundWithoutADip) {
+    for (const auto& track : kTracks) {
+        if (!track.loops) continue;
+        const auto clip = decode(track.path);
+        const size_t frames = clip.frames(), quarter = size_t(clip.sampleRate) / 4;
+        const double body = rmsDb(clip.samples, clip.channels, 0, frames);
+        EXPECT_GT(rmsDb(clip.samples, clip.channels, frames - quarter, frames), body - 9)
+            << track.path << " fades at its end";
+        EXPECT_GT(rmsDb(clip.samples, clip.channels, 0, quarter), body - 9) << track.path << " fades in";
+    }
+}
