@@ -8,13 +8,18 @@ file (mido), renders that with fluidsynth and a General MIDI sound font, and enc
 Loops join without a seam: each is rendered once, with two silent bars after it, and what still rings
 past its last bar (notes, reverb) is added back onto its first bars, which is what they sound like when
 the game plays the tune round again. The clip is then exactly a whole number of bars long, and the
-last bar of every tune leads back into the first. The fanfares are rendered once and keep their
+last bar of every tune leads back into the first, its melody running on to the bar line, and no loop
+falls silent at its end: a tune of struck and plucked notes only (marimba or glockenspiel over pizzicato) has a soft
+string chord held under it from bar to bar (`tools/measure_sounds.py --seam` measures the join). The
+fanfares are rendered once and keep their
 ring-out, with a short fade at the very end. Generation is repeatable: the same tunes give the same
 files.
 
-Levels: one gain per clip, so that its RMS meets a target without its peak passing a ceiling. The
-loops sit well under the speech (about -27 dBFS RMS, peak at most -9 dBFS); the fanfares are brighter
-(about -21 dBFS RMS, peak at most -6 dBFS).
+Levels: one gain per clip, so that its integrated loudness (EBU R128, ffmpeg's meter, as the voices
+are measured) meets a target without its peak passing a ceiling. The game plays its loops at volume
+0.7 (3.1 dB down), so they are made at -26.9 LUFS (peak at most -9 dBFS) to be heard at -30 LUFS, 10 dB
+under the voices' -20 LUFS; the fanfares play once at full volume and sit level with the voices, as the
+effects do (-20 LUFS, peak at most -3 dBFS).
 
 Usage: tools/make_music.py [OUTPUT_DIR]   (default: assets/Sounds/Music)
 Needs python3-mido, fluidsynth, fluid-soundfont-gm, sox and vorbis-tools (apt packages); only to
@@ -40,6 +45,9 @@ except ImportError:
         os.environ["MAKE_MUSIC_REEXEC"] = "1"
         os.execv(system, [system, *sys.argv])
     mido = None
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_voices import LOUDNESS, loudness  # noqa: E402  (the music is levelled against the voices)
 
 RATE = 44100
 TPB = 480  # MIDI ticks per beat
@@ -132,6 +140,15 @@ class Song:
                 for j, k in enumerate(seq):
                     self.note(comp, t + 0.5 * j, 0.6, k, velocity - (0 if j % 2 == 0 else 8))
 
+    def pad(self, channel, chords, velocity, start=0.0):
+        """A soft chord held through each bar into the next, under tunes of plucked and struck notes
+        that would otherwise fall nearly silent between beats and at the end of the loop."""
+        for i, name in enumerate(chords):
+            root, tones = chord_notes(name)
+            for x in tones[:3]:
+                self.note(channel, start + i * self.meter, self.meter, 53 + (root + x - 5) % 12,
+                          velocity)
+
     def drums(self, bars, pattern, velocity=34, start=0.0):
         """Gentle percussion: pattern is a list of (beat, key, velocity offset), repeated each bar."""
         for i in range(bars):
@@ -170,7 +187,7 @@ class Song:
 
 
 # ---------------------------------------------------------------------------------------------
-# The tunes. Channels: 0 lead, 1 comp, 2 bass, 3 extra colour, 9 percussion.
+# The tunes. Channels: 0 lead, 1 comp, 2 bass, 3 extra colour, 3 or 4 held strings, 9 percussion.
 
 SOFT_4 = [(0, SHAKER, 0), (0.5, SHAKER, -10), (1, SHAKER, -4), (1.5, SHAKER, -10), (2, SHAKER, 0),
           (2.5, SHAKER, -10), (3, SHAKER, -4), (3.5, SHAKER, -10), (0, KICK, 2), (2, KICK, -4)]
@@ -220,8 +237,10 @@ def level1():
                 "D5:.5 E5:.5 F5:1 A5:1 D6:1", "D6:1 C6:1 Bb5:1 F5:1", "G5:1 A5:1 Bb5:1 D6:1",
                 "C6:3 -:1"]
              + a + ["F5:1 A5:1 D6:1 A5:1", "Bb5:1 G5:1 D5:1 G5:1", "E5:1 G5:1 C6:1 G5:1",
-                    "Bb5:1 G5:1 E5:1 C5:1"], 72)
+                    "Bb5:1 G5:1 E5:1 G5:.5 Bb5:.5"], 72)
     s.accompany(chords, "offbeat", 1, 2, velocity=48)
+    s.voice(3, STRINGS)
+    s.pad(3, chords, 34)
     s.drums(len(chords), SOFT_4, velocity=26)
     return s
 
@@ -256,10 +275,12 @@ def game_win():
     bars = (a + ["G5:.5 A5:.5 B5:.5 A5:.5 G5:2", "B5:1 G5:1 E5:1 G5:1", "C6:1 E6:1 G6:1 E6:1",
                  "C6:1 A5:1 E5:1 A5:1", "D6:3 -:1"]
             + a + ["G5:.5 B5:.5 D6:.5 G6:.5 D6:2", "E6:.5 D6:.5 C6:1 G5:1 E5:1",
-                   "D6:.5 C6:.5 B5:1 G5:1 D5:1", "C6:1 B5:1 A5:1 E5:1", "F#5:1 A5:1 C6:1 A5:1"])
+                   "D6:.5 C6:.5 B5:1 G5:1 D5:1", "C6:1 B5:1 A5:1 E5:1", "F#5:1 A5:1 C6:1 A5:.5 F#5:.5"])
     s.melody(0, bars, 70)
     s.melody(3, bars, 42, octave=-1)
     s.accompany(chords, "offbeat", 1, 2, velocity=52)
+    s.voice(4, STRINGS)
+    s.pad(4, chords, 34)
     s.drums(len(chords), SOFT_4 + [(1, TAMBOURINE, -12), (3, TAMBOURINE, -12)], velocity=30)
     return s
 
@@ -312,8 +333,13 @@ def fanfare_lost():
     return s
 
 
-LOOP_LEVEL = (-27.0, -9.0)     # RMS target, peak ceiling in dBFS
-FANFARE_LEVEL = (-21.0, -6.0)
+# The game plays its music at volume 0.7 (the panels' music, the tune after a win), 3.1 dB down, and
+# the loops are levelled so that what is heard then sits 10 dB under the voices. The fanfares play
+# once at full volume, as the effects do, and sit level with the voices as the effects do.
+GAME_MUSIC_VOLUME = 0.7
+UNDER_VOICES = 10.0
+LOOP_LEVEL = (LOUDNESS - UNDER_VOICES - 20 * math.log10(GAME_MUSIC_VOLUME), -9.0)  # LUFS, dBFS peak
+FANFARE_LEVEL = (LOUDNESS, -3.0)
 
 # name, composer, loops?
 TUNES = [
@@ -370,11 +396,15 @@ def rms(data):
     return math.sqrt(sum(v * v for v in data) / max(len(data), 1))
 
 
-def level(data, target):
-    """One gain for the clip so its RMS reaches the target unless the peak ceiling forbids it."""
-    want_rms, ceiling = target
+def level(data, target, scratch):
+    """One gain for the clip so that its integrated loudness reaches the target unless the peak
+    ceiling forbids it. The clip is measured scaled into 16 bits (a folded loop may overshoot)."""
+    want, ceiling = target
     peak = max(abs(v) for v in data)
-    gain_db = min(want_rms - db(rms(data)), ceiling - db(peak))
+    scale = min(1.0, 32767 / max(peak, 1))
+    probe = os.path.join(scratch, "probe.wav")
+    write_wav(probe, array.array("h", (round(v * scale) for v in data)))
+    gain_db = min(want - (loudness(probe)[0] - 20 * math.log10(scale)), ceiling - db(peak))
     g = 10 ** (gain_db / 20)
     return array.array("h", (max(-32768, min(32767, round(v * g))) for v in data))
 
@@ -409,7 +439,7 @@ def make(name, compose, loops, scratch, soundfont, out_dir):
         clip = list(data[:n]) + [0] * max(0, n - len(data))
         for i in range(n, len(data)):
             clip[i % n] += data[i]
-        clip = level(clip, LOOP_LEVEL)
+        clip = level(clip, LOOP_LEVEL, scratch)
         note = f"loop, {join_report(clip)}"
     else:
         _, data = render(song, scratch, soundfont)
@@ -421,14 +451,14 @@ def make(name, compose, loops, scratch, soundfont, out_dir):
         for i in range(fade):
             k = len(clip) - fade + i
             clip[k] = round(clip[k] * math.cos(0.5 * math.pi * (i // 2) / (fade // 2)))
-        clip = level(clip, FANFARE_LEVEL)
+        clip = level(clip, FANFARE_LEVEL, scratch)
         note = "fanfare"
     wav = os.path.join(scratch, "final.wav")
     write_wav(wav, clip)
     out = os.path.join(out_dir, name + ".ogg")
     run(["oggenc", "-Q", "-q", "3", "--serial", "1", "-o", out, wav])
     peak = max(abs(v) for v in clip)
-    print(f"{name:<16}{len(clip) / 2 / RATE:>7.2f}s{db(peak):>8.1f}{db(rms(clip)):>8.1f}"
+    print(f"{name:<16}{len(clip) / 2 / RATE:>7.2f}s{db(peak):>8.1f}{loudness(out)[0]:>8.1f}"
           f"{os.path.getsize(out) // 1024:>6} KiB  {note}")
 
 
@@ -437,7 +467,7 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Sounds", "Music")
     os.makedirs(out_dir, exist_ok=True)
-    print(f"{'tune':<16}{'length':>8}{'peak dB':>8}{'RMS dB':>8}{'size':>10}")
+    print(f"{'tune':<16}{'length':>8}{'peak dB':>8}{'LUFS':>8}{'size':>10}")
     for name, compose, loops in TUNES:
         with tempfile.TemporaryDirectory() as scratch:
             make(name, compose, loops, scratch, soundfont, out_dir)
