@@ -26,6 +26,7 @@ namespace {
 constexpr std::array<std::string_view, 6> kCollectable = {"Magnet", "Fire",  "Hypnosis",
                                                           "Ice",    "Larva", "Knight"};
 const char* const kLettersFile = "Gameplay/letters.xml";
+const char* const kWordsFile = "Gameplay/words.tsv";
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -123,7 +124,9 @@ std::vector<std::string> ContentCheck::check() {
     mProblems.clear();
     checkLetterTable();
     mTracing = TracingCheck(mAssets);
+    mCurriculum.clear();
     forEachLevel([this](const std::string& file, const XMLLevel& doc) { checkLevel(file, doc); });
+    checkCurriculum();
     for (auto& line : mTracing.check())
         problem(std::move(line));
     // A voice folder that is shipped must be complete; one not shipped yet is listed by "voices".
@@ -185,7 +188,31 @@ void ContentCheck::checkLetterTable() {
     mTableLetters = std::move(found.letters);
 }
 
+void ContentCheck::checkCurriculum() {
+    CurriculumRules::WordList words;
+    auto text = readFile(mAssets / kWordsFile);
+    if (!text) problem(std::string(kWordsFile) + ": the list of level words is missing");
+    std::istringstream lines(text.value_or(""));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.empty() || line.front() == '#') continue;
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
+            problem(std::string(kWordsFile) + ":" + std::to_string(number) +
+                    ": a word and its meaning expected");
+            continue;
+        }
+        const std::string word = CurriculumRules::withoutHarakat(line.substr(0, tab));
+        if (!words.emplace(word, line.substr(tab + 1)).second)
+            problem(std::string(kWordsFile) + ":" + std::to_string(number) + ": " + word +
+                    " is listed twice");
+    }
+    for (auto& found : CurriculumRules::check(mCurriculum, words))
+        problem(std::move(found));
+}
+
 void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
+    mCurriculum.push_back({file, doc.monsterInputType, doc.LettersGroup, doc.HideCallout, doc.Segments});
     for (const auto& why : XMLLevel::reasons(doc))
         problem(file + ": " + why);
     if (doc.CollectableMonster && !doc.CollectableMonster->empty() &&

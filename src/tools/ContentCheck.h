@@ -1,6 +1,7 @@
 #pragma once
 #include "content/MonsterInputType.h"
 #include "platform/Log.h"
+#include "tools/CurriculumRules.h"
 #include "tools/TracingCheck.h"
 
 #include <filesystem>
@@ -12,9 +13,9 @@
 class Segment;
 class XMLLevel;
 
-// Offline validation of the shipped content: every level document, the letter table and the tracing
-// shapes. Each problem
-// is one line that starts with the file it is in.
+// Offline validation of the shipped content: every level document, the teaching rules the levels obey
+// together, the letter table and the tracing shapes. Each problem is one line that starts with the file
+// it is in.
 class ContentCheck {
 public:
     explicit ContentCheck(std::filesystem::path assets);
@@ -28,6 +29,7 @@ private:
     using LevelVisitor = std::function<void(const std::string& file, const XMLLevel& doc)>;
     void forEachLevel(const LevelVisitor& visit);
     void checkLetterTable();
+    void checkCurriculum();
     void checkLevel(const std::string& file, const XMLLevel& doc);
     void checkSegment(const std::string& where, MonsterInputType kind, const Segment& segment,
                       float levelTime);
@@ -42,4 +44,5 @@ private:
     std::set<std::u32string> mTableLetters;
     std::vector<std::string> mMissingVoices;
     TracingCheck mTracing{mAssets};
+    std::vector<CurriculumRules::Level> mCurriculum;
 };

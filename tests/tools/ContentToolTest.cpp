@@ -64,21 +64,21 @@ TEST(ContentToolTest, CheckNamesEveryBrokenFile) {
     replaceIn(levels / "level3.xml", "<XMLLevel ", "<XMLLevels ");
     replaceIn(levels / "level3.xml", "</XMLLevel>", "</XMLLevels>");
     replaceIn(levels / "level5.xml", "spawnId=\"", "spawnId=\"16,");
-    replaceIn(levels / "level6.xml", "monsterInputType=\"SoundWord\"", "monsterInputType=\"Sound\"");
-    replaceIn(levels / "level10.xml", "CollectableMonster=\"Fire\"", "CollectableMonster=\"Dragon\"");
-    replaceIn(levels / "level12.xml", "<MonsterAllLetters>", "<MonsterAllLetters><string>X</string>");
+    replaceIn(levels / "level13.xml", "monsterInputType=\"SoundWord\"", "monsterInputType=\"Sound\"");
+    replaceIn(levels / "level19.xml", "CollectableMonster=\"Fire\"", "CollectableMonster=\"Dragon\"");
+    replaceIn(levels / "level9.xml", "<MonsterAllLetters>", "<MonsterAllLetters><string>X</string>");
     fs::remove(levels / "level20.xml");
-    fs::copy_file(levels / "level0.xml", levels / "level40.xml");
+    fs::copy_file(levels / "level0.xml", levels / "level60.xml");
 
     ToolRun r = runTool("check " + assets.string());
     EXPECT_EQ(r.status, 1);
     for (const char* expected :
          {"Gameplay/Levels/level3.xml:", "Gameplay/Levels/level5.xml: segment 1, stone", "spawn ids 0..15",
-          "Gameplay/Levels/level6.xml:", "Sound",
-          "Gameplay/Levels/level10.xml: CollectableMonster \"Dragon\"",
-          "Gameplay/Levels/level12.xml: segment 1: MonsterAllLetters",
+          "Gameplay/Levels/level13.xml:", "Sound",
+          "Gameplay/Levels/level19.xml: CollectableMonster \"Dragon\"",
+          "Gameplay/Levels/level9.xml: segment 1: MonsterAllLetters",
           "Gameplay/Levels/level20.xml: missing, so the game reads levels 0 to 19 only and not "
-          "level21.xml to level40.xml"})
+          "level21.xml to level60.xml"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
 }
 
@@ -209,7 +209,8 @@ TEST(ContentToolTest, CheckRefusesWhatCannotBePlayed) {
     std::ofstream(assets / "Gameplay/Levels/level0.xml", std::ios::binary) << level(
         "SegmentTime='20'", stone("spawnId='1' hideAfter='12'") + stone("spawnId='2' chanceToShow='50'"));
     r = runTool("check " + assets.string());
-    EXPECT_EQ(r.out.find("Gameplay/Levels/level0.xml"), std::string::npos) << r.out.substr(0, 3000);
+    EXPECT_EQ(r.out.find("Gameplay/Levels/level0.xml: segment 1:"), std::string::npos)
+        << r.out.substr(0, 3000);
 }
 
 TEST(ContentToolTest, MaxScorePrintsOneLinePerDocument) {
