@@ -45,6 +45,18 @@ def read_words():
 
 WORDS = read_words()
 
+
+def vocalised_letters(word):
+    """The word's letters as the bubble shows them: each with the harakat written after it."""
+    letters = []
+    for c in WORDS[word][0]:
+        if c in HARAKAT:
+            letters[-1] += c
+        else:
+            letters.append(c)
+    assert [base(l) for l in letters] == list(word), word
+    return letters
+
 BOOSTERS = ["FreezeTime", "BonusLetter", "SlowMovment", "Shield", "ShowCallout", "MagnetLetter",
             "FireWrongLetter", "LoseSegment", "monsterbooster"]
 
@@ -218,7 +230,9 @@ def build_segment(rng, index, seg, kind, group, features, request, booster_turn)
         word = list(name)
         at = int(place)
         letter = word[at]
-        all_letters = word[:at] + ["X"] + word[at + 1:]
+        # The asked letter's harakat go with the "X" that stands for it.
+        shown = vocalised_letters(name)
+        all_letters = shown[:at] + ["X" + shown[at][1:]] + shown[at + 1:]
         required = [letter]
         needed = [letter]
         # The other letters of the word are the natural wrong choices.
@@ -226,7 +240,7 @@ def build_segment(rng, index, seg, kind, group, features, request, booster_turn)
         extra = others + distractors(rng, group, set(word), max(0, 4 - len(others)))
     else:
         word = list(request)
-        required, all_letters = word, []
+        required, all_letters = word, vocalised_letters(request)
         needed = list(word)
         extra = distractors(rng, group, set(word), 1 if len(word) >= 4 else 2)
 

@@ -150,6 +150,21 @@ std::vector<std::string> ContentCheck::levelVoices() {
     return paths;
 }
 
+std::vector<std::pair<std::string, std::string>> ContentCheck::shownWords() {
+    std::vector<std::pair<std::string, std::string>> words;
+    forEachLevel([&](const std::string&, const XMLLevel& doc) {
+        if (!isWordKind(doc.monsterInputType)) return;
+        for (const auto& segment : doc.Segments) {
+            std::string text;
+            for (const auto& letter : segment.MonsterAllLetters)
+                text += letter;
+            if (!text.empty())
+                words.emplace_back(VoiceClipPath::forSegment(doc.monsterInputType, segment), text);
+        }
+    });
+    return words;
+}
+
 void ContentCheck::forEachLevel(const LevelVisitor& visit) {
     // The levels the game plays, counted as the game counts them.
     const LevelFiles files = LevelFiles::find(mAssets);
@@ -308,9 +323,32 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
                     std::to_string(sure[letter]) +
                     " stone(s) that always show, and stay until half the time is gone, carry it");
     }
-    if (kind == MonsterInputType::LetterInWord &&
-        std::count(segment.MonsterAllLetters.begin(), segment.MonsterAllLetters.end(), "X") != 1)
-        problem(where + ": MonsterAllLetters must mark the asked letter with one \"X\"");
+    checkVocalised(where, kind, segment);
+}
+
+// The bubble shows MonsterAllLetters: the word's letters, each with its harakat, and for LetterInWord an
+// "X" (with the asked letter's harakat) where the asked letter stands. The harakat are for the eye only:
+// without them the letters are the ones the stones carry.
+void ContentCheck::checkVocalised(const std::string& where, MonsterInputType kind, const Segment& segment) {
+    const auto& shown = segment.MonsterAllLetters;
+    auto base = [](const std::string& letter) { return CurriculumRules::withoutHarakat(letter); };
+    if (kind == MonsterInputType::LetterInWord) {
+        if (std::count_if(shown.begin(), shown.end(), [&](const std::string& l) { return base(l) == "X"; }) !=
+            1)
+            problem(where + ": MonsterAllLetters must mark the asked letter with one \"X\"");
+        for (const auto& letter : shown)
+            if (base(letter) != "X" && platform::text::toUtf32(base(letter)).size() != 1)
+                problem(where + ": MonsterAllLetters \"" + letter + "\" is not one letter with its harakat");
+        return;
+    }
+    if (!isWordKind(kind) || shown.empty()) return;
+    const auto& required = segment.MonsterRequiredLetters;
+    bool same = shown.size() == required.size();
+    for (size_t i = 0; same && i < shown.size(); ++i)
+        same = base(shown[i]) == required[i] && base(required[i]) == required[i];
+    if (!same)
+        problem(where + ": MonsterAllLetters shows a word's letters with their harakat, one for each of "
+                        "MonsterRequiredLetters (which carry none)");
 }
 
 void ContentCheck::checkSpawnOverlaps(const std::string& where, const Segment& segment) {

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> check();
     // Voice clips the levels ask for, each once, in level order.
     std::vector<std::string> levelVoices();
+    // The words the levels show with their harakat, with the clip each one plays.
+    std::vector<std::pair<std::string, std::string>> shownWords();
 
 private:
     using LevelVisitor = std::function<void(const std::string& file, const XMLLevel& doc)>;
@@ -35,6 +37,7 @@ private:
                       float levelTime);
     void checkPlayable(const std::string& where, const char* name, double value);
     void checkSpawnOverlaps(const std::string& where, const Segment& segment);
+    void checkVocalised(const std::string& where, MonsterInputType kind, const Segment& segment);
     void checkText(const std::string& where, const std::string& text);
     // A line that quotes content (a stone of ten megabytes) is cut to a readable length.
     void problem(const std::string& line) { mProblems.push_back(platform::Log::shorten(line, 400)); }

@@ -43,7 +43,8 @@ enum class Place { Start, Middle, End };
 // Where the asked letter of a LetterInWord segment stands in its word, or none when it is not marked.
 std::optional<Place> placeOf(const Segment& segment) {
     const auto& all = segment.MonsterAllLetters;
-    const auto x = std::find(all.begin(), all.end(), "X");
+    const auto x =
+        std::find_if(all.begin(), all.end(), [](const std::string& l) { return l.starts_with("X"); });
     if (x == all.end() || all.size() < 2) return std::nullopt;
     if (x == all.begin()) return Place::Start;
     return x + 1 == all.end() ? Place::End : Place::Middle;
@@ -309,7 +310,7 @@ std::string CurriculumRules::wordOf(MonsterInputType kind, const Segment& segmen
             word += letter;
     } else if (kind == MonsterInputType::LetterInWord && !segment.MonsterRequiredLetters.empty()) {
         for (const auto& letter : segment.MonsterAllLetters)
-            word += letter == "X" ? segment.MonsterRequiredLetters[0] : letter;
+            word += letter.starts_with("X") ? segment.MonsterRequiredLetters[0] : letter;
     }
     return withoutHarakat(word);
 }
