@@ -209,8 +209,12 @@ TEST(ContentToolTest, CheckRefusesWhatCannotBePlayed) {
     std::ofstream(assets / "Gameplay/Levels/level0.xml", std::ios::binary) << level(
         "SegmentTime='20'", stone("spawnId='1' hideAfter='12'") + stone("spawnId='2' chanceToShow='50'"));
     r = runTool("check " + assets.string());
-    EXPECT_EQ(r.out.find("Gameplay/Levels/level0.xml: segment 1:"), std::string::npos)
-        << r.out.substr(0, 3000);
+    // The teaching rules judge these made-up levels together; none of the level's own faults is left.
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.starts_with("Gameplay/Levels/level0.xml") &&
+                     line.find(": teaching rule (") == std::string::npos)
+            << line;
 }
 
 // Harakat are for the bubble only: the bubble's letters are the stones' letters with their harakat, and
