@@ -23,21 +23,39 @@ GROUPS = {
     6: "م ن ه و ي".split(),
 }
 
-# Words young children know, by meaning (all spelled in base letters).
-WORDS = {
-    "door": "باب", "house": "بيت", "dates": "تمر", "berries": "توت", "fox": "ثعلب", "garlic": "ثوم",
-    "snow": "ثلج", "camel": "جمل", "mountain": "جبل", "chicken": "دجاجة", "horse": "حصان", "milk": "حليب",
-    "sea": "بحر", "bread": "خبز", "sheep": "خروف", "bear": "دب", "rooster": "ديك", "boy": "ولد",
-    "corn": "ذرة", "tail": "ذيل", "gold": "ذهب", "pomegranate": "رمان", "monkey": "قرد", "giraffe": "زرافة",
-    "flower": "زهرة", "banana": "موز", "fish": "سمك", "car": "سيارة", "bed": "سرير", "sun": "شمس",
-    "tree": "شجرة", "falcon": "صقر", "soap": "صابون", "box": "صندوق", "frog": "ضفدع", "drum": "طبل",
-    "bird": "طير", "duck": "بطة", "cat": "قطة", "envelope": "ظرف", "shadow": "ظل", "deer": "ظبي",
-    "eye": "عين", "grapes": "عنب", "honey": "عسل", "sparrow": "عصفور", "cloud": "غيمة", "gazelle": "غزال",
-    "crow": "غراب", "elephant": "فيل", "mouth": "فم", "butterfly": "فراشة", "pen": "قلم", "moon": "قمر",
-    "dog": "كلب", "book": "كتاب", "ball": "كرة", "lemon": "ليمون", "milk2": "لبن", "key": "مفتاح",
-    "fire": "نار", "tiger": "نمر", "star": "نجمة", "gift": "هدية", "crescent": "هلال", "rose": "وردة",
-    "face": "وجه", "hand": "يد", "day": "يوم",
-}
+WORDS_FILE = os.path.join(os.path.dirname(__file__), "..", "assets", "Gameplay", "words.tsv")
+HARAKAT = "\u064b\u064c\u064d\u064e\u064f\u0650\u0651\u0652\u0670"
+
+
+def base(text):
+    return "".join(c for c in text if c not in HARAKAT)
+
+
+def read_words():
+    """The level words, by their base letters: the vocalised form and what the word means."""
+    words = {}
+    with open(WORDS_FILE, encoding="utf-8") as table:
+        for line in table:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                vocalised, meaning = line.split("\t")
+                words[base(vocalised)] = (vocalised, meaning)
+    return words
+
+
+WORDS = read_words()
+
+
+def vocalised_letters(word):
+    """The word's letters as the bubble shows them: each with the harakat written after it."""
+    letters = []
+    for c in WORDS[word][0]:
+        if c in HARAKAT:
+            letters[-1] += c
+        else:
+            letters.append(c)
+    assert [base(l) for l in letters] == list(word), word
+    return letters
 
 BOOSTERS = ["FreezeTime", "BonusLetter", "SlowMovment", "Shield", "ShowCallout", "MagnetLetter",
             "FireWrongLetter", "LoseSegment", "monsterbooster"]
@@ -47,56 +65,97 @@ BOOSTERS = ["FreezeTime", "BonusLetter", "SlowMovment", "Shield", "ShowCallout",
 # burning wrong letter, a still countdown, the bubble back in a level that hides it, slow stones on their
 # paths, a second copy pulled to the dragged one, a drag across wrong stones, and the bad cloud.
 INTRODUCED = {
-    3: "BonusLetter", 5: "FireWrongLetter", 6: "FreezeTime", 7: "ShowCallout", 8: "SlowMovment",
-    11: "MagnetLetter", 14: "Shield", 15: "LoseSegment",
+    5: "BonusLetter", 8: "FireWrongLetter", 12: "FreezeTime", 16: "ShowCallout", 19: "SlowMovment",
+    24: "MagnetLetter", 28: "Shield", 32: "LoseSegment",
+}
+
+# How the thought bubble hides in the levels of each kind, the first, the second... of that kind (the last
+# value holds from there on): shown, then blinking three times, two, one, then (for the kinds that say
+# the request again when the bubble is tapped) at once. Each step comes a level after the one before.
+BUBBLE_RAMP = {
+    "Letter": [-1, -1, -1, 3, 3, 2],
+    "LetterInWord": [-1, -1, 3, 3, 2],
+    "Word": [-1, -1, 3, 2, 2, 1],
+    "SoundLetter": [-1, -1, 3, 2, 1],
+    "SoundWord": [-1, -1, 3, 2, 1],
 }
 
 # The curriculum, one row per level index (0-based). Requests are letters for the letter kinds,
-# (letter, word meaning) pairs for LetterInWord and word meanings for the word kinds. Features add
-# movement and surprises: path, loop, hide, chance, booster, free (stones take the segment's spawn
-# list), merge (several copies of the asked letter to merge).
+# word/place pairs for LetterInWord (the letter at that place of the word, counted from 0) and words for
+# the word kinds. A word uses only letters the levels of its group or an earlier one have asked; a
+# sound level only letters already asked where they are seen; the last level of a group mixes its
+# letters with the earlier groups', and the closing levels review all 28. Features add movement and
+# surprises, each coming in a level of its own: path, loop, hide, chance, booster, free (stones take the
+# segment's spawn list), merge (several copies of the asked letter to merge).
 #   kind            group  time  features                               requests                           extras
 CURRICULUM = [
+    # Group 1: ا ب ت ث
     ("Letter",        1, 12, [],                                     "ا ب ا ب ا",                       {}),
-    ("Letter",        1, 12, [],                                     "ب ت ب ت ا",                       {}),
-    ("LetterInWord",  1, 15, [],                                     "ب:door ت:house ب:house ا:door ت:dates", {}),
-    ("SoundLetter",   1, 12, ["path"],                               "ا ب ت ث ب",                       {}),
-    ("Word",          1, 20, [],                                     "door house dates berries door",   {"monster": "Magnet"}),
-    ("LetterInWord",  1, 14, ["path", "hide"],                       "ث:fox ث:garlic ت:berries ب:door ث:snow", {}),
-    ("SoundWord",     1, 20, ["path"],                               "house door dates fox garlic",     {}),
-    ("Letter",        2, 12, ["path", "hide"],                       "ج ح خ ج د",                       {}),
-    ("LetterInWord",  2, 14, ["path", "loop"],                       "ج:camel ح:horse خ:bread د:bear ذ:corn", {}),
-    ("Letter",        2, 10, ["merge", "path"],                      "ح خ د ذ ج",                       {}),
-    ("Word",          2, 20, ["path", "loop", "booster"],            "camel bear bread sea rooster",    {"monster": "Fire"}),
-    ("SoundLetter",   2, 12, ["path", "hide", "chance"],             "ذ د خ ح ج",                       {}),
-    ("LetterInWord",  2, 14, ["loop", "hide", "booster"],            "ح:milk خ:sheep ج:mountain ذ:tail د:rooster", {"shuffle": True}),
-    ("SoundWord",     2, 22, ["path", "booster"],                    "camel horse sheep gold boy",      {}),
-    ("Letter",        3, 11, ["path", "loop", "chance"],             "ر ز س ش ر",                       {}),
-    ("LetterInWord",  3, 14, ["path", "hide", "free"],               "ر:pomegranate ز:flower س:fish ش:sun ز:giraffe", {}),
-    ("Word",          3, 22, ["path", "loop", "booster"],            "sun fish bed monkey banana",      {"monster": "Hypnosis"}),
-    ("SoundLetter",   3, 11, ["loop", "hide", "chance", "booster"],  "ش س ز ر ش",                       {"shuffle": True}),
-    ("LetterInWord",  3, 13, ["path", "loop", "chance"],             "س:car ش:tree ر:bed ز:banana س:sun", {}),
-    ("Word",          3, 24, ["path", "hide", "booster", "free"],    "tree car flower giraffe sun",     {}),
-    ("Letter",        4, 11, ["path", "loop", "hide"],               "ص ض ط ظ ع",                       {}),
-    ("LetterInWord",  4, 14, ["path", "loop", "booster"],            "ص:falcon ض:frog ط:drum ظ:shadow ع:eye", {}),
+    ("Letter",        1, 12, [],                                     "ت ث ت ث ب",                       {}),
+    ("LetterInWord",  1, 15, [],                                     "باب/0 باب/1 بابا/3 باب/2 بابا/2", {}),
+    ("SoundLetter",   1, 12, ["path"],                               "ا ب ت ث ت",                       {}),
+    ("Letter",        1, 11, ["merge"],                              "ث ت ا ث ب",                       {}),
+    ("LetterInWord",  1, 15, ["path"],                               "بابا/0 باب/2 بابا/1 باب/1 بابا/3", {}),
+    ("Letter",        1, 12, ["path"],                               "ب ث ت ا ث",                       {"shuffle": True}),
+    # Group 2: ج ح خ د ذ
+    ("Letter",        2, 12, ["path"],                               "ج ح خ ج ح",                       {}),
+    ("Letter",        2, 12, ["path", "hide"],                       "د ذ خ د ذ",                       {}),
+    ("LetterInWord",  2, 15, ["path"],                               "تاج/2 دب/0 دجاج/2 ذباب/0 دجاج/3", {}),
+    ("SoundLetter",   2, 12, ["path", "hide"],                       "ح خ ذ ج د",                       {}),
+    ("Word",          2, 20, ["loop"],                               "باب تاج دب بابا دجاج",            {"monster": "Magnet"}),
+    ("Letter",        2, 10, ["merge", "path"],                      "ح خ د ذ ح",                       {}),
+    ("SoundWord",     2, 20, ["path", "loop"],                       "باب تاج دب دجاج ذباب",            {}),
+    ("Letter",        2, 12, ["path", "hide", "chance"],             "ح ب خ ث ذ",                       {"shuffle": True}),
+    # Group 3: ر ز س ش
+    ("Letter",        3, 12, ["path", "loop"],                       "ر ز ر ز س",                       {}),
+    ("Letter",        3, 12, ["path", "hide", "chance"],             "س ش س ش ر",                       {}),
+    ("LetterInWord",  3, 14, ["loop", "hide"],                       "بحر/2 خبز/2 جرس/1 جزر/1 جسر/1",   {}),
+    ("SoundLetter",   3, 12, ["path", "chance", "booster"],          "ش س ز ر ش",                       {"shuffle": True}),
+    ("Word",          3, 22, ["path", "loop"],                       "بحر خبز جرس جزر درج",             {"monster": "Fire"}),
+    ("LetterInWord",  3, 14, ["path", "hide", "free"],               "جرس/2 خبز/0 بحر/1 درج/0 جسر/2",   {}),
+    ("SoundWord",     3, 22, ["path", "loop", "booster"],            "جرس بحر خبز درج جسر",             {}),
+    ("Letter",        3, 11, ["path", "loop", "chance"],             "ر ج ش ب ز",                       {"shuffle": True}),
+    # Group 4: ص ض ط ظ ع
+    ("Letter",        4, 11, ["path", "loop"],                       "ص ض ص ض ط",                       {}),
+    ("Letter",        4, 11, ["path", "hide", "chance"],             "ط ظ ع ظ ع",                       {}),
+    ("LetterInWord",  4, 14, ["path", "loop", "booster"],            "عش/0 عصا/1 بطاطا/1 ضرس/0 شارع/3", {}),
     ("SoundLetter",   4, 11, ["path", "chance", "booster"],          "ع ظ ط ض ص",                       {}),
-    ("Word",          4, 22, ["path", "loop", "hide", "booster"],    "falcon drum cat duck eye",        {"monster": "Ice"}),
-    ("Letter",        4, 10, ["merge", "loop", "chance"],            "ط ظ ص ع ض",                       {"shuffle": True}),
-    ("SoundWord",     4, 24, ["path", "loop", "booster"],            "soap frog envelope honey grapes", {}),
-    ("Word",          4, 26, ["path", "hide", "chance", "booster"],  "sparrow box bird deer shadow",    {}),
-    ("Letter",        5, 11, ["path", "loop", "hide", "booster"],    "غ ف ق ك ل",                       {}),
-    ("LetterInWord",  5, 13, ["path", "loop", "chance"],             "غ:cloud ف:elephant ق:pen ك:dog ل:lemon", {}),
-    ("Word",          5, 22, ["path", "loop", "booster"],            "pen dog moon elephant mouth",     {"monster": "Larva"}),
+    ("Word",          4, 22, ["path", "loop", "hide"],               "عش عصا بطاطا عطر شارع",           {"monster": "Hypnosis"}),
+    ("Letter",        4, 10, ["merge", "loop", "chance"],            "ظ ص ض ط ظ",                       {"shuffle": True}),
+    ("SoundWord",     4, 24, ["path", "loop", "booster"],            "عطر عش عصا ضرس بطاطا",            {}),
+    ("Letter",        4, 11, ["path", "hide", "booster"],            "ص ظ ح س ع",                       {"shuffle": True}),
+    # Group 5: غ ف ق ك ل
+    ("Letter",        5, 11, ["path", "loop", "hide"],               "غ ف ق غ ف",                       {}),
+    ("Letter",        5, 11, ["path", "loop", "chance"],             "ك ل ق ك ل",                       {}),
+    ("LetterInWord",  5, 13, ["path", "loop", "booster"],            "غراب/0 ضفدع/1 صقر/1 كعك/2 جبل/2", {}),
     ("SoundLetter",   5, 11, ["loop", "hide", "chance", "booster"],  "ل ك ق ف غ",                       {"shuffle": True}),
-    ("LetterInWord",  5, 13, ["path", "hide", "booster", "free"],    "ق:moon ك:book ف:butterfly غ:gazelle ل:milk2", {}),
-    ("SoundWord",     5, 24, ["path", "loop", "chance", "booster"],  "ball book crow gazelle cloud",    {}),
-    ("Word",          5, 26, ["path", "loop", "hide", "booster"],    "butterfly lemon cat moon ball",   {}),
-    ("Letter",        6, 10, ["path", "loop", "hide", "chance"],     "م ن ه و ي",                       {}),
-    ("LetterInWord",  6, 13, ["path", "loop", "booster"],            "م:banana ن:fire ه:gift و:rose ي:hand", {}),
-    ("Word",          6, 22, ["path", "loop", "hide", "booster"],    "fire tiger hand day face",        {"monster": "Knight"}),
+    ("Word",          5, 22, ["path", "loop", "booster"],            "قرد كلب طبل قطار كتاب",           {"monster": "Ice"}),
+    ("LetterInWord",  5, 13, ["path", "hide", "booster", "free"],    "ظفر/0 ثعلب/3 قفص/2 فلفل/2 عسل/2", {}),
+    ("SoundWord",     5, 24, ["path", "loop", "chance", "booster"],  "جبل ثعلب صقر غراب ضفدع",          {}),
+    ("Word",          5, 26, ["path", "loop", "hide", "booster"],    "غزال برتقال عسل فلفل قفص",        {}),
+    ("Letter",        5, 11, ["path", "loop", "hide", "booster"],    "ق غ ز ط ف",                       {"shuffle": True}),
+    # Group 6: م ن ه و ي, and ة after ه and ت
+    ("Letter",        6, 10, ["path", "loop", "hide", "chance"],     "م ن م ن ه",                       {}),
+    ("Letter",        6, 10, ["path", "loop", "booster"],            "و ي ه و ي",                       {}),
+    ("Letter",        6, 10, ["path", "hide", "chance"],             "ة ه ة ت ة",                       {}),
+    ("LetterInWord",  6, 13, ["path", "loop", "booster"],            "قمر/1 عين/2 وجه/2 ولد/0 بيت/1",   {}),
     ("SoundLetter",   6, 10, ["path", "loop", "chance", "booster"],  "ي و ه ن م",                       {"shuffle": True}),
-    ("Word",          6, 24, ["path", "loop", "chance", "booster"],  "star gift rose key crescent",     {}),
-    ("SoundWord",     6, 26, ["path", "loop", "hide", "booster"],    "star key tiger crescent rose",    {"shuffle": True}),
+    ("Word",          6, 22, ["path", "loop", "hide", "booster"],    "بيت توت تمر ثوم جمل",             {"monster": "Larva"}),
+    ("LetterInWord",  6, 13, ["path", "hide", "chance", "booster"],  "شجرة/3 يد/0 هدية/0 نمر/0 ديك/1",  {}),
+    ("SoundWord",     6, 24, ["path", "loop", "booster"],            "سمك شمس نمر قمر فيل",             {}),
+    ("Word",          6, 24, ["path", "loop", "chance", "booster"],  "بطة قطة وردة زهرة نجمة",          {}),
+    ("LetterInWord",  6, 13, ["path", "loop", "hide", "booster"],    "موز/1 فم/1 عنب/1 سيارة/4 ليمون/4", {}),
+    ("SoundWord",     6, 24, ["path", "loop", "hide", "booster"],    "حليب ديك ولد يد موز",             {}),
+    ("Word",          6, 26, ["path", "loop", "hide", "booster"],    "زرافة سيارة هدية حصان خروف",      {"monster": "Knight"}),
+    ("SoundWord",     6, 26, ["path", "loop", "chance", "booster"],  "غيمة مفتاح كرة نظارة فراشة",      {"shuffle": True}),
+    ("Word",          6, 26, ["path", "loop", "hide", "booster"],    "عصفور صابون صندوق عين عنب",       {}),
+    # The closing review: all 28 letters, each level mixing two groups or more.
+    ("Letter",        6, 10, ["path", "loop", "chance", "booster"],  "م ك ن ب ه",                       {"shuffle": True}),
+    ("Letter",        6, 10, ["path", "loop", "hide", "booster"],    "ت ث ج ح خ",                       {"shuffle": True}),
+    ("Letter",        6, 10, ["path", "loop", "chance", "booster"],  "د ذ ر ز س",                       {"shuffle": True}),
+    ("Letter",        6, 10, ["path", "loop", "hide", "booster"],    "ش ص ض ط ظ",                       {"shuffle": True}),
+    ("Letter",        6, 10, ["path", "loop", "chance", "booster"],  "ع غ ف ق ك",                       {"shuffle": True}),
+    ("Letter",        6, 10, ["path", "loop", "hide", "booster"],    "ل و ي ا ن",                       {"shuffle": True}),
 ]
 
 
@@ -167,19 +226,21 @@ def build_segment(rng, index, seg, kind, group, features, request, booster_turn)
         required, all_letters = [letter], []
         extra = distractors(rng, group, {letter}, 3 if index < 2 else 4)
     elif kind == "LetterInWord":
-        letter, meaning = request.split(":")
-        word = list(WORDS[meaning])
-        assert letter in word, (index, request)
-        at = word.index(letter)
-        all_letters = word[:at] + ["X"] + word[at + 1:]
+        name, place = request.split("/")
+        word = list(name)
+        at = int(place)
+        letter = word[at]
+        # The asked letter's harakat go with the "X" that stands for it.
+        shown = vocalised_letters(name)
+        all_letters = shown[:at] + ["X" + shown[at][1:]] + shown[at + 1:]
         required = [letter]
         needed = [letter]
         # The other letters of the word are the natural wrong choices.
         others = [l for l in dict.fromkeys(word) if l != letter]
         extra = others + distractors(rng, group, set(word), max(0, 4 - len(others)))
     else:
-        word = list(WORDS[request])
-        required, all_letters = word, []
+        word = list(request)
+        required, all_letters = word, vocalised_letters(request)
         needed = list(word)
         extra = distractors(rng, group, set(word), 1 if len(word) >= 4 else 2)
 
@@ -241,7 +302,9 @@ def level_xml(index, row):
     attrs = [("monsterInputType", kind)]
     if "monster" in extras:
         attrs.append(("CollectableMonster", extras["monster"]))
-    hide = -1 if index < 7 else (2 if kind in ("Letter", "LetterInWord") else 0)
+    ramp = BUBBLE_RAMP[kind]
+    earlier = sum(1 for row in CURRICULUM[:index] if row[0] == kind)
+    hide = ramp[min(earlier, len(ramp) - 1)]
     attrs += [("HideCallout", str(hide)), ("ShuffleSegment", "true" if extras.get("shuffle") else "false"),
               ("SegmentTime", fmt(time)), ("StoneType", "1" if group <= 3 else "2"),
               ("LettersGroup", str(group))]
@@ -282,6 +345,10 @@ def main():
         with open(os.path.join(OUT, f"level{index}.xml"), "w", encoding="utf-8") as f:
             f.write(level_xml(index, row))
     assert len(covered) == 28, "the groups must hold all 28 letters"
+    for row in CURRICULUM:
+        if row[0] not in ("Letter", "SoundLetter"):
+            for word in row[4].split():
+                assert word.split("/")[0] in WORDS, f"{word} is not in {WORDS_FILE}"
     for name in os.listdir(OUT):
         if name.startswith("level") and name.endswith(".xml") and int(name[5:-4]) >= len(CURRICULUM):
             os.remove(os.path.join(OUT, name))

@@ -23,7 +23,9 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#include "progress/CurriculumMigration.h"
 #include "progress/ProfileTransfer.h"
+#include "progress/UsersController.h"
 #include "scene/GameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/ScreenScenes.h"
@@ -240,5 +242,9 @@ int main(int argc, char** argv) {
         if (autoplay->monkey) return MonkeyRunner::run(*autoplay, std::cout);
         return runAutoplay(*autoplay, std::cout);
     }
+    // Progress stored by the game of the first curriculum counts in today's levels.
+    // (-1: the keys of a start before any profile was chosen.)
+    for (int profile = -1; profile < UsersController::kProfileCount; ++profile)
+        curriculum_migration::run(platform::KeyValueStore::instance(), profile);
     return o.headless && o.tour.empty() ? runHeadless(o) : runWithSdl(o);
 }

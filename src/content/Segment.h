@@ -14,7 +14,9 @@ public:
     std::vector<Stone> Stones;
     // Letter kinds: the asked letter is element 0. Word kinds: the word's letters in order.
     std::vector<std::string> MonsterRequiredLetters;
-    // LetterInWord only: the word's letters with "X" where the asked letter stands.
+    // The word as the bubble shows it, a letter (with its harakat) an element. LetterInWord: "X" (with
+    // the asked letter's harakat) where the asked letter stands. Word kinds: one for each required letter,
+    // or none to show the required letters as they are. Harakat are never asked for nor on stones.
     std::vector<std::string> MonsterAllLetters;
 
     // Shaped entries, computed on first use; an index outside the array gives the empty string.

@@ -80,8 +80,10 @@ void NeededLettersAnimation::Update() {
     }
 }
 
-// The letters of the word shaped together, so that each keeps the form it has inside the word. In a
-// letter-in-word request "X" stands for the asked letter.
+// The letters of the word shaped together, so that each keeps the form it has inside the word, with the
+// harakat the level writes for them. In a letter-in-word request "X" stands for the asked letter (the
+// harakat after it are the asked letter's); a word's vocalised letters, one a required letter, are
+// what a word request shows.
 const std::vector<std::string>& NeededLettersAnimation::shapedWord(const Segment& segment,
                                                                    bool letterInWord) {
     if (!mShapedWord || mShapedFrom != &segment) {
@@ -91,9 +93,12 @@ const std::vector<std::string>& NeededLettersAnimation::shapedWord(const Segment
             const std::string asked = letters.empty() ? std::string() : letters[0];
             letters = segment.MonsterAllLetters;
             for (std::string& letter : letters) {
-                mAskedPiece.push_back(letter == "X");
-                if (letter == "X") letter = asked;
+                const bool isAsked = letter.starts_with("X");
+                mAskedPiece.push_back(isAsked);
+                if (isAsked) letter = asked + letter.substr(1);
             }
+        } else if (segment.MonsterAllLetters.size() == letters.size()) {
+            letters = segment.MonsterAllLetters;
         }
         mShapedWord = TextShaper::FixPieces(letters);
         mShapedFrom = &segment;

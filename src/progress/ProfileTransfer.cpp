@@ -1,6 +1,7 @@
 #include "progress/ProfileTransfer.h"
 
 #include "platform/Log.h"
+#include "progress/CurriculumMigration.h"
 #include "progress/JsonNesting.h"
 #include "progress/LetterTallies.h"
 #include "progress/StoredFacts.h"
@@ -222,6 +223,8 @@ ProfileTransfer::Result ProfileTransfer::Import(platform::KeyValueStore& store, 
     if (std::string why = Check(text, profileId, entries); !why.empty()) return refuse(why);
     if (!store.Replace({FactPrefix(profileId), LetterTallies::prefix(profileId)}, entries))
         return refuse("the store could not take it; the profile is as it was");
+    // An export of the first curriculum's levels counts in today's from now on.
+    curriculum_migration::run(store, profileId);
     r.ok = true;
     r.message = file + " imported into profile " + std::to_string(profileId);
     platform::Log::info(r.message);
@@ -233,6 +236,8 @@ bool ProfileTransfer::HasProgress(platform::KeyValueStore& store, int profileId)
     for (const auto& entry : store.Entries(FactPrefix(profileId))) {
         const std::string name = entry.key.substr(FactPrefix(profileId).size());
         if (name.rfind("Monster_", 0) == 0 || name.rfind("MonsterReady_", 0) == 0) continue;
+        // Nor is the curriculum the level keys count in.
+        if (name == "Curriculum") continue;
         return true;
     }
     return !store.Entries(LetterTallies::prefix(profileId)).empty();

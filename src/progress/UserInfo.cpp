@@ -5,6 +5,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
+#include "progress/CurriculumMigration.h"
 #include "progress/UsersController.h"
 #include "shell/UIController.h"
 
@@ -18,7 +19,7 @@
 namespace {
 using platform::KeyValueStore;
 
-constexpr std::array<std::string_view, 16> kKeyNames = {"LevelScore",
+constexpr std::array<std::string_view, 17> kKeyNames = {"LevelScore",
                                                         "LevelStars",
                                                         "LevelCount",
                                                         "LastLetterGroup",
@@ -33,7 +34,8 @@ constexpr std::array<std::string_view, 16> kKeyNames = {"LevelScore",
                                                         "LastPlayingLevel",
                                                         "",
                                                         "LastPettingZoneTutorial",
-                                                        "LetterTraced"};
+                                                        "LetterTraced",
+                                                        "Curriculum"};
 
 KeyValueStore& store() {
     return KeyValueStore::instance();
@@ -111,7 +113,13 @@ void UserInfo::SetLastProfileId(int profileId) {
     store().SetInt(kLastProfileKey, profileId);
 }
 
+void UserInfo::markCurriculum() {
+    const std::string key = getPrefsKey(Keys::Curriculum);
+    if (!store().HasKey(key)) store().SetInt(key, curriculum_migration::kCurriculum);
+}
+
 void UserInfo::SetLevelStarsIfNewRecord(int levelIndex, int stars) {
+    markCurriculum();
     // Written every time, also when the record stands.
     store().SetInt(getPrefsKey(Keys::LevelStars, std::to_string(levelIndex)),
                    std::max(GetLevelStars(levelIndex), stars));
@@ -122,6 +130,7 @@ int UserInfo::GetLevelStars(int levelIndex) {
 }
 
 void UserInfo::SetLastPlayingLevel(int levelId) {
+    markCurriculum();
     store().SetInt(getPrefsKey(Keys::LastPlayingLevel), levelId);
 }
 
@@ -139,6 +148,7 @@ int UserInfo::GetLastLetterGroup() {
 }
 
 void UserInfo::SetHighestOpenLevel(int levelIndex) {
+    markCurriculum();
     if (GetHighestOpenLevel() < levelIndex) store().SetInt(getPrefsKey(Keys::LevelOpenIndex), levelIndex);
 }
 

@@ -33,6 +33,8 @@ public:
         LastPettingZoneTutorial = 14,
         // 1 once the child has traced a letter's own (isolated) shape; suffix: the letter's code point.
         LetterTraced = 15,
+        // The curriculum the profile's level keys count in; written with every level key.
+        Curriculum = 16,
     };
 
     static inline platform::Ref<UserInfo> Instance;
@@ -108,6 +110,10 @@ public:
     // Ticks (100 ns since 0001-01-01) of the start of today's local date, as last-use dates are kept.
     static int64_t todayTicks();
     static constexpr int64_t kTicksPerDay = 864000000000LL;
+
+private:
+    // Level keys count in today's curriculum from the first one written.
+    void markCurriculum();
 
 private:
     static std::string monsterKey(Keys key, const Monster& monster);

@@ -26,6 +26,7 @@ namespace {
 constexpr std::array<std::string_view, 6> kCollectable = {"Magnet", "Fire",  "Hypnosis",
                                                           "Ice",    "Larva", "Knight"};
 const char* const kLettersFile = "Gameplay/letters.xml";
+const char* const kWordsFile = "Gameplay/words.tsv";
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -124,7 +125,9 @@ std::vector<std::string> ContentCheck::check() {
     checkLetterTable();
     mTracing = TracingCheck(mAssets);
     mMemory = MemoryCheck(mAssets);
+    mCurriculum.clear();
     forEachLevel([this](const std::string& file, const XMLLevel& doc) { checkLevel(file, doc); });
+    checkCurriculum();
     for (auto& line : mTracing.check())
         problem(std::move(line));
     for (auto& line : mMemory.check())
@@ -148,6 +151,21 @@ std::vector<std::string> ContentCheck::levelVoices() {
         }
     });
     return paths;
+}
+
+std::vector<std::pair<std::string, std::string>> ContentCheck::shownWords() {
+    std::vector<std::pair<std::string, std::string>> words;
+    forEachLevel([&](const std::string&, const XMLLevel& doc) {
+        if (!isWordKind(doc.monsterInputType)) return;
+        for (const auto& segment : doc.Segments) {
+            std::string text;
+            for (const auto& letter : segment.MonsterAllLetters)
+                text += letter;
+            if (!text.empty())
+                words.emplace_back(VoiceClipPath::forSegment(doc.monsterInputType, segment), text);
+        }
+    });
+    return words;
 }
 
 void ContentCheck::forEachLevel(const LevelVisitor& visit) {
@@ -188,7 +206,31 @@ void ContentCheck::checkLetterTable() {
     mTableLetters = std::move(found.letters);
 }
 
+void ContentCheck::checkCurriculum() {
+    CurriculumRules::WordList words;
+    auto text = readFile(mAssets / kWordsFile);
+    if (!text) problem(std::string(kWordsFile) + ": the list of level words is missing");
+    std::istringstream lines(text.value_or(""));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.empty() || line.front() == '#') continue;
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
+            problem(std::string(kWordsFile) + ":" + std::to_string(number) +
+                    ": a word and its meaning expected");
+            continue;
+        }
+        const std::string word = CurriculumRules::withoutHarakat(line.substr(0, tab));
+        if (!words.emplace(word, line.substr(tab + 1)).second)
+            problem(std::string(kWordsFile) + ":" + std::to_string(number) + ": " + word +
+                    " is listed twice");
+    }
+    for (auto& found : CurriculumRules::check(mCurriculum, words))
+        problem(std::move(found));
+}
+
 void ContentCheck::checkLevel(const std::string& file, const XMLLevel& doc) {
+    mCurriculum.push_back({file, doc.monsterInputType, doc.LettersGroup, doc.HideCallout, doc.Segments});
     for (const auto& why : XMLLevel::reasons(doc))
         problem(file + ": " + why);
     if (doc.CollectableMonster && !doc.CollectableMonster->empty() &&
@@ -286,9 +328,32 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
                     std::to_string(sure[letter]) +
                     " stone(s) that always show, and stay until half the time is gone, carry it");
     }
-    if (kind == MonsterInputType::LetterInWord &&
-        std::count(segment.MonsterAllLetters.begin(), segment.MonsterAllLetters.end(), "X") != 1)
-        problem(where + ": MonsterAllLetters must mark the asked letter with one \"X\"");
+    checkVocalised(where, kind, segment);
+}
+
+// The bubble shows MonsterAllLetters: the word's letters, each with its harakat, and for LetterInWord an
+// "X" (with the asked letter's harakat) where the asked letter stands. The harakat are for the eye only:
+// without them the letters are the ones the stones carry.
+void ContentCheck::checkVocalised(const std::string& where, MonsterInputType kind, const Segment& segment) {
+    const auto& shown = segment.MonsterAllLetters;
+    auto base = [](const std::string& letter) { return CurriculumRules::withoutHarakat(letter); };
+    if (kind == MonsterInputType::LetterInWord) {
+        if (std::count_if(shown.begin(), shown.end(), [&](const std::string& l) { return base(l) == "X"; }) !=
+            1)
+            problem(where + ": MonsterAllLetters must mark the asked letter with one \"X\"");
+        for (const auto& letter : shown)
+            if (base(letter) != "X" && platform::text::toUtf32(base(letter)).size() != 1)
+                problem(where + ": MonsterAllLetters \"" + letter + "\" is not one letter with its harakat");
+        return;
+    }
+    if (!isWordKind(kind) || shown.empty()) return;
+    const auto& required = segment.MonsterRequiredLetters;
+    bool same = shown.size() == required.size();
+    for (size_t i = 0; same && i < shown.size(); ++i)
+        same = base(shown[i]) == required[i] && base(required[i]) == required[i];
+    if (!same)
+        problem(where + ": MonsterAllLetters shows a word's letters with their harakat, one for each of "
+                        "MonsterRequiredLetters (which carry none)");
 }
 
 void ContentCheck::checkSpawnOverlaps(const std::string& where, const Segment& segment) {

@@ -62,8 +62,10 @@ std::vector<std::string> MemoryCheck::check() {
             if (voices && !there(couple->matchClip, ".ogg", ".wav"))
                 problem(at + "voice missing: " + couple->matchClip);
         }
+    // Taa marbuta and alef maqsura end words and begin none: no card can show a word they begin.
+    const std::set<std::string> beginNoWord = {"ة", "ى"};
     for (const auto& [letter, teacher] : mTaught)
-        if (!coupled[letter].contains(teacher.group))
+        if (!beginNoWord.contains(letter) && !coupled[letter].contains(teacher.group))
             problem("no couple for " + letter + " in group " + std::to_string(teacher.group) + ", which " +
                     teacher.where + " teaches");
     return mProblems;

@@ -45,6 +45,10 @@ void VoiceTableCheck::wanted(const std::string& path, const std::string& by) {
     mWanted.emplace(path, by);
 }
 
+void VoiceTableCheck::shown(const std::string& path, const std::string& text, const std::string& by) {
+    mShown.push_back({path, text, by});
+}
+
 void VoiceTableCheck::wantFixedClips() {
     const std::string voice = PronunciationTable::kVoiceFolder;
     for (int n = 1; n <= 10; ++n)
@@ -139,5 +143,16 @@ std::vector<std::string> VoiceTableCheck::check() {
     for (const auto& [path, by] : mWanted)
         if (!rows.count(path)) problem(path + ": played by " + by + ", not in the pronunciation table");
     if (!table.rows.empty()) checkDisk(rows);
+    // What a child reads in the bubble is what the clip says: the shown text, given to the synthesiser,
+    // sounds as the row's text does (the two may spell a long vowel's short vowel differently).
+    std::set<std::pair<std::string, std::string>> heard;
+    for (const auto& [path, text, by] : mShown) {
+        const auto row = rows.find(path);
+        if (row == rows.end() || mEngineMissing || !heard.emplace(path, text).second) continue;
+        const std::string sounds = espeakSounds(text);
+        if (!sounds.empty() && sounds != row->second->sounds)
+            problem(path + ": " + by + " show " + text + " (" + sounds + ") but the clip says " +
+                    row->second->text + " (" + row->second->sounds + ")");
+    }
     return mProblems;
 }

@@ -19,6 +19,8 @@ public:
     // The clips every game plays whatever its levels: numbers, praise, prompts, titles, the memory
     // game's words and the tracing game's letter names.
     void wantFixedClips();
+    // A word a level shows with its harakat and plays as `path`: the clip must say what is shown.
+    void shown(const std::string& path, const std::string& text, const std::string& by);
     std::vector<std::string> check();
 
     // What espeak-ng's Arabic voice says for a text ("espeak-ng -v ar -q -x"), clauses joined by a space;
@@ -32,6 +34,10 @@ private:
 
     std::filesystem::path mAssets;
     std::map<std::string, std::string> mWanted; // path -> what plays it
+    struct Shown {
+        std::string path, text, by;
+    };
+    std::vector<Shown> mShown;
     std::vector<std::string> mProblems;
     bool mEngineMissing = false;
 };

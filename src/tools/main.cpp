@@ -49,6 +49,8 @@ int runVoices(const fs::path& assets) {
     for (const auto& path : levels.levelVoices())
         voices.wanted(path, "the levels");
     voices.wantFixedClips();
+    for (const auto& [path, text] : levels.shownWords())
+        voices.shown(path, text, "the levels");
     const auto problems = voices.check();
     for (const auto& line : problems)
         std::cout << line << "\n";

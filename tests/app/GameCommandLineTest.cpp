@@ -105,24 +105,24 @@ TEST(GameCommandLine, ACommandLineThatCannotBeDoneIsRefused) {
 // last is refused rather than ignored.
 TEST(GameCommandLine, AutoplayStartsAtTheLevelAskedFor) {
     ScratchDir data;
-    GameRun r = runGame("--headless --autoplay 3 --level 38 --mistakes 0 --seed 5 --data-dir " + data.path());
+    GameRun r = runGame("--headless --autoplay 3 --level 58 --mistakes 0 --seed 5 --data-dir " + data.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("level=39 stars=", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("\nlevel=40 stars="), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.rfind("level=59 stars=", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nlevel=60 stars="), std::string::npos) << r.out;
     EXPECT_EQ(occurrences(r.out, "level="), 2u) << r.out;
-    EXPECT_NE(r.err.find("playing indexes 38 to 39"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("playing indexes 58 to 59"), std::string::npos) << r.err;
 
-    GameRun past = runGame("--headless --autoplay 1 --level 45 --data-dir " + data.path());
+    GameRun past = runGame("--headless --autoplay 1 --level 75 --data-dir " + data.path());
     EXPECT_EQ(past.status, 2);
     EXPECT_EQ(past.out, "");
-    EXPECT_NE(past.err.find("--level 45 is past the last level (index 39)"), std::string::npos) << past.err;
+    EXPECT_NE(past.err.find("--level 75 is past the last level (index 59)"), std::string::npos) << past.err;
 }
 
-// The shipped curriculum can be won: a careful child wins every segment of all forty levels.
+// The shipped curriculum can be won: a careful child wins every segment of all sixty levels.
 TEST(GameCommandLine, EveryShippedLevelIsWonWithoutMistakes) {
     ScratchDir data;
-    GameRun r = runGame("--headless --autoplay 40 --mistakes 0 --seed 11 --data-dir " + data.path());
+    GameRun r = runGame("--headless --autoplay 60 --mistakes 0 --seed 11 --data-dir " + data.path());
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(occurrences(r.out, "level="), 40u) << r.out;
-    EXPECT_EQ(occurrences(r.out, "segments=5/5 boosters="), 40u) << r.out;
+    EXPECT_EQ(occurrences(r.out, "level="), 60u) << r.out;
+    EXPECT_EQ(occurrences(r.out, "segments=5/5 boosters="), 60u) << r.out;
 }

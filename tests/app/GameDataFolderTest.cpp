@@ -66,12 +66,12 @@ TEST(GameDataFolder, AnIndexPastTheLastLevelPlaysTheLastOne) {
 
     GameRun asked = runGame("--headless --frames 5 --level 2000000000" + dataDir);
     ASSERT_EQ(asked.status, 0) << asked.err;
-    EXPECT_EQ(storedLastLevel(data), 39);
-    EXPECT_EQ(runGame("--headless --frames 5 --level 45" + dataDir).status, 0);
+    EXPECT_EQ(storedLastLevel(data), 59);
+    EXPECT_EQ(runGame("--headless --frames 5 --level 75" + dataDir).status, 0);
     EXPECT_EQ(runGame("--headless --frames 5" + dataDir).status, 0);
-    EXPECT_EQ(storedLastLevel(data), 39);
+    EXPECT_EQ(storedLastLevel(data), 59);
     // Each of the two starts given a level played the last level.
-    const std::string shown = R"("screen":"Level 40 - Profile: -1","event":"screen_view")";
+    const std::string shown = R"("screen":"Level 60 - Profile: -1","event":"screen_view")";
     EXPECT_EQ(occurrences(slurp(data.file("analytics.jsonl")), shown), 2u);
 }
 

@@ -43,10 +43,10 @@ TEST(GameLevelServer, AServerThatNeverAnswersHoldsTheStartForSecondsNotMinutes) 
     ScratchDir data;
     GameRun r = runGame("--headless --frames 5 --data-dir " + data.path() + " --net-path " + server.url(""));
     ASSERT_EQ(r.status, 0) << "124 is the guard's two minutes\n" << r.err;
-    const std::string leftOut = "Level server: the load took its 8 s; left out of play: level indexes ";
+    const std::string leftOut = "Level server: the load took its 12 s; left out of play: level indexes ";
     EXPECT_NE(r.err.find("error: " + leftOut), std::string::npos) << r.err;
     const std::string log = slurp(data.file("alifba.log"));
     EXPECT_NE(log.find(leftOut), std::string::npos) << log;
-    EXPECT_NE(log.find(" to 39\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" to 59\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Loaded Time: "), std::string::npos);
 }

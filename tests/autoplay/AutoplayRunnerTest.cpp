@@ -102,14 +102,14 @@ TEST(AutoplayRunnerTest, AMissingLevelIsSkippedAndAStuckOneAbandoned) {
     EXPECT_EQ(runner.game().CurrentLevelIndex(), 1);
 }
 
-// Level 5 brings Magnet and level 11 Fire: the child meets each on the new friend's screen, presses OK
+// Level 12 brings Magnet and level 20 Fire: the child meets each on the new friend's screen, presses OK
 // and plays on, by the next button or by the map.
 TEST(AutoplayRunnerTest, AWonMonsterIsMetOnTheWayToTheNextLevel) {
     AutoplayOptions o;
     o.seed = 3;
     AutoplayRunner runner(o);
     ASSERT_TRUE(runner.prepare());
-    const struct { int won, then; } ways[] = {{4, 5}, {10, 12}};
+    const struct { int won, then; } ways[] = {{11, 12}, {19, 21}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.won);
         const auto won = runner.playLevel(way.won);

@@ -6,6 +6,7 @@
 #include "content/XMLTool.h"
 #include "platform/Resources.h"
 #include "tools/ContentCheck.h"
+#include "tools/CurriculumRules.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -101,11 +102,11 @@ TEST(LevelFiles, TheLevelsAreTheUnbrokenRunFromIndexZero) {
 }
 
 // The shipped content, as every stored progress key and level id knows it.
-TEST(LevelFiles, TheShippedContentHoldsFortyLevels) {
+TEST(LevelFiles, TheShippedContentHoldsSixtyLevels) {
     const LevelFiles files = LevelFiles::find(kAssets);
-    EXPECT_EQ(files.count, 40);
+    EXPECT_EQ(files.count, 60);
     EXPECT_FALSE(files.problem()) << *files.problem();
-    EXPECT_EQ(files.summary(), "Levels: 40 (Gameplay/Levels/level0.xml to level39.xml)");
+    EXPECT_EQ(files.summary(), "Levels: 60 (Gameplay/Levels/level0.xml to level59.xml)");
 }
 
 // The game plays, the autoplay runs through and the content check reads the same levels: a document
@@ -169,7 +170,9 @@ TEST(LevelFiles, TheGameTheAutoplayAndTheCheckCountTheSameLevels) {
         }
         std::vector<std::string> levelProblems;
         for (const auto& line : problems)
-            if (line.starts_with(LevelFiles::kFolder) || line.starts_with("No level"))
+            // The teaching rules judge the levels together; this counts the files the check refuses.
+            if ((line.starts_with(LevelFiles::kFolder) || line.starts_with("No level")) &&
+                line.find(CurriculumRules::kRuleTag) == std::string::npos)
                 levelProblems.push_back(line.substr(0, line.find(':')));
         std::vector<std::string> expected;
         if (!gap.empty()) expected.push_back(gap.substr(0, gap.find(':')));

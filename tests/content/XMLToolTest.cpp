@@ -108,12 +108,12 @@ TEST_F(XMLToolTest, BulkLoadFillsEverySlotOverManyFrames) {
     }
     EXPECT_EQ(host->loadedCalls, 1);
     EXPECT_EQ(Log::count("Loaded Time: "), 1u);
-    EXPECT_TRUE(world.logged("Level: 40,  FileName: Gameplay/Levels/level39,  Max Points: "));
+    EXPECT_TRUE(world.logged("Level: 60,  FileName: Gameplay/Levels/level59,  Max Points: "));
     EXPECT_TRUE(world.logged("LoadLevelGameplay/Levels/level0"));
     EXPECT_EQ(host->levels[0]->monsterInputType, MonsterInputType::Letter);
-    EXPECT_EQ(host->levels[9]->monsterInputType, MonsterInputType::Letter);
+    EXPECT_EQ(host->levels[11]->monsterInputType, MonsterInputType::Word);
     EXPECT_EQ(TutorialSettings::TutorialLetterInWordLevel, 2);
-    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 4);
+    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 11);
 }
 
 TEST_F(XMLToolTest, BrokenAndMissingDocumentsLeaveTheirSlotEmpty) {
@@ -162,11 +162,11 @@ TEST_F(XMLToolTest, BulkLoadKeepsALevelAlreadyReadOnDemand) {
 }
 
 TEST_F(XMLToolTest, OnDemandLoadReadsOneLevelAtOnce) {
-    auto level = XMLTool::LoadLevelXML(4, *host);
+    auto level = XMLTool::LoadLevelXML(11, *host);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->levelId, 5);
-    EXPECT_TRUE(world.logged("Reading: 4"));
-    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 4);
+    EXPECT_EQ(level->levelId, 12);
+    EXPECT_TRUE(world.logged("Reading: 11"));
+    EXPECT_EQ(TutorialSettings::TutorialWordLevel, 11);
 
     EXPECT_EQ(XMLTool::LoadLevelXML(kShippedLevelCount, *host), nullptr);
     EXPECT_FALSE(XMLTool::isLevelPlayable(kShippedLevelCount));
@@ -216,7 +216,8 @@ TEST_F(XMLToolTest, LevelServerServesTheLevelsInServerMode) {
     EXPECT_EQ(host->levels[kShippedLevelCount], nullptr);
     EXPECT_TRUE(world.logged("begin xml: " + server.baseUrl() + "/level0.xml"));
     EXPECT_TRUE(world.logged("LoadLevel" + server.baseUrl() + "/level7.xml"));
-    EXPECT_EQ(Log::count("Level left out of play: " + server.baseUrl() + "/level40.xml: the fetch failed"),
+    EXPECT_EQ(Log::count("Level left out of play: " + server.baseUrl() + "/level" +
+                         std::to_string(kShippedLevelCount) + ".xml: the fetch failed"),
               1u);
     EXPECT_EQ(Log::count("Level left out of play"), 1u);
 }

@@ -89,6 +89,19 @@ TEST(MonsterCallout, BubbleShowsEachKindOfRequest) {
          110,
          {{"\uFEB7", 2}, {"\uFEE4", 2}, {"\uFEB2", 2}},
          false},
+        // The bubble shows the harakat the level writes for the word; the stones carry none.
+        {"vocalised word",
+         K::Word,
+         request({"ب", "ا", "ب"}, {"بَ", "ا", "بْ"}),
+         110,
+         {{"\uFE91\u064E", 2}, {"\uFE8E", 2}, {"\u0628\u0652", 2}},
+         false},
+        {"vocalised word with the asked letter's haraka after its X",
+         K::LetterInWord,
+         request({"ب"}, {"Xَ", "ا", "بْ"}),
+         110,
+         {{"\uFE91\u064E", 2}, {"\uFE8E", 1}, {"\u0628\u0652", 1}},
+         false},
         {"sound word", K::SoundWord, request({"a", "b"}), 120, {}, true},
         {"sound letter", K::SoundLetter, request({"a"}), 120, {}, true},
     };
@@ -243,6 +256,24 @@ TEST(MonsterCallout, AWordIsEatenInTheOrderTheStonesWerePicked) {
             EXPECT_EQ(w.callout()->requiredLetterIndex, 0) << "b does not open the word";
         }
     }
+}
+
+// A word shown with its harakat is fed with the plain letters of its stones.
+TEST(MonsterCallout, AVocalisedWordIsWonWithPlainStones) {
+    MealWorld w;
+    w.play(MealWorld::level(K::Word,
+                            {request({"ب", "ا"}, {"بَ", "ا"},
+                                     {LevelPlayWorld::stone("ب", "1"), LevelPlayWorld::stone("ا", "2")})}));
+    ASSERT_TRUE(w.startAndSettle());
+    auto* first = w.letterShowing("ب");
+    auto* second = w.letterShowing("ا");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(w.callout()->IsGoodLetter(first));
+    w.press(first);
+    w.world.step(3);
+    second->Select();
+    w.releaseOverMonster();
+    EXPECT_TRUE(w.stepUntil(GameState::SegmentWinAnimation, 4));
 }
 
 TEST(MonsterCallout, ABubbleWordLosesItsHighlightAsItsLettersAreFed) {

@@ -36,7 +36,7 @@ TEST_F(LevelIndexTest, AnIndexFromOutsideIsClampedToTheLevelsThatExist) {
     const int last = w.game().NumOfLevels - 1;
     const struct {
         int asked, played;
-    } cases[] = {{7, 7}, {last, last}, {45, last}, {1500000000, last}, {INT_MAX, last}, {-3, 0}};
+    } cases[] = {{7, 7}, {last, last}, {75, last}, {1500000000, last}, {INT_MAX, last}, {-3, 0}};
     for (const auto& c : cases) {
         w.game().CurrentLevelIndex(c.asked);
         EXPECT_EQ(w.game().CurrentLevelIndex(), c.played) << c.asked;

@@ -36,6 +36,7 @@ struct TransferWorld {
             store.SetInt(u + "LevelStars_0", 3);
             store.SetInt(u + "LevelStars_4", p);
             store.SetInt(u + "LevelOpenIndex", 5 + p);
+            store.SetInt(u + "Curriculum", 2); // written by today's game
             store.SetInt(u, 2); // the monster last shown in the bar
             store.SetString(u + "Monster_1", "Magnet");
             store.SetFloat(u + "MonsterGageValue_1", 0.1f * static_cast<float>(p));

@@ -79,18 +79,18 @@ TEST(GameScene, ANewChildGoesFromTheSplashThroughAProfileAndThePinToALevelAndBac
     EXPECT_EQ(profileChoices, 1) << "one tap on a profile chooses it once";
 }
 
-// Level 5 brings Magnet: its won level end leads to the new friend's screen, which shows Magnet and
+// Level 12 brings Magnet: its won level end leads to the new friend's screen, which shows Magnet and
 // puts it into the collection; OK goes on to the next level's choice of monster.
 TEST(GameScene, AWonLevelThatBringsAMonsterShowsTheNewFriendFirst) {
     GameSceneWorld w([] {
         auto& store = platform::KeyValueStore::instance();
         store.SetInt("LastProfileId", 0);
-        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LevelOpenIndex, 0), 4);
-        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, 0), 4);
+        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LevelOpenIndex, 0), 11);
+        store.SetInt(UserInfo::getPrefsKey(UserInfo::Keys::LastPlayingLevel, 0), 11);
     });
     UIController& f = w.flow();
     ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Play", [&] { return w.settledOn(f.MapPanel.get()); }));
-    ASSERT_TRUE(w.press(f.MapPanel.get(), "Pin - Level 4",
+    ASSERT_TRUE(w.press(f.MapPanel.get(), "Pin - Level 11",
                         [&] { return w.settledOn(f.MonsterSelectionPanel.get()); }));
     ASSERT_TRUE(
         w.press(f.MonsterSelectionPanel.get(), "Touch Area", [&] { return w.settledOn(f.GamePanel.get()); }));
@@ -112,7 +112,7 @@ TEST(GameScene, AWonLevelThatBringsAMonsterShowsTheNewFriendFirst) {
     EXPECT_EQ(figure->GetComponent<MonsterSpritesController>()->monster, magnet);
     EXPECT_TRUE(UserInfo::Instance->HasCollectedFriend(*magnet));
     ASSERT_TRUE(w.press(discover, "Button - Ok", [&] { return w.settledOn(f.MonsterSelectionPanel.get()); }));
-    EXPECT_EQ(w.parts.game->CurrentLevelIndex(), 5);
+    EXPECT_EQ(w.parts.game->CurrentLevelIndex(), 12);
 }
 
 TEST(GameScene, TheStoredProfileAndLevelBringTheChildBackToThatLevelsPin) {

@@ -64,21 +64,21 @@ TEST(ContentToolTest, CheckNamesEveryBrokenFile) {
     replaceIn(levels / "level3.xml", "<XMLLevel ", "<XMLLevels ");
     replaceIn(levels / "level3.xml", "</XMLLevel>", "</XMLLevels>");
     replaceIn(levels / "level5.xml", "spawnId=\"", "spawnId=\"16,");
-    replaceIn(levels / "level6.xml", "monsterInputType=\"SoundWord\"", "monsterInputType=\"Sound\"");
-    replaceIn(levels / "level10.xml", "CollectableMonster=\"Fire\"", "CollectableMonster=\"Dragon\"");
-    replaceIn(levels / "level12.xml", "<MonsterAllLetters>", "<MonsterAllLetters><string>X</string>");
+    replaceIn(levels / "level13.xml", "monsterInputType=\"SoundWord\"", "monsterInputType=\"Sound\"");
+    replaceIn(levels / "level19.xml", "CollectableMonster=\"Fire\"", "CollectableMonster=\"Dragon\"");
+    replaceIn(levels / "level9.xml", "<MonsterAllLetters>", "<MonsterAllLetters><string>X</string>");
     fs::remove(levels / "level20.xml");
-    fs::copy_file(levels / "level0.xml", levels / "level40.xml");
+    fs::copy_file(levels / "level0.xml", levels / "level60.xml");
 
     ToolRun r = runTool("check " + assets.string());
     EXPECT_EQ(r.status, 1);
     for (const char* expected :
          {"Gameplay/Levels/level3.xml:", "Gameplay/Levels/level5.xml: segment 1, stone", "spawn ids 0..15",
-          "Gameplay/Levels/level6.xml:", "Sound",
-          "Gameplay/Levels/level10.xml: CollectableMonster \"Dragon\"",
-          "Gameplay/Levels/level12.xml: segment 1: MonsterAllLetters",
+          "Gameplay/Levels/level13.xml:", "Sound",
+          "Gameplay/Levels/level19.xml: CollectableMonster \"Dragon\"",
+          "Gameplay/Levels/level9.xml: segment 1: MonsterAllLetters",
           "Gameplay/Levels/level20.xml: missing, so the game reads levels 0 to 19 only and not "
-          "level21.xml to level40.xml"})
+          "level21.xml to level60.xml"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
 }
 
@@ -209,7 +209,62 @@ TEST(ContentToolTest, CheckRefusesWhatCannotBePlayed) {
     std::ofstream(assets / "Gameplay/Levels/level0.xml", std::ios::binary) << level(
         "SegmentTime='20'", stone("spawnId='1' hideAfter='12'") + stone("spawnId='2' chanceToShow='50'"));
     r = runTool("check " + assets.string());
-    EXPECT_EQ(r.out.find("Gameplay/Levels/level0.xml"), std::string::npos) << r.out.substr(0, 3000);
+    // The teaching rules judge these made-up levels together; none of the level's own faults is left.
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.starts_with("Gameplay/Levels/level0.xml") &&
+                     line.find(": teaching rule (") == std::string::npos)
+            << line;
+}
+
+// Harakat are for the bubble only: the bubble's letters are the stones' letters with their harakat, and
+// what the monster asks for carries none.
+TEST(ContentToolTest, CheckKeepsHarakatInTheBubble) {
+    ScratchDir dir;
+    const fs::path assets = dir.path();
+    fs::copy(kAssets / "Gameplay", assets / "Gameplay", fs::copy_options::recursive);
+    auto level = [](const std::string& kind, const std::string& required, const std::string& shown) {
+        auto strings = [](const std::string& letters) {
+            std::string out;
+            for (size_t at = 0; at < letters.size();) {
+                const size_t space = std::min(letters.find(' ', at), letters.size());
+                out += "<string>" + letters.substr(at, space - at) + "</string>";
+                at = space + 1;
+            }
+            return out;
+        };
+        std::string stones;
+        int id = 0;
+        for (const char* letter : {"ب", "ا"})
+            stones += "<string spawnId='" + std::to_string(id++) + "'>" + letter + "</string>";
+        return "<XMLLevel monsterInputType='" + kind + "'><Segments><Segment><Stones>" + stones +
+               "</Stones><MonsterRequiredLetters>" + strings(required) +
+               "</MonsterRequiredLetters><MonsterAllLetters>" + strings(shown) +
+               "</MonsterAllLetters></Segment></Segments></XMLLevel>";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {level("Word", "ب ا ب", "بَ ا بْ"), ""},
+        {level("Word", "ب ا ب", "بَ ا"), "MonsterAllLetters shows a word's letters with their harakat"},
+        {level("Word", "ب ا ب", "بَ ا تْ"), "MonsterAllLetters shows a word's letters with their harakat"},
+        {level("Word", "بَ ا ب", "بَ ا بْ"), "MonsterAllLetters shows a word's letters with their harakat"},
+        {level("LetterInWord", "ب", "Xَ ا بْ"), ""},
+        {level("LetterInWord", "ب", "Xَ ا X"), "MonsterAllLetters must mark the asked letter with one \"X\""},
+        {level("LetterInWord", "ب", "X اب"), "MonsterAllLetters \"اب\" is not one letter with its harakat"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        std::ofstream(assets / ("Gameplay/Levels/level" + std::to_string(i) + ".xml"), std::ios::binary)
+            << cases[i].first;
+    ToolRun r = runTool("check " + assets.string());
+    EXPECT_EQ(r.status, 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string at = "Gameplay/Levels/level" + std::to_string(i) + ".xml: segment 1: ";
+        if (cases[i].second.empty())
+            EXPECT_EQ(r.out.find(at + "MonsterAllLetters"), std::string::npos) << i << "\n"
+                                                                               << r.out.substr(0, 3000);
+        else
+            EXPECT_NE(r.out.find(at + cases[i].second), std::string::npos) << i << "\n"
+                                                                           << r.out.substr(0, 3000);
+    }
 }
 
 TEST(ContentToolTest, MaxScorePrintsOneLinePerDocument) {
@@ -263,7 +318,7 @@ TEST(ContentToolTest, VoicesNamesEveryClipTheTableOrTheDiskLacks) {
     const fs::path table = assets / "Sounds/Voice/pronunciation.tsv";
     // What the engine says no longer matches; a vowel is written before its shadda; a row lost a column;
     // a clip the count plays and a word a level asks for have no row; a row has no clip; a clip has no
-    // row.
+    // row; a level shows a word otherwise than its clip says it.
     replaceIn(table, "\tb'a:b\n", "\tb'a:bb\n");
     replaceIn(table, "\u0633\u0650\u062a\u0651\u064e", "\u0633\u0650\u062a\u064e\u0651");
     replaceIn(table, "Words/\u0641\u0645\t-\t", "Words/\u0641\u0645\t");
@@ -271,6 +326,9 @@ TEST(ContentToolTest, VoicesNamesEveryClipTheTableOrTheDiskLacks) {
     replaceIn(table, "Numbers/3\t", "Numbers/three\t");
     fs::remove(assets / "Sounds/Voice/Words/\u0628\u0627\u0628.ogg");
     std::ofstream(assets / "Sounds/Voice/Words/stray.ogg") << "x";
+    // A level shows a word with a vowel its clip does not say.
+    replaceIn(assets / "Gameplay/Levels/level11.xml", "<string>\u062f\u064f</string>",
+              "<string>\u062f\u064e</string>");
 
     ToolRun r = runTool("voices " + assets.string());
     EXPECT_EQ(r.status, 1);
@@ -282,7 +340,10 @@ TEST(ContentToolTest, VoicesNamesEveryClipTheTableOrTheDiskLacks) {
           "Sounds/Voice/Words/\u0628\u0627\u0628.ogg: in the pronunciation table, not on disk",
           "Sounds/Voice/Words/stray.ogg: a clip on disk that the table does not have",
           "Sounds/Voice/Words/\u0642\u0637\u0629: played by the levels, not in the pronunciation table",
-          "Sounds/Voice/Words/\u0642\u0637\u0629.ogg: a clip on disk that the table does not have"})
+          "Sounds/Voice/Words/\u0642\u0637\u0629.ogg: a clip on disk that the table does not have",
+          "Sounds/Voice/Words/\u062f\u0628: the levels show \u062f\u064e\u0628\u0651\u0652 (d'ab:) but the "
+          "clip says "
+          "\u062f\u064f\u0628\u0651\u0652 (d'ub:)"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
 
     // Without a table nothing is taken as checked.

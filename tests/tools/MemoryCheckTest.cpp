@@ -91,4 +91,6 @@ TEST(MemoryCheck, TheContentCheckRefusesCouplesThatDoNotTeachTheirLetter) {
          })
         EXPECT_NE(r.out.find(file + says), std::string::npos) << says << "\n" << r.out;
     EXPECT_EQ(r.out.find("ذُرَة"), std::string::npos) << r.out;
+    // The taa marbuta is taught, but begins no word a card could show.
+    EXPECT_EQ(r.out.find("no couple for ة"), std::string::npos) << r.out;
 }
