@@ -32,7 +32,7 @@ inline constexpr int kMonsterTypes = 7;
 // Past the last code point of Unicode.
 inline constexpr long kCodePoints = 0x110000;
 
-inline constexpr std::array<Fact, 14> kFacts = {{
+inline constexpr std::array<Fact, 15> kFacts = {{
     {"LevelStars", Kind::Int, Suffix::Level, 0, 3},
     {"LastLetterGroup", Kind::Int, Suffix::None, 0, 10000},
     {"MonsterLevelFaled", Kind::Int, Suffix::Monster, 0, kIntMax},
@@ -47,6 +47,7 @@ inline constexpr std::array<Fact, 14> kFacts = {{
     {"", Kind::Int, Suffix::None, 0, 10000}, // the monster last shown in the monster bar
     {"LastPettingZoneTutorial", Kind::Int, Suffix::None, -1, kIntMax},
     {"LetterTraced", Kind::Int, Suffix::Letter, 0, 1}, // the letter's own shape traced: its forms open
+    {"SpokenForm", Kind::Int, Suffix::None, 0, 1},     // the voice speaks to a boy (0) or a girl (1)
 }};
 
 // The row of a fact by its name without the suffix ("LastLetterGroup"); none when no row has it.

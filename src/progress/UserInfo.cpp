@@ -18,7 +18,7 @@
 namespace {
 using platform::KeyValueStore;
 
-constexpr std::array<std::string_view, 16> kKeyNames = {"LevelScore",
+constexpr std::array<std::string_view, 17> kKeyNames = {"LevelScore",
                                                         "LevelStars",
                                                         "LevelCount",
                                                         "LastLetterGroup",
@@ -33,7 +33,8 @@ constexpr std::array<std::string_view, 16> kKeyNames = {"LevelScore",
                                                         "LastPlayingLevel",
                                                         "",
                                                         "LastPettingZoneTutorial",
-                                                        "LetterTraced"};
+                                                        "LetterTraced",
+                                                        "SpokenForm"};
 
 KeyValueStore& store() {
     return KeyValueStore::instance();
@@ -42,6 +43,7 @@ KeyValueStore& store() {
 constexpr const char* kMusicKey = "MusicEnable";
 constexpr const char* kSoundKey = "SoundEnable";
 constexpr const char* kLastProfileKey = "LastProfileId";
+constexpr const char* kDigitsKey = "EasternArabicDigits";
 
 // A switch is on only for exactly 1; anything else stored reads as off.
 bool readSwitch(const char* key) {
@@ -109,6 +111,24 @@ int UserInfo::GetLastProfileId() {
 void UserInfo::SetLastProfileId(int profileId) {
     lastProfileId = profileId;
     store().SetInt(kLastProfileKey, profileId);
+}
+
+bool UserInfo::IsEasternArabicDigits() {
+    // Only a stored 0 chooses the Western digits; anything else reads as the default.
+    return store().GetInt(kDigitsKey, 1) != 0;
+}
+
+void UserInfo::SetEasternArabicDigits(bool eastern) {
+    store().SetInt(kDigitsKey, eastern ? 1 : 0);
+}
+
+SpokenForm UserInfo::GetSpokenForm(int profileId) {
+    return store().GetInt(getPrefsKey(Keys::SpokenForm, profileId), 0) == 1 ? SpokenForm::Girl
+                                                                            : SpokenForm::Boy;
+}
+
+void UserInfo::SetSpokenForm(int profileId, SpokenForm form) {
+    store().SetInt(getPrefsKey(Keys::SpokenForm, profileId), form == SpokenForm::Girl ? 1 : 0);
 }
 
 void UserInfo::SetLevelStarsIfNewRecord(int levelIndex, int stars) {
