@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -291,4 +292,19 @@ TEST(AudioController, ASequenceSaysItsClipsInTurnWithAPauseAndPassesOverOneThatI
     w.world.stepSeconds(2);
     EXPECT_EQ(w.world.soundsPlayed().size(), before);
     EXPECT_FALSE(w.audio->PlaySequence({"Sounds/Voice/LetterSounds/b_damma"}));
+
+    // A shipped sound cut short in the middle is named once and passed over (before libsndfile, which
+    // would keep part of it), and the sound after it is said.
+    std::ifstream shipped(w.saved / "Sounds/Voice/LetterSounds/\u0628_kasra.ogg", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 1000u);
+    std::ofstream(w.dir.path() + "/Sounds/Voice/LetterSounds/b_cut.ogg", std::ios::binary)
+        << whole.substr(0, whole.size() / 2);
+    w.world.clearSounds();
+    w.audio->PlaySequence({"Sounds/Voice/LetterSounds/b_cut", "Sounds/Voice/LetterSounds/b_fatha"});
+    w.world.stepSeconds(3);
+    ASSERT_FALSE(w.world.soundsPlayed().empty());
+    EXPECT_EQ(w.lastPath(), "Sounds/Voice/LetterSounds/b_fatha");
+    EXPECT_EQ(w.world.logCount("Sound is missing - 'Sounds/Voice/LetterSounds/b_cut'"), 1u);
+    EXPECT_TRUE(w.world.logged("the Ogg stream is cut short"));
 }
