@@ -3,7 +3,8 @@
 The table is assets/Sounds/Voice/pronunciation.tsv, one clip a line, four columns split by tabs:
 
     clip     the clip's path under Sounds/Voice/, without ".ogg" ("Words/بطة")
-    to       who the clip speaks to: "-" anyone, "boy" a boy (a girl's form goes into a row of its own)
+    to       who the clip speaks to: "-" anyone, "boy" a boy, "girl" a girl; a girl's form is a row of its
+             own under "Girl/" with the boy's clip name ("Girl/Feedbacks/Positive/good job")
     text     what is said, fully vocalised: every consonant with its vowel or sukun, the shadda written
              before its vowel, the pausal form where the speaker stops (a taa marbuta with sukun is read
              as haa, a final tanwin of fatha as a long a), the alef wasla (ٱ) where the hamza is not said
@@ -21,6 +22,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 TABLE = os.path.join(ASSETS, "Sounds", "Voice", "pronunciation.tsv")
 VOICE = "Sounds/Voice/"
+GIRL = "Girl/"
 
 SHADDA = "\u0651"
 VOWELS = "\u064b\u064c\u064d\u064e\u064f\u0650"  # tanwins, fatha, damma, kasra
@@ -32,8 +34,10 @@ class Row:
 
     @property
     def kind(self):
-        """The first folder of the clip: Letters, Words, Numbers, Feedbacks, Instructions, MiniGames."""
-        return self.clip.split("/", 1)[0]
+        """The first folder of the clip: Letters, LetterSounds, Words, Numbers, Feedbacks, Instructions,
+        MiniGames; a girl's form is of its boy's kind."""
+        clip = self.clip[len(GIRL):] if self.clip.startswith(GIRL) else self.clip
+        return clip.split("/", 1)[0]
 
     @property
     def asset(self):

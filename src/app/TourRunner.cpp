@@ -25,6 +25,7 @@
 #include "progress/UIParentsReportPanel.h"
 #include "progress/UIProfileSelectionButton.h"
 #include "progress/UIProfileSelectionController.h"
+#include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
 #include "selection/MonsterBar.h"
@@ -178,6 +179,10 @@ int TourRunner::run() {
     stepSeconds(1.2f);
     shoot("report");
     reportLetters(flow);
+    // The grown-ups' settings, a girl among the four children.
+    if (auto* info = UserInfo::Instance.get()) info->SetSpokenForm(1, SpokenForm::Girl);
+    flow.ShowPanel(flow.ParentsSettingsPanel.get());
+    shoot("parents-settings");
     flow.ShowPanel(flow.MapPanel.get());
     stepSeconds(1.5f);
 

@@ -14,10 +14,9 @@ std::vector<VoiceCheck::Missing> VoiceCheck::missingIn(MonsterInputType kind,
                                                                : kinds.letters;
     std::vector<Missing> missing;
     if (!wanted) return missing;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        std::string path = VoiceClipPath::forSegment(kind, segments[i]);
-        if (!path.empty() && !exists(path)) missing.push_back({kind, std::move(path), i});
-    }
+    for (size_t i = 0; i < segments.size(); ++i)
+        for (auto& path : VoiceClipPath::spokenForSegment(kind, segments[i]))
+            if (!exists(path)) missing.push_back({kind, std::move(path), i});
     return missing;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 // Which of a level's spoken requests have no clip in the asset folder. The paths are the ones the
-// monster's callout plays, so the developer check in the game and the content tool agree with what a
-// child would hear.
+// monster's callout plays (for a letter heard by its sound: its name and its sounds), so the developer
+// check in the game and the content tool agree with what a child would hear.
 class VoiceCheck {
 public:
     // Requests are looked at by kind; each can be left out.

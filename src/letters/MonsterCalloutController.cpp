@@ -29,6 +29,7 @@
 #include "shell/PlayHost.h"
 #include "shell/SceneNames.h"
 #include "shell/Timer.h"
+#include "shell/VoiceSequence.h"
 
 #include <algorithm>
 
@@ -136,6 +137,8 @@ void MonsterCalloutController::OnDisable() {
         timer->Remove(startPlayAction());
     }
     unsubscribeHole();
+    // A letter's sounds do not run on into the next segment.
+    if (auto* spoken = mSpoken.get()) spoken->Stop();
 }
 
 void MonsterCalloutController::OnPointerEnter() {
@@ -213,14 +216,26 @@ void MonsterCalloutController::PlayCalloutSound() {
     auto* g = PlayHost::current();
     Segment* segment = g ? g->CurrentSegment() : nullptr;
     if (!segment) return;
+    auto m = monster();
+    const float pitch = m ? m->Pitch : 1;
+    auto* audio = AudioController::Instance.get();
+    // A letter heard by its sound alone: its name, then its sounds, each in the monster's voice. A tap
+    // says them all again from the start.
+    if (mMonsterInputType == MonsterInputType::SoundLetter) {
+        if (auto* spoken = mSpoken.get()) spoken->Stop();
+        const auto clips = VoiceClipPath::spokenForSegment(mMonsterInputType, *segment);
+        if (clips.empty()) platform::Log::warning("Sound is missing - ''");
+        // The audio controller names each clip it cannot find once and says the others.
+        if (audio && !clips.empty()) mSpoken = audio->PlaySequence(clips, 1, pitch);
+        return;
+    }
     // Built from level content, so it is looked up only inside the asset folder.
     const std::string path = VoiceClipPath::forSegment(mMonsterInputType, *segment);
     if (path.empty() || !platform::Resources::locate(path, {".ogg", ".wav"})) {
         platform::Log::warning("Sound is missing - '" + path + "'");
         return;
     }
-    auto m = monster();
-    if (auto* audio = AudioController::Instance.get()) audio->PlaySound(path, 1, m ? m->Pitch : 1);
+    if (audio) audio->PlaySound(path, 1, pitch);
 }
 
 void MonsterCalloutController::onCalloutClicked() {

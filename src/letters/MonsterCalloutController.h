@@ -17,6 +17,7 @@ class BoosterController;
 class HoleButtonController;
 class Monster;
 class NeededLettersAnimation;
+class VoiceSequence;
 namespace platform {
 class Animator;
 class CanvasGroup;
@@ -124,4 +125,6 @@ private:
     platform::Ref<platform::CanvasGroup> cg;
     platform::Ref<HoleButtonController> mSubscribedHole;
     platform::RoutineId mBlink;
+    // The request of a sound-letter segment being said.
+    platform::Ref<VoiceSequence> mSpoken;
 };

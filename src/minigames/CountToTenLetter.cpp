@@ -1,5 +1,6 @@
 #include "minigames/CountToTenLetter.h"
 
+#include "content/ArabicDigits.h"
 #include "minigames/CountToTenGame.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectUtility.h"
+#include "progress/UserInfo.h"
 #include "shell/AudioController.h"
 
 #include <cmath>
@@ -17,12 +19,27 @@ void CountTo10Letter::play(const std::string& clip) {
     if (auto* audio = AudioController::Instance.get(); audio && !clip.empty()) audio->PlaySound(clip, 1, 1);
 }
 
+std::string CountTo10Letter::shownValue() const {
+    auto* info = UserInfo::Instance.get();
+    return !info || info->IsEasternArabicDigits() ? ArabicDigits::eastern(value) : value;
+}
+
+void CountTo10Letter::showValue() {
+    for (auto& child : gameObject()->children())
+        if (auto* text = child->GetComponent<platform::Label>()) {
+            text->text = shownValue();
+            text->gameObject()->SetActive(true);
+        }
+}
+
 void CountTo10Letter::OnEnable() {
     isGoToMouth = false;
     isDragable = false;
     auto* game = CountTo10Game::Instance.get();
     // A copy (the tutorial's ghost) stays where it was copied, without a sound.
     if (!game || !game->owns(*this)) return;
+    // The digits may have been changed since the tile was last shown.
+    if (mStarted) showValue();
     play(SoundAppear);
     const auto& places = game->LettersLocations;
     if (places.empty()) return;
@@ -33,11 +50,8 @@ void CountTo10Letter::OnEnable() {
 }
 
 void CountTo10Letter::Start() {
-    for (auto& child : gameObject()->children())
-        if (auto* text = child->GetComponent<platform::Label>()) {
-            text->text = value;
-            text->gameObject()->SetActive(true);
-        }
+    mStarted = true;
+    showValue();
     InitPosition = transform().position();
 }
 

@@ -23,7 +23,9 @@ public:
     // How much a waiting stone swells and how often.
     static constexpr float kBreath = 0.05f, kBreathsPerSecond = 0.8f;
 
-    // The tile's number as text ("1" .. "10"): shown on the tile, and the name of its voice clip.
+    // The tile's number as decimal text ("1" .. "10"): what is compared with the number asked for, and
+    // the name of its voice clip. The tile shows it in the digits the grown-ups chose (Eastern Arabic
+    // unless they chose Western ones).
     std::string value;
     platform::Vec3 InitPosition{};
     platform::Vec3 NewPos{};
@@ -38,6 +40,9 @@ public:
     void OnEndDrag(platform::PointerEventData& data) override;
     void OnDrop(platform::PointerEventData&) override {}
 
+    // The number as the tile shows it.
+    std::string shownValue() const;
+
     // Let go on the mouth: the flight starts now.
     void launch();
     // Not eaten (not the number asked for): back to where it appeared.
@@ -48,9 +53,11 @@ public:
 
 private:
     void followPointer(const platform::PointerEventData& data);
+    void showValue();
     static void play(const std::string& clip);
 
     bool isDragable = false;
+    bool mStarted = false;
     int currentLocation = 0;
     bool isGoToMouth = false;
     float mTimeFromLaunch = 0;

@@ -232,10 +232,12 @@ ProfileTransfer::Result ProfileTransfer::Import(platform::KeyValueStore& store, 
 }
 
 bool ProfileTransfer::HasProgress(platform::KeyValueStore& store, int profileId) {
-    // The start monsters are put into every profile as soon as it is chosen; they are not progress.
+    // The start monsters are put into every profile as soon as it is chosen, and a grown-up sets how the
+    // voice speaks to the child: neither is progress.
     for (const auto& entry : store.Entries(FactPrefix(profileId))) {
         const std::string name = entry.key.substr(FactPrefix(profileId).size());
-        if (name.rfind("Monster_", 0) == 0 || name.rfind("MonsterReady_", 0) == 0) continue;
+        if (name.rfind("Monster_", 0) == 0 || name.rfind("MonsterReady_", 0) == 0 || name == "SpokenForm")
+            continue;
         // Nor is the curriculum the level keys count in.
         if (name == "Curriculum") continue;
         return true;

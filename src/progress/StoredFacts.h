@@ -32,7 +32,7 @@ inline constexpr int kMonsterTypes = 7;
 // Past the last code point of Unicode.
 inline constexpr long kCodePoints = 0x110000;
 
-inline constexpr std::array<Fact, 15> kFacts = {{
+inline constexpr std::array<Fact, 16> kFacts = {{
     {"LevelStars", Kind::Int, Suffix::Level, 0, 3},
     {"LastLetterGroup", Kind::Int, Suffix::None, 0, 10000},
     {"MonsterLevelFaled", Kind::Int, Suffix::Monster, 0, kIntMax},
@@ -49,6 +49,7 @@ inline constexpr std::array<Fact, 15> kFacts = {{
     {"LetterTraced", Kind::Int, Suffix::Letter, 0, 1}, // the letter's own shape traced: its forms open
     // The curriculum the level keys count in (CurriculumMigration): absent in the first one's.
     {"Curriculum", Kind::Int, Suffix::None, 2, 2},
+    {"SpokenForm", Kind::Int, Suffix::None, 0, 1}, // the voice speaks to a boy (0) or a girl (1)
 }};
 
 // The row of a fact by its name without the suffix ("LastLetterGroup"); none when no row has it.

@@ -19,7 +19,7 @@
 namespace {
 using platform::KeyValueStore;
 
-constexpr std::array<std::string_view, 17> kKeyNames = {"LevelScore",
+constexpr std::array<std::string_view, 18> kKeyNames = {"LevelScore",
                                                         "LevelStars",
                                                         "LevelCount",
                                                         "LastLetterGroup",
@@ -35,7 +35,8 @@ constexpr std::array<std::string_view, 17> kKeyNames = {"LevelScore",
                                                         "",
                                                         "LastPettingZoneTutorial",
                                                         "LetterTraced",
-                                                        "Curriculum"};
+                                                        "Curriculum",
+                                                        "SpokenForm"};
 
 KeyValueStore& store() {
     return KeyValueStore::instance();
@@ -44,6 +45,7 @@ KeyValueStore& store() {
 constexpr const char* kMusicKey = "MusicEnable";
 constexpr const char* kSoundKey = "SoundEnable";
 constexpr const char* kLastProfileKey = "LastProfileId";
+constexpr const char* kDigitsKey = "EasternArabicDigits";
 
 // A switch is on only for exactly 1; anything else stored reads as off.
 bool readSwitch(const char* key) {
@@ -116,6 +118,24 @@ void UserInfo::SetLastProfileId(int profileId) {
 void UserInfo::markCurriculum() {
     const std::string key = getPrefsKey(Keys::Curriculum);
     if (!store().HasKey(key)) store().SetInt(key, curriculum_migration::kCurriculum);
+}
+
+bool UserInfo::IsEasternArabicDigits() {
+    // Only a stored 0 chooses the Western digits; anything else reads as the default.
+    return store().GetInt(kDigitsKey, 1) != 0;
+}
+
+void UserInfo::SetEasternArabicDigits(bool eastern) {
+    store().SetInt(kDigitsKey, eastern ? 1 : 0);
+}
+
+SpokenForm UserInfo::GetSpokenForm(int profileId) {
+    return store().GetInt(getPrefsKey(Keys::SpokenForm, profileId), 0) == 1 ? SpokenForm::Girl
+                                                                            : SpokenForm::Boy;
+}
+
+void UserInfo::SetSpokenForm(int profileId, SpokenForm form) {
+    store().SetInt(getPrefsKey(Keys::SpokenForm, profileId), form == SpokenForm::Girl ? 1 : 0);
 }
 
 void UserInfo::SetLevelStarsIfNewRecord(int levelIndex, int stars) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/VoiceForms.h"
 #include "monsters/MonsterEmotionTypes.h"
 #include "monsters/MonsterType.h"
 #include "platform/Component.h"
@@ -35,6 +36,8 @@ public:
         LetterTraced = 15,
         // The curriculum the profile's level keys count in; written with every level key.
         Curriculum = 16,
+        // How the voice speaks to the child: 0 a boy (as it always did), 1 a girl.
+        SpokenForm = 17,
     };
 
     static inline platform::Ref<UserInfo> Instance;
@@ -63,6 +66,15 @@ public:
     void SetSound(bool enable);
     int GetLastProfileId();
     void SetLastProfileId(int profileId);
+    // Device-wide too: the digits count to ten shows, Eastern Arabic (١ ٢ ٣, the default) or Western
+    // (1 2 3). A family counts one way whichever child plays, and so does a classroom.
+    bool IsEasternArabicDigits();
+    void SetEasternArabicDigits(bool eastern);
+
+    // How the voice speaks to a profile's child (the playing one for a negative id): a boy unless a
+    // grown-up chose a girl.
+    SpokenForm GetSpokenForm(int profileId = -1);
+    void SetSpokenForm(int profileId, SpokenForm form);
 
     // Levels, for the current profile.
     void SetLevelStarsIfNewRecord(int levelIndex, int stars);

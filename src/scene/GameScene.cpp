@@ -41,6 +41,7 @@ GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     flow.DiscoverNewFriendsPanel = ScreenScenes::discover(canvas);
     flow.MiniGamePopup = ScreenScenes::miniGames(canvas);
     flow.ParentsReportPanel = ScreenScenes::parentsReport(canvas);
+    flow.ParentsSettingsPanel = ScreenScenes::parentsSettings(canvas);
     flow.SelectProfilePopup = ScreenScenes::profiles(canvas);
     flow.SettingsPopup = PopupScenes::settings(canvas);
     flow.PausePopup = PopupScenes::pause(canvas);

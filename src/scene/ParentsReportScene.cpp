@@ -13,6 +13,7 @@
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
 #include "shell/PanelMusicController.h"
+#include "shell/UIController.h"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -171,6 +172,13 @@ GameObject* ScreenScenes::parentsReport(GameObject& canvas) {
     report->TextTransfer = SceneWidgets::label(*panel, "Transfer", "", {0, -378}, {1240, 40}, 22);
     report->TextTransfer->color = kInk;
 
+    // The grown-ups' settings, across from the way home.
+    SceneWidgets::button(
+        *panel, "Button - Settings", "Sprites/UI/button_settings", {-545, 305},
+        [] {
+            if (auto* flow = UIController::Instance.get()) flow->ShowPanel(flow->ParentsSettingsPanel.get());
+        },
+        120);
     SceneWidgets::button(
         *panel, "Button - Close", "Sprites/UI/button_home", {545, 305},
         [ref] {

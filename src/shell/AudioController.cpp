@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "progress/UserInfo.h"
 #include "shell/DestroyAfter.h"
+#include "shell/VoiceSequence.h"
 
 #include <algorithm>
 
@@ -51,7 +52,8 @@ void AudioController::Update() {
 
 bool AudioController::voicePlaying() {
     std::erase_if(mVoices, [](const auto& v) { return !v || !v->isPlaying(); });
-    return !mVoices.empty();
+    std::erase_if(mSequences, [](const auto& s) { return !s || !s->speaking(); });
+    return !mVoices.empty() || !mSequences.empty();
 }
 
 void AudioController::PlayMusic(Clip clip) {
@@ -111,13 +113,36 @@ AudioController::Clip AudioController::LoadAudioClipFrom(const std::string& path
     return {};
 }
 
+AudioController::Clip AudioController::LoadVoiceClip(const std::string& path) {
+    // Effects are asked for every frame; only a clip that speaks to the child asks whose turn it is.
+    if (const std::string girls = VoiceForms::girlsForm(path); !girls.empty())
+        if (auto* info = UserInfo::Instance.get(); info && info->GetSpokenForm() == SpokenForm::Girl)
+            if (auto clip = LoadAudioClipFrom(girls)) return clip;
+    return LoadAudioClipFrom(path);
+}
+
 void AudioController::LoadAndPlayAudioClip(const std::string& path) {
-    if (auto clip = LoadAudioClipFrom(path)) PlaySound(clip);
+    if (auto clip = LoadVoiceClip(path)) PlaySound(clip);
 }
 
 platform::Ref<platform::AudioSource> AudioController::PlaySound(const std::string& clipPath, float volume,
                                                                 float pitch, bool allowDestroy) {
-    return PlaySound(LoadAudioClipFrom(clipPath), volume, pitch, allowDestroy);
+    return PlaySound(LoadVoiceClip(clipPath), volume, pitch, allowDestroy);
+}
+
+platform::Ref<VoiceSequence> AudioController::PlaySequence(const std::vector<std::string>& clipPaths,
+                                                           float volume, float pitch) {
+    std::vector<Clip> clips;
+    for (const auto& path : clipPaths)
+        if (auto clip = LoadVoiceClip(path)) clips.push_back(std::move(clip));
+    if (clips.empty()) return {};
+    auto* holder = scene()->createObject("Sounds: " + clips.front()->name, gameObject());
+    auto* sequence = holder->AddComponent<VoiceSequence>();
+    sequence->clips = std::move(clips);
+    sequence->volume = volume;
+    sequence->pitch = pitch;
+    mSequences.emplace_back(sequence);
+    return sequence;
 }
 
 platform::Ref<platform::AudioSource> AudioController::PlaySound(Clip clip, float volume, float pitch,
@@ -130,7 +155,9 @@ platform::Ref<platform::AudioSource> AudioController::PlaySound(Clip clip, float
     source->volume = soundOn() ? volume : 0.f;
     source->pitch = pitch;
     source->Play();
-    if (allowDestroy) holder->AddComponent<DestroyAfter>()->After = clip->length();
+    // At a pitch below 1 the clip lasts longer than it was recorded; its object waits for its end.
+    if (allowDestroy)
+        holder->AddComponent<DestroyAfter>()->After = clip->length() / (pitch > 0 ? pitch : 1.f);
     if (clip->path.starts_with(kVoiceFolder)) mVoices.emplace_back(source);
     return source;
 }

@@ -13,11 +13,13 @@ namespace platform {
 class AudioClip;
 class AudioSource;
 } // namespace platform
+class VoiceSequence;
 
 // The game's one audio hub. Music is one looping track on `MusicSource` that fades out before the next
 // one fades in; every effect and voice clip plays on a short-lived object of its own, named "Sound: " +
 // the clip's name, that goes away when the clip ends. Both obey the stored music and sound switches.
-// While a voice clip plays the music sinks to about half, so the monster's request stays clear.
+// While a voice clip plays the music sinks to about half, so the monster's request stays clear. A prompt
+// or praise that speaks to the child is said in the form the playing child is spoken to (VoiceForms).
 class AudioController : public platform::Component {
 public:
     using Clip = std::shared_ptr<const platform::AudioClip>;
@@ -63,12 +65,20 @@ public:
     // lasts just as long.
     platform::Ref<platform::AudioSource> PlaySound(Clip clip, float volume = 1, float pitch = 1,
                                                    bool allowDestroy = true);
-    // The same for the clip at a resource path.
+    // The same for the clip at a resource path, in the playing child's form (LoadVoiceClip).
     platform::Ref<platform::AudioSource> PlaySound(const std::string& clipPath, float volume = 1,
                                                    float pitch = 1, bool allowDestroy = true);
+    // The clips at these paths said one after another with a short pause between them; none when not
+    // one of them can be had. Keep it to stop it, as a new request does.
+    platform::Ref<VoiceSequence> PlaySequence(const std::vector<std::string>& clipPaths, float volume = 1,
+                                              float pitch = 1);
     // The clip at a resource path, or none after one "Sound is missing" line for that path (a file that
     // does not decode counts as missing).
     Clip LoadAudioClipFrom(const std::string& path);
+    // The same in the form the playing child is spoken to: a girl hears the girl's form of a clip that
+    // speaks to the child. When that form is missing it is named once in the log and the shared
+    // (boy's) clip is said instead: a prompt in the other form helps a child more than silence.
+    Clip LoadVoiceClip(const std::string& path);
     void LoadAndPlayAudioClip(const std::string& path);
     // Praise of the given kind ("positive"): plays one at random and returns its name, or "" after a
     // log line when there is none.
@@ -89,6 +99,8 @@ private:
     float mMusicLevel = 0;
     float mDuck = 1;
     std::vector<platform::Ref<platform::AudioSource>> mVoices;
+    // Sequences duck the music in their pauses too, so it does not swell between two syllables.
+    std::vector<platform::Ref<VoiceSequence>> mSequences;
     std::map<std::string, size_t> mPlayed;
     // Paths already found missing: the score tick asks every frame, and the log needs each only once.
     std::set<std::string> mMissing;

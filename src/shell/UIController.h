@@ -34,6 +34,8 @@ public:
     platform::Ref<UIConfirmationPopup> ConfirmationPopup;
     Panel MonsterSelectionPanel;
     Panel ParentsReportPanel;
+    // The grown-ups' settings, reached from the report.
+    Panel ParentsSettingsPanel;
     // The grown-ups' gate in front of the parents' area.
     Panel ParentsGatePopup;
     // On the game panel: the segments still to play, the current one included.

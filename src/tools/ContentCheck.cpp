@@ -134,9 +134,10 @@ std::vector<std::string> ContentCheck::check() {
         problem(std::move(line));
     // A voice folder that is shipped must be complete; one not shipped yet is listed by "voices".
     for (const auto& line : mMissingVoices) {
-        const bool letters = line.find("Sounds/Voice/Letters/") != std::string::npos;
-        if (fs::is_directory(mAssets / (letters ? "Sounds/Voice/Letters" : "Sounds/Voice/Words")))
-            problem(line);
+        const char* folder = "Sounds/Voice/Words";
+        for (const char* f : {"Sounds/Voice/Letters", "Sounds/Voice/LetterSounds"})
+            if (line.find(std::string(f) + "/") != std::string::npos) folder = f;
+        if (fs::is_directory(mAssets / folder)) problem(line);
     }
     return mProblems;
 }
@@ -145,10 +146,9 @@ std::vector<std::string> ContentCheck::levelVoices() {
     std::vector<std::string> paths;
     std::set<std::string> seen;
     forEachLevel([&](const std::string&, const XMLLevel& doc) {
-        for (const auto& segment : doc.Segments) {
-            std::string path = VoiceClipPath::forSegment(doc.monsterInputType, segment);
-            if (!path.empty() && seen.insert(path).second) paths.push_back(std::move(path));
-        }
+        for (const auto& segment : doc.Segments)
+            for (auto& path : VoiceClipPath::spokenForSegment(doc.monsterInputType, segment))
+                if (seen.insert(path).second) paths.push_back(std::move(path));
     });
     return paths;
 }

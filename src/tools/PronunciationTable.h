@@ -8,7 +8,7 @@
 // every clip from it).
 struct PronunciationRow {
     std::string clip;   // under "Sounds/Voice/", without extension: "Words/بطة"
-    std::string to;     // who it speaks to: "-" anyone, "boy"
+    std::string to;     // who it speaks to: "-" anyone, "boy", "girl" (under "Girl/")
     std::string text;   // fully vocalised
     std::string sounds; // espeak-ng's phonemes for the text
     int line = 0;

@@ -1,5 +1,7 @@
 #include "tools/VoiceTableCheck.h"
 
+#include "content/VoiceClipPath.h"
+#include "content/VoiceForms.h"
 #include "shell/AudioController.h"
 
 #include <array>
@@ -67,8 +69,36 @@ void VoiceTableCheck::wantFixedClips() {
     for (const auto& entry : fs::directory_iterator(mAssets / "Gameplay/Tracing", ec)) {
         pugi::xml_document shape;
         if (entry.path().extension() != ".xml" || !shape.load_file(entry.path().c_str())) continue;
-        if (const char* clip = shape.document_element().attribute("clip").as_string(); *clip)
+        if (const char* clip = shape.document_element().attribute("clip").as_string(); *clip) {
             wanted(clip, "the tracing game");
+            for (const auto& sound : VoiceClipPath::letterSoundsOfName(clip))
+                wanted(sound, "the tracing game");
+        }
+    }
+    // A girl hears every prompt and praise that speaks to the child in her own form.
+    for (const char* clip : VoiceForms::addressed())
+        wanted(VoiceForms::girlsForm(voice + clip), "a girl's profile");
+}
+
+void VoiceTableCheck::checkForms(const std::map<std::string, const PronunciationRow*>& rows) {
+    const std::string voice = PronunciationTable::kVoiceFolder;
+    const std::string girlFolder = std::string(VoiceForms::kGirlFolder).substr(voice.size());
+    for (const auto& [path, row] : rows) {
+        const std::string where = std::string(PronunciationTable::kFile) + ":" + std::to_string(row->line) +
+                                  ": " + row->clip + ": ";
+        const bool girls = row->clip.starts_with(girlFolder);
+        if (row->to == "girl" && !girls) problem(where + "a girl's form lies under " + girlFolder);
+        if (girls && row->to != "girl")
+            problem(where + "under " + girlFolder + " but spoken to '" + row->to + "'");
+        if (row->to == "boy" && !VoiceForms::speaksToChild(path))
+            problem(where + "speaks to a boy, but the game has no girl's form for it (VoiceForms)");
+        if (row->to == "-" && VoiceForms::speaksToChild(path))
+            problem(where + "the game says a girl's form of it (VoiceForms), but the row speaks to anyone");
+        if (girls) {
+            const auto boys = rows.find(voice + row->clip.substr(girlFolder.size()));
+            if (boys == rows.end() || boys->second->to != "boy")
+                problem(where + "a girl's form with no row speaking to a boy under the same name");
+        }
     }
 }
 
@@ -142,6 +172,7 @@ std::vector<std::string> VoiceTableCheck::check() {
     }
     for (const auto& [path, by] : mWanted)
         if (!rows.count(path)) problem(path + ": played by " + by + ", not in the pronunciation table");
+    checkForms(rows);
     if (!table.rows.empty()) checkDisk(rows);
     // What a child reads in the bubble is what the clip says: the shown text, given to the synthesiser,
     // sounds as the row's text does (the two may spell a long vowel's short vowel differently).

@@ -17,7 +17,8 @@ public:
     // A clip the game plays ("Sounds/Voice/Words/بطة"), and what plays it.
     void wanted(const std::string& path, const std::string& by);
     // The clips every game plays whatever its levels: numbers, praise, prompts, titles, the memory
-    // game's words and the tracing game's letter names.
+    // game's words, the tracing game's letter names and sounds, and the girl's form of every clip
+    // that speaks to the child.
     void wantFixedClips();
     // A word a level shows with its harakat and plays as `path`: the clip must say what is shown.
     void shown(const std::string& path, const std::string& text, const std::string& by);
@@ -30,6 +31,9 @@ public:
 private:
     void checkRow(const PronunciationRow& row);
     void checkDisk(const std::map<std::string, const PronunciationRow*>& rows);
+    // The boy's and the girl's rows go in pairs, and the game's list of clips that speak to the child
+    // (VoiceForms) is the table's.
+    void checkForms(const std::map<std::string, const PronunciationRow*>& rows);
     void problem(std::string line) { mProblems.push_back(std::move(line)); }
 
     std::filesystem::path mAssets;

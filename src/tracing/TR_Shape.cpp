@@ -1,10 +1,12 @@
 #include "tracing/TR_Shape.h"
 
+#include "content/VoiceClipPath.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
 #include "shell/UIPopInOut.h"
+#include "shell/VoiceSequence.h"
 #include "tracing/TR_Path.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@ void TR_Shape::onCloned(const platform::CloneMap& map) {
     for (auto& path : paths)
         map.remap(path);
     popOut.reset();
+    mSpoken.reset();
 }
 
 platform::Animator* TR_Shape::animator() const {
@@ -37,7 +40,17 @@ void TR_Shape::init() {
 }
 
 void TR_Shape::Spell() {
-    if (!clip.empty() && AudioController::Instance) AudioController::Instance->PlaySound(clip);
+    if (clip.empty() || !AudioController::Instance) return;
+    // The letter's name, then its sounds (بَ بُ بِ أَبْ), as a teacher says it before writing it.
+    std::vector<std::string> clips{clip};
+    for (auto& sound : VoiceClipPath::letterSoundsOfName(clip))
+        clips.push_back(std::move(sound));
+    if (auto* spoken = mSpoken.get()) spoken->Stop();
+    mSpoken = AudioController::Instance->PlaySequence(clips);
+}
+
+void TR_Shape::OnDisable() {
+    if (auto* spoken = mSpoken.get()) spoken->Stop();
 }
 
 void TR_Shape::ShowPathNumbers(int index) {

@@ -7,6 +7,7 @@
 
 class TR_Path;
 class UIPopInOut;
+class VoiceSequence;
 namespace platform {
 class Animator;
 }
@@ -25,9 +26,11 @@ public:
     platform::Ref<UIPopInOut> popOut;
 
     void onCloned(const platform::CloneMap& map) override;
+    void OnDisable() override;
 
     // The demonstration hand after 0.2 s, the first stroke's numbers lit, and the shape pops in.
     void init();
+    // Says the letter's name and then its sounds.
     void Spell();
     void ShowPathNumbers(int index);
     // The first stroke not yet traced, or -1 when all are.
@@ -43,4 +46,7 @@ public:
     // The hand parameter of a stroke: its object name with "Path" replaced by the title.
     std::string handParameter(const TR_Path& path) const;
     platform::Animator* animator() const;
+
+private:
+    platform::Ref<VoiceSequence> mSpoken;
 };

@@ -30,6 +30,7 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                                "gate",
                                "report",
                                "report-letters",
+                               "parents-settings",
                                "settings",
                                "status",
                                "minigames",

@@ -49,3 +49,34 @@ TEST(VoiceClipPath, NamesTheClipByTheDecomposedBaseLetters) {
         EXPECT_EQ(platform::Resources::locate(path, {".ogg", ".wav"}).has_value(), c.shipped) << c.what;
     }
 }
+
+TEST(VoiceClipPath, TheTwentyEightLettersHaveTheirSoundsBesideTheirNames) {
+    using Paths = std::vector<std::string>;
+    const std::string sounds = "Sounds/Voice/LetterSounds/";
+    EXPECT_EQ(VoiceClipPath::letterSounds("ب"),
+              (Paths{sounds + "ب_fatha", sounds + "ب_damma", sounds + "ب_kasra", sounds + "ب_sukun"}))
+        << "بَ بُ بِ أَبْ, in the order a teacher drills them";
+    EXPECT_EQ(VoiceClipPath::letterSounds("ا"),
+              (Paths{sounds + "ا_fatha", sounds + "ا_damma", sounds + "ا_kasra"}))
+        << "alef carries the hamza for its vowels and takes no sukun";
+    for (const char* none : {"ء", "\u0627\u0654", "ة", "ى", "لا", "q", ""})
+        EXPECT_TRUE(VoiceClipPath::letterSounds(none).empty()) << none;
+    EXPECT_EQ(VoiceClipPath::letterSoundsOfName("Sounds/Voice/Letters/ب"), VoiceClipPath::letterSounds("ب"));
+    EXPECT_TRUE(VoiceClipPath::letterSoundsOfName("Sounds/Voice/Words/ب").empty());
+    // Every sound of every letter is shipped.
+    for (const char* letter : VoiceClipPath::soundedLetters())
+        for (const auto& path : VoiceClipPath::letterSounds(letter))
+            EXPECT_TRUE(platform::Resources::locate(path, {".ogg"}).has_value()) << path;
+
+    // A request heard by its sound is said with the letter's name first; the other kinds by one clip.
+    Segment segment;
+    segment.MonsterRequiredLetters = {"ـب"};
+    EXPECT_EQ(VoiceClipPath::spokenForSegment(K::SoundLetter, segment),
+              (Paths{"Sounds/Voice/Letters/ب", sounds + "ب_fatha", sounds + "ب_damma", sounds + "ب_kasra",
+                     sounds + "ب_sukun"}));
+    EXPECT_EQ(VoiceClipPath::spokenForSegment(K::Letter, segment), (Paths{"Sounds/Voice/Letters/ب"}));
+    segment.MonsterRequiredLetters = {"ء"};
+    EXPECT_EQ(VoiceClipPath::spokenForSegment(K::SoundLetter, segment), (Paths{"Sounds/Voice/Letters/ء"}));
+    segment.MonsterRequiredLetters = {};
+    EXPECT_TRUE(VoiceClipPath::spokenForSegment(K::SoundLetter, segment).empty());
+}

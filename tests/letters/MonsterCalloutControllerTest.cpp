@@ -5,6 +5,7 @@
 #include "content/TextShaper.h"
 #include "content/XMLLetters.h"
 #include "letters/NeededLettersAnimation.h"
+#include "monsters/Monster.h"
 #include "platform/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -183,6 +184,43 @@ TEST(MonsterCallout, SpeaksTheRequestOrSaysWhichVoiceIsMissing) {
         w.callout()->onCalloutClicked();
         EXPECT_EQ(AudioController::Instance->playCount(c.clip), c.shipped ? 2u : 0u) << c.clip;
     }
+}
+
+TEST(MonsterCallout, ALetterHeardByItsSoundIsSaidByItsNameAndThenItsSoundsAndATapSaysThemAllAgain) {
+    MealWorld w;
+    w.play(MealWorld::level(K::SoundLetter, {request({"\u0628"})}, 60));
+    w.world.step(2);
+    ASSERT_TRUE(w.callout());
+    const auto monster = w.callout()->monster();
+    ASSERT_TRUE(monster);
+    monster->Pitch = 0.85f;
+    const std::vector<std::string> expected = {
+        "Sounds/Voice/Letters/\u0628", "Sounds/Voice/LetterSounds/\u0628_fatha",
+        "Sounds/Voice/LetterSounds/\u0628_damma", "Sounds/Voice/LetterSounds/\u0628_kasra",
+        "Sounds/Voice/LetterSounds/\u0628_sukun"};
+    auto voices = [&] {
+        std::vector<std::string> said;
+        for (const auto& p : w.world.soundsPlayed())
+            if (p.path.starts_with("Sounds/Voice/Letter")) {
+                said.push_back(p.path);
+                EXPECT_FLOAT_EQ(p.pitch, 0.85f) << p.path << ": in the monster's voice";
+            }
+        return said;
+    };
+    w.world.stepSeconds(1.6f);
+    EXPECT_EQ(voices(), std::vector<std::string>{expected[0]}) << "the name first";
+    w.world.stepSeconds(5);
+    EXPECT_EQ(voices(), expected) << "then its sounds, one after another";
+    // A tap while it is still saying them starts them again from the name, without the rest of the first.
+    w.world.clearSounds();
+    w.callout()->onCalloutClicked();
+    w.world.stepSeconds(1.8f); // the name and the first sound
+    w.callout()->onCalloutClicked();
+    w.world.stepSeconds(5);
+    std::vector<std::string> twice(expected.begin(), expected.begin() + 2);
+    twice.insert(twice.end(), expected.begin(), expected.end());
+    EXPECT_EQ(voices(), twice);
+    EXPECT_FALSE(w.world.logged("Sound is missing")) << "every sound of the letter is shipped";
 }
 
 TEST(MonsterCallout, LettersShowUpOneAtATimeOncePlayStarts) {

@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/CountToTenScene.h"
 #include "scene/MonsterFigureTemplates.h"
@@ -342,4 +343,33 @@ TEST(CountToTen, TheGameSpreadsItsPlacesRoundTheMonsterStandingOnTheScreen) {
             return Vec2::distance(p->transform.position().xy(), stone) < 0.5f;
         })) << seed;
     }
+}
+
+// Only the glyph changes: the stone's value, what it is compared with and the clip it is said by stay
+// decimal.
+TEST(CountToTen, TheStonesShowEasternArabicDigitsUnlessTheGrownUpsChoseWesternOnes) {
+    CountWorld w;
+    const auto text = [](const CountTo10Letter* stone) {
+        auto* label = stone->gameObject()->GetComponentInChildren<platform::Label>();
+        return label ? label->text : std::string("(none)");
+    };
+    ASSERT_EQ(w.shown().size(), 1u);
+    EXPECT_EQ(text(w.shown().front()), "\u0661") << "١, as the child sees it at school";
+    EXPECT_EQ(w.shown().front()->value, "1");
+    w.world.userInfo->SetEasternArabicDigits(false);
+    for (int n = 1; n <= 9; ++n) {
+        w.drag(*w.shown().front(), game().mouthPoint());
+        w.world.step(3);
+        ASSERT_EQ(w.shown().size(), 1u);
+        if (n < 9) {
+            EXPECT_EQ(text(w.shown().front()), std::to_string(n + 1)) << "the next stone: the new choice";
+        }
+        if (n == 8) w.world.userInfo->SetEasternArabicDigits(true);
+    }
+    EXPECT_EQ(text(w.shown().front()), "\u0661\u0660");
+    EXPECT_EQ(w.shown().front()->value, "10");
+    w.drag(*w.shown().front(), game().mouthPoint());
+    w.world.step(3);
+    EXPECT_EQ(w.played("Sounds/Voice/Numbers/10"), 1u);
+    EXPECT_TRUE(w.shown().empty()) << "ten was eaten";
 }

@@ -1,6 +1,7 @@
 #include "minigames/MiniGameWorld.h"
 
 #include "autoplay/TracingChild.h"
+#include "content/VoiceClipPath.h"
 #include "minigames/LetterTracingGame.h"
 #include "minigames/LetterTracingStone.h"
 #include "monsters/Monster.h"
@@ -247,4 +248,23 @@ TEST(LetterTracingGame, ALetterTracedInItsOwnShapeIsOfferedInItsJoinedFormsToo) 
               1)
         << "kept under the letter's code point";
     EXPECT_FALSE(w.world.userInfo->IsLetterTraced("ت"));
+}
+
+// The stone in the middle: its letter's name is heard, then its sounds (بَ بُ بِ أَبْ), one after another.
+TEST(LetterTracingGame, TheLetterInTheMiddleIsSaidByItsNameAndThenItsSounds) {
+    TracingGameWorld w;
+    w.startWith(1);
+    w.world.stepSeconds(LetterTracingGame::kTitleSeconds + LetterTracingGame::kFirstStoneDelay +
+                        LetterTracingStone::kOpenSeconds + 0.2f);
+    TR_Shape* shape = game().GameManager->shape.get();
+    ASSERT_TRUE(shape);
+    w.world.stepSeconds(4);
+    std::vector<std::string> said;
+    for (const auto& p : w.world.soundsPlayed())
+        if (p.path.starts_with("Sounds/Voice/Letter")) said.push_back(p.path);
+    std::vector<std::string> expected{shape->clip};
+    for (const auto& sound : VoiceClipPath::letterSoundsOfName(shape->clip))
+        expected.push_back(sound);
+    ASSERT_GT(expected.size(), 3u) << shape->clip << ": the letters of the first group all have sounds";
+    EXPECT_EQ(said, expected);
 }

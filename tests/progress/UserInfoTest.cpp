@@ -3,6 +3,9 @@
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
+#include "progress/ProfileTransfer.h"
+#include "progress/StoredFacts.h"
+#include "progress/UsersController.h"
 #include "shell/UIController.h"
 #include "support/ProgressWorld.h"
 
@@ -222,4 +225,29 @@ TEST(UserInfo, DeveloperOptionCollectsEveryMonster) {
         types.push_back(m->MonsterType);
     EXPECT_EQ(types.size(), static_cast<size_t>(kMonsterTypeCount - 1));
     EXPECT_EQ(types.front(), MonsterType::Magnet) << "NONE is skipped";
+}
+
+// How the voice speaks to a child is the child's own, kept beside its progress; the digits count to ten
+// shows are the device's, as a family or a classroom counts one way.
+TEST(UserInfo, EachChildIsSpokenToAsABoyUntilAGrownUpSaysAGirlAndTheDigitsAreEasternArabic) {
+    ProgressWorld world;
+    ProgressWorld::useProfile(2);
+    for (int id = 0; id < UsersController::kProfileCount; ++id)
+        EXPECT_EQ(world.userInfo->GetSpokenForm(id), SpokenForm::Boy) << id;
+    world.userInfo->SetSpokenForm(2, SpokenForm::Girl);
+    EXPECT_EQ(world.store().GetInt("U_2_SpokenForm", -1), 1);
+    EXPECT_EQ(world.userInfo->GetSpokenForm(), SpokenForm::Girl) << "the playing child's";
+    EXPECT_EQ(world.userInfo->GetSpokenForm(1), SpokenForm::Boy);
+    world.store().SetInt("U_1_SpokenForm", 7);
+    EXPECT_EQ(world.userInfo->GetSpokenForm(1), SpokenForm::Boy)
+        << "a value out of range reads as the default";
+    ASSERT_TRUE(stored_facts::find("SpokenForm")) << "an export carries it";
+    EXPECT_FALSE(ProfileTransfer::HasProgress(world.store(), 2)) << "a choice of a grown-up is no progress";
+
+    EXPECT_TRUE(world.userInfo->IsEasternArabicDigits());
+    world.userInfo->SetEasternArabicDigits(false);
+    EXPECT_FALSE(world.userInfo->IsEasternArabicDigits());
+    EXPECT_EQ(world.store().GetInt("EasternArabicDigits", -1), 0) << "one key for the whole device";
+    ProgressWorld::useProfile(0);
+    EXPECT_FALSE(world.userInfo->IsEasternArabicDigits());
 }

@@ -10,6 +10,7 @@
 #include "monsters/Monster.h"
 #include "monsters/MonsterSpritesController.h"
 #include "parents/ParentsGate.h"
+#include "parents/ParentsSettings.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
@@ -189,4 +190,52 @@ TEST(GameScene, TheParentsReportShowsEachChildAndGoesBackToTheSplashWithTheChild
     EXPECT_EQ(picture->sprite, "Sprites/Profiles/profile_0");
     ASSERT_TRUE(w.press(report, "Button - Close", [&] { return w.settledOn(f.SplashPanel.get()); }));
     EXPECT_EQ(UsersController::current(), 3);
+}
+
+// Behind the gate, the report leads to the grown-ups' settings: one line per profile with a boy and a
+// girl, and one for the digits; a tap stores the choice and marks it, and back leads to the report.
+TEST(GameScene, TheGrownUpsSettingsAreOnePageBehindTheGateWithALineForEachSetting) {
+    GameSceneWorld w([] { platform::KeyValueStore::instance().SetInt("LastProfileId", 0); });
+    UIController& f = w.flow();
+    GameObject* report = f.ParentsReportPanel.get();
+    GameObject* settings = f.ParentsSettingsPanel.get();
+    ASSERT_TRUE(settings);
+    GameObject* gate = f.ParentsGatePopup.get();
+    ASSERT_TRUE(w.press(f.SplashPanel.get(), "Button - Parents", [&] { return gate->activeSelf(); }));
+    const GateQuestion question = gate->GetComponent<ParentsGate>()->question();
+    for (int i = 0; i < GateQuestion::kDigits; ++i) {
+        const bool last = i + 1 == GateQuestion::kDigits;
+        ASSERT_TRUE(w.press(gate, "Key " + std::to_string(question.digit(i)),
+                            [&] { return last ? w.settledOn(report) : true; }));
+    }
+    ASSERT_TRUE(w.press(report, "Button - Settings", [&] { return w.settledOn(settings); }));
+    EXPECT_EQ(platform::AnalyticsClient::instance().screen(), "Parents Settings");
+
+    // The lines, built from the one list of settings.
+    const auto lines = ParentsSettings::lines();
+    ASSERT_EQ(lines.size(), size_t(UsersController::kProfileCount) + 1);
+    for (const auto& line : lines)
+        EXPECT_TRUE(GameSceneWorld::find(settings, "Line - " + line.name)) << line.name;
+    GameObject* secondChild = GameSceneWorld::find(settings, "Line - Voice - Profile 1");
+    ASSERT_TRUE(secondChild);
+    auto ring = [&](GameObject* line, const char* choice) {
+        return GameSceneWorld::find(line, std::string("Ring - ") + choice)->activeSelf();
+    };
+    auto* info = UserInfo::Instance.get();
+    EXPECT_TRUE(ring(secondChild, "Boy")) << "a boy until a grown-up says otherwise";
+    EXPECT_FALSE(ring(secondChild, "Girl"));
+    ASSERT_TRUE(
+        w.press(secondChild, "Choice - Girl", [&] { return info->GetSpokenForm(1) == SpokenForm::Girl; }));
+    EXPECT_TRUE(ring(secondChild, "Girl"));
+    EXPECT_FALSE(ring(secondChild, "Boy"));
+    EXPECT_EQ(info->GetSpokenForm(0), SpokenForm::Boy) << "the other children keep theirs";
+    EXPECT_EQ(platform::KeyValueStore::instance().GetInt("U_1_SpokenForm", -1), 1);
+
+    GameObject* digits = GameSceneWorld::find(settings, "Line - Digits");
+    EXPECT_TRUE(ring(digits, "Eastern")) << "Eastern Arabic digits until a grown-up says otherwise";
+    ASSERT_TRUE(w.press(digits, "Choice - Western", [&] { return !info->IsEasternArabicDigits(); }));
+    EXPECT_TRUE(ring(digits, "Western"));
+    EXPECT_EQ(UsersController::current(), 0) << "the page changes no one's turn";
+
+    ASSERT_TRUE(w.press(settings, "Button - Back", [&] { return w.settledOn(report); }));
 }

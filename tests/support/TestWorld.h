@@ -52,6 +52,8 @@ public:
     const std::vector<platform::HeadlessAudioDevice::Played>& soundsPlayed() const {
         return mAudio->played();
     }
+    // Forgets the sounds heard so far.
+    void clearSounds() { mAudio->clearPlayed(); }
 
     void step(int frames = 1, float delta = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i)
@@ -82,6 +84,13 @@ public:
     }
     const std::vector<platform::Log::Line>& log() const { return platform::Log::lines(); }
     bool logged(std::string_view fragment) const { return platform::Log::contains(fragment); }
+    // How many log lines hold the fragment.
+    size_t logCount(std::string_view fragment) const {
+        size_t n = 0;
+        for (const auto& line : platform::Log::lines())
+            n += line.text.find(fragment) != std::string::npos;
+        return n;
+    }
 
 private:
     void queue(platform::InputEvent::Type type, platform::Vec2 canvas) {

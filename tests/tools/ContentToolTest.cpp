@@ -346,6 +346,19 @@ TEST(ContentToolTest, VoicesNamesEveryClipTheTableOrTheDiskLacks) {
           "\u062f\u064f\u0628\u0651\u0652 (d'ub:)"})
         EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
 
+    // The boy's and girl's forms go in pairs, and with the game's list of clips that speak to the child.
+    replaceIn(table, "Girl/Instructions/AreYouSure\tgirl\t", "# Girl/Instructions/AreYouSure\tgirl\t");
+    replaceIn(table, "Instructions/NewFriend\t-\t", "Instructions/NewFriend\tboy\t");
+    replaceIn(table, "Girl/MiniGames/TitleMonsterPetting\tgirl\t", "Girl/MiniGames/TitleMonsterPetting\t-\t");
+    ToolRun forms = runTool("voices " + assets.string());
+    EXPECT_EQ(forms.status, 1);
+    for (const char* expected :
+         {"Sounds/Voice/Girl/Instructions/AreYouSure: played by a girl's profile, not in the pronunciation "
+          "table",
+          "Instructions/NewFriend: speaks to a boy, but the game has no girl's form for it (VoiceForms)",
+          "Girl/MiniGames/TitleMonsterPetting: under Girl/ but spoken to '-'"})
+        EXPECT_NE(forms.out.find(expected), std::string::npos) << expected << "\n" << forms.out;
+
     // Without a table nothing is taken as checked.
     fs::remove(table);
     ToolRun bare = runTool("voices " + assets.string());

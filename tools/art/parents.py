@@ -1,8 +1,10 @@
 """The parents' report's letters page and its buttons: a pale tile the page tints per letter, the swap
 arrows between two letters a child mixes up, the target in front of the letters to practise, and the
-round buttons for the letters page, export and import."""
+round buttons for the letters page, export and import. The settings page's choices: a boy's and a
+girl's face, and the ring round the choice in force."""
 from common import *
 from ui import round_base, glyph_stroke, glyph_fill, shadow_e
+from screens import eye, cheeks, smile
 
 def letter_tile():
     # pale on purpose: the page's colour for the letter tints it
@@ -36,5 +38,37 @@ def buttons():
         defs, b = round_base(col)
         write(f'UI/{name}.svg', svg(160, 160, b + glyph, defs))
 
+SKIN = '#ffd9b8'
+HAIR = '#6b3f24'
+
+def child_face(girl):
+    # a child's head on a round button: the boy with short hair, the girl with two bunches and a bow,
+    # so that a parent tells them apart at a glance
+    defs, b = round_base('#5cb8ff' if not girl else '#ff8fc0')
+    cx, cy, r = 80, 80, 34
+    if girl:
+        for x in (cx - 38, cx + 38):
+            b += f'<circle cx="{x}" cy="{cy + 4}" r="16" fill="{HAIR}" stroke="{INK}" stroke-width="5"/>\n'
+    b += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{SKIN}" stroke="{INK}" stroke-width="6"/>\n'
+    if girl:
+        # a fringe over the forehead and a bow on top
+        b += f'<path d="M {cx - 33} {cy - 6} Q {cx - 30} {cy - 36} {cx} {cy - 36} Q {cx + 30} {cy - 36} {cx + 33} {cy - 6} Q {cx + 14} {cy - 22} {cx} {cy - 16} Q {cx - 14} {cy - 22} {cx - 33} {cy - 6} Z" fill="{HAIR}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
+        b += f'<path d="M {cx} {cy - 38} L {cx - 18} {cy - 50} L {cx - 18} {cy - 28} Z M {cx} {cy - 38} L {cx + 18} {cy - 50} L {cx + 18} {cy - 28} Z" fill="#ff4f8b" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n'
+        b += f'<circle cx="{cx}" cy="{cy - 38}" r="6" fill="#ff4f8b" stroke="{INK}" stroke-width="4"/>\n'
+    else:
+        # short hair, a tuft standing up
+        b += f'<path d="M {cx - 34} {cy - 2} Q {cx - 34} {cy - 38} {cx} {cy - 38} Q {cx + 34} {cy - 38} {cx + 34} {cy - 2} Q {cx + 20} {cy - 20} {cx - 4} {cy - 20} Q {cx - 22} {cy - 20} {cx - 34} {cy - 2} Z" fill="{HAIR}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
+        b += f'<path d="M {cx - 4} {cy - 36} Q {cx + 2} {cy - 52} {cx + 14} {cy - 48} Q {cx + 6} {cy - 44} {cx + 8} {cy - 36} Z" fill="{HAIR}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>\n'
+    b += eye(cx - 12, cy + 2, 5, 7) + eye(cx + 12, cy + 2, 5, 7)
+    b += cheeks(cx - 20, cx + 20, cy + 14, 7, 4)
+    b += smile(cx, cy + 14, 9, 4)
+    write(f'UI/settings_{"girl" if girl else "boy"}.svg', svg(160, 160, b, defs))
+
+def ring():
+    # a sunny ring behind the choice in force
+    b = '<circle cx="80" cy="80" r="70" fill="none" stroke="#3b2a4a" stroke-width="18"/>\n'
+    b += '<circle cx="80" cy="80" r="70" fill="none" stroke="#ffd24d" stroke-width="10"/>\n'
+    write('UI/settings_ring.svg', svg(160, 160, b))
+
 if __name__ == '__main__':
-    letter_tile(); swap(); practise(); buttons()
+    letter_tile(); swap(); practise(); buttons(); child_face(False); child_face(True); ring()

@@ -19,6 +19,11 @@ bool isArabic(char32_t c) {
     return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
            (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
+// The Arabic-Indic digits (٠ to ٩, and the Persian ۰ to ۹): drawn with the Arabic face, but a number
+// reads left to right inside right-to-left text.
+bool isArabicDigit(char32_t c) {
+    return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
 // Spaces and punctuation take the script of the letters around them.
 bool isNeutral(char32_t c) {
     return c < 0x80 && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
@@ -44,6 +49,7 @@ struct Piece {
     std::string text;
     size_t run = 0;
     bool arabic = false;
+    bool digits = false;    // Arabic-Indic digits: the Arabic face, left to right
     bool lineBreak = false; // a '\n' after this piece
     int width = 0;
 };
@@ -71,12 +77,13 @@ std::vector<Piece> split(const std::vector<RichText::Run>& runs, bool& rtl) {
             }
             if (!isNeutral(c)) {
                 bool ar = isArabic(c);
+                bool dg = isArabicDigit(c);
                 if (!sawStrong) {
                     rtl = ar;
                     sawStrong = true;
                 }
-                if (curHasStrong && ar != cur.arabic) flush();
-                if (!curHasStrong) cur.arabic = ar;
+                if (curHasStrong && (ar != cur.arabic || dg != cur.digits)) flush();
+                if (!curHasStrong) cur.arabic = ar, cur.digits = dg;
                 curHasStrong = true;
             }
             cur.text.append(s, start, i - start);
@@ -176,7 +183,7 @@ SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidt
         TTF_Font* f = mFonts.get(p.arabic ? SdlFonts::Face::Arabic : SdlFonts::Face::Latin, label.font, px,
                                  outlinePx, r.bold, r.italic);
         if (f) {
-            TTF_SetFontDirection(f, p.arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+            TTF_SetFontDirection(f, p.arabic && !p.digits ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
             TTF_SetFontScriptName(f, p.arabic ? "Arab" : "Latn");
         }
         return f;
@@ -216,12 +223,26 @@ SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidt
         // Neighbouring pieces of one run and script are drawn together, so the shaper sees whole words.
         std::vector<Piece> merged;
         for (const Piece& p : pieceLine) {
-            if (!merged.empty() && merged.back().run == p.run && merged.back().arabic == p.arabic)
+            if (!merged.empty() && merged.back().run == p.run && merged.back().arabic == p.arabic &&
+                merged.back().digits == p.digits)
                 merged.back().text += p.text;
             else
                 merged.push_back(p);
         }
-        if (rtl) std::reverse(merged.begin(), merged.end());
+        if (rtl) {
+            std::reverse(merged.begin(), merged.end());
+            // What reads left to right inside right-to-left text (a number, a Latin word) keeps the order
+            // of its pieces: a number in two colours still reads ١٠.
+            const auto leftToRight = [](const Piece& p) { return !p.arabic || p.digits; };
+            for (size_t i = 0; i < merged.size();) {
+                size_t j = i;
+                while (j < merged.size() && leftToRight(merged[j]))
+                    ++j;
+                std::reverse(merged.begin() + static_cast<std::ptrdiff_t>(i),
+                             merged.begin() + static_cast<std::ptrdiff_t>(j));
+                i = j > i ? j : i + 1;
+            }
+        }
         Line line;
         int fallbackHeight = 0;
         for (const Piece& p : merged) {
@@ -232,7 +253,8 @@ SDL_Surface* SdlTextCache::render(const Label& label, float scale, float boxWidt
             if (text.empty()) continue;
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), sdlColor(runs[p.run].color));
             if (!glyphs) continue;
-            const std::optional<Pen> pen = p.arabic ? penOfRightToLeft(f, text, glyphs->w) : std::nullopt;
+            const std::optional<Pen> pen =
+                p.arabic && !p.digits ? penOfRightToLeft(f, text, glyphs->w) : std::nullopt;
             SDL_Surface* part = glyphs;
             if (outline > 0) {
                 TTF_Font* of = fontOf(p, outline);

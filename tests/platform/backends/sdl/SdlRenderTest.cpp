@@ -147,6 +147,29 @@ TEST_F(Picture, ShapedArabicIsDrawnJoinedAndRightToLeft) {
     EXPECT_GT(emptyColumns(apart, loose, dark), 3);
 }
 
+TEST_F(Picture, EasternArabicDigitsReadLeftToRightAsANumberDoes) {
+    // Ten, its first digit in red: ١ stands left of ٠, as in 10.
+    Label* number = label("<color=#FF0000>\u0661</color>\u0660", 160);
+    SdlBackend::Pixels coloured = frame();
+    Ink one = ink(coloured, red), zero = ink(coloured, dark);
+    ASSERT_GT(one.count, 100);
+    ASSERT_GT(zero.count, 20);
+    EXPECT_LT(one.maxX, zero.minX) << "the first digit read is the leftmost";
+    // In one colour, shaped as one piece: the one's tall stroke is still on the left of the small zero.
+    number->text = "\u0661\u0660";
+    SdlBackend::Pixels whole = frame();
+    Ink both = ink(whole, dark);
+    ASSERT_GT(both.count, 100);
+    int tallest = -1, tallestX = -1;
+    for (int x = both.minX; x <= both.maxX; ++x) {
+        int column = 0;
+        for (int y = both.minY; y <= both.maxY; ++y)
+            column += dark(whole.at(x, y));
+        if (column > tallest) tallest = column, tallestX = x;
+    }
+    EXPECT_LT(tallestX, (both.minX + both.maxX) / 2);
+}
+
 TEST_F(Picture, RichTextRunsKeepTheirSizeAndColour) {
     label("H<size=120><color=#0000FF>H</color></size>", 40);
     SdlBackend::Pixels p = frame();
