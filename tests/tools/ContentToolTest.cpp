@@ -1,3 +1,4 @@
+#include "support/ContentTool.h"
 #include "support/ScratchDir.h"
 
 #include <array>
@@ -11,40 +12,13 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::replaceIn;
+using testing_support::ToolRun;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
 ToolRun runTool(const std::string& args) {
-    const std::string command = std::string(ALIFBA_CONTENT_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ToolRun r{-1, {}};
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
-        r.out.append(buf.data(), n);
-    int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void replaceIn(const fs::path& p, const std::string& from, const std::string& to) {
-    std::string text = readFile(p);
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << p;
-    text.replace(at, from.size(), to);
-    std::ofstream(p, std::ios::binary) << text;
+    return testing_support::runContentTool(args);
 }
 
 const fs::path kAssets = ALIFBA_ASSETS_DIR;

@@ -1,3 +1,4 @@
+#include "support/ContentTool.h"
 #include "support/ScratchDir.h"
 
 #include <array>
@@ -9,40 +10,13 @@
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::replaceIn;
+using testing_support::ToolRun;
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
 ToolRun check(const fs::path& assets) {
-    const std::string command = std::string(ALIFBA_CONTENT_EXE) + " check " + assets.string() + " 2>&1";
-    ToolRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
-        r.out.append(buf.data(), n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void replaceIn(const fs::path& p, const std::string& from, const std::string& to) {
-    std::string text = read(p);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << p;
-    text.replace(at, from.size(), to);
-    std::ofstream(p, std::ios::binary) << text;
+    return testing_support::runContentTool("check " + assets.string());
 }
 
 std::string couple(const std::string& letter, const std::string& word, const std::string& picture) {
