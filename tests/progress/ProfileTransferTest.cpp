@@ -37,7 +37,7 @@ struct TransferWorld {
             store.SetInt(u + "LevelStars_4", p);
             store.SetInt(u + "LevelOpenIndex", 5 + p);
             store.SetInt(u + "Curriculum", 2); // written by today's game
-            store.SetInt(u, 2); // the monster last shown in the bar
+            store.SetInt(u, 2);                // the monster last shown in the bar
             store.SetString(u + "Monster_1", "Magnet");
             store.SetFloat(u + "MonsterGageValue_1", 0.1f * static_cast<float>(p));
             store.SetString(u + "MonsterLastUsed_1", "638700000000000000");
