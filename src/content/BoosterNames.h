@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 #include <string_view>
 
 // Booster vocabulary the content needs before the booster assets themselves are in play.
@@ -20,5 +23,14 @@ inline constexpr std::string_view kMonsterBooster = "monsterbooster";
 
 // The value every booster tile's stone carries.
 inline constexpr std::string_view kTileValue = "Booster";
+
+// A level's stone value that spawns a booster: a type name, or the player's monster's booster in any case.
+inline bool isBoosterWord(std::string_view value) {
+    if (std::find(kTypeNames.begin(), kTypeNames.end(), value) != kTypeNames.end()) return true;
+    std::string lower(value);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower == kMonsterBooster;
+}
 
 } // namespace booster_names

@@ -62,15 +62,6 @@ std::string spawnRange() {
     return "0.." + std::to_string(kSpawnPointCount - 1);
 }
 
-bool isBoosterWord(const std::string& value) {
-    for (auto name : booster_names::kTypeNames)
-        if (value == name) return true;
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower == booster_names::kMonsterBooster;
-}
-
 bool isAssetName(const std::string& value) {
     return std::find(booster_names::kAssetNames.begin(), booster_names::kAssetNames.end(), value) !=
            booster_names::kAssetNames.end();
@@ -278,7 +269,7 @@ void ContentCheck::checkSegment(const std::string& where, MonsterInputType kind,
             problem(at + ": spawnId \"" + *stone.spawnId + "\" must list spawn ids " + spawnRange());
         if (isAssetName(stone.value))
             problem(at + ": \"" + stone.value + "\" is a booster asset name; a stone names the booster type");
-        else if (!isBoosterWord(stone.value))
+        else if (!booster_names::isBoosterWord(stone.value))
             checkText(at, stone.value);
         for (const auto& [name, value] : {std::pair<const char*, double>{"delayIn", stone.delayIn},
                                           {"delayRepet", stone.delayRepet},

@@ -50,15 +50,6 @@ std::optional<Place> placeOf(const Segment& segment) {
     return x + 1 == all.end() ? Place::End : Place::Middle;
 }
 
-bool isBooster(const std::string& value) {
-    for (auto name : booster_names::kTypeNames)
-        if (value == name) return true;
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower == booster_names::kMonsterBooster;
-}
-
 // The difficulty steps a level's stones take, by name.
 std::set<std::string> stepsOf(const Level& level) {
     std::set<std::string> steps;
@@ -70,7 +61,7 @@ std::set<std::string> stepsOf(const Level& level) {
                 steps.insert(stone.loop ? "looping stones" : "moving stones");
             if (stone.hideAfter > 0) steps.insert("hiding stones");
             if (stone.chanceToShow > 0 && stone.chanceToShow < 100) steps.insert("stones left out by chance");
-            if (isBooster(stone.value)) steps.insert("boosters");
+            if (booster_names::isBoosterWord(stone.value)) steps.insert("boosters");
         }
     return steps;
 }
