@@ -22,6 +22,8 @@ PACKAGES=(
   # The icon's pixel sizes and the art scripts' contact sheets (tools/art/memory.py --sheet), the checks
   # of the desktop entry and the metainfo, and the Debian package.
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  # The manual pages are read through once by the install check.
+  man-db
   # The voices check reads the phonemes of the fallback synthesiser (the content tools' own packages:
   # tools/deps.sh).
   espeak-ng
@@ -37,5 +39,8 @@ echo "Installing: ${missing[*]}"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (an upgrade in the background, a second build) may hold the lock: wait for it a while
+# rather than fail.
+lock=(-o DPkg::Lock::Timeout=300)
+$SUDO apt-get "${lock[@]}" update -qq
+$SUDO apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
