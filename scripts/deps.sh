@@ -13,7 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libsndfile1-dev
   fonts-noto-core
-  xvfb xdotool xauth
+  xvfb xdotool xauth x11-utils
   clang-format
   # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
   clang libclang-rt-dev python3

@@ -135,6 +135,7 @@ int runWithSdl(const GameOptions& o) {
     so.height = o.height;
     so.fitToDisplay = !o.windowGiven;
     so.kiosk = o.kiosk;
+    so.icon = (platform::Resources::root() / "icons/alifba.svg").string();
     // The game opens on the splash.
     if (!offscreen && o.tour.empty())
         for (auto& [sprite, size] : ScreenScenes::splashPictures())

@@ -90,6 +90,24 @@ std::unique_ptr<SdlSpriteWarmup> warmUp(SDL_Window* window,
         sized.push_back({p.sprite, int(std::lround(p.size.x * k)), int(std::lround(p.size.y * k))});
     return std::make_unique<SdlSpriteWarmup>(sized);
 }
+
+// The icon a task switcher shows for the window; an SVG is drawn at the size panels ask for most.
+void setWindowIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    constexpr int kIconSize = 64;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    SDL_Surface* icon = !rw   ? nullptr
+                        : svg ? IMG_LoadSizedSVG_RW(rw, kIconSize, kIconSize)
+                              : IMG_Load_RW(rw, 0);
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+        Log::warning("The window's icon cannot be read - '" + path + "': " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 } // namespace
 
 Color SdlBackend::Pixels::at(int x, int y) const {
@@ -110,6 +128,11 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     // A finger is read as a finger only, never again as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL reads the window's class from the environment; one the user set stays.
+    if (!options.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("SDL cannot start: ") + SDL_GetError());
         return;
@@ -130,6 +153,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
             Log::error(std::string("The window cannot be opened: ") + SDL_GetError());
             return;
         }
+        setWindowIcon(m->window, options.icon);
         m->fullscreen = options.kiosk;
         if (fit && !options.kiosk) keepTitleBarOnScreen(m->window, usable);
         warmup = warmUp(m->window, options.firstPictures);

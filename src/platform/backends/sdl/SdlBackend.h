@@ -20,6 +20,11 @@ public:
         int width = 1280, height = 800;
         bool vsync = true;
         std::string title = "Alifba";
+        // Who the window is to the desktop (X11's window class, Wayland's app id): the desktop entry's
+        // id, so that a panel or task switcher shows the entry's name and icon for it.
+        std::string appId = "org.alifba.Alifba";
+        // The window's own icon (a PNG or an SVG file); none when empty or unreadable.
+        std::string icon;
         // The size was not asked for: when it does not fit the display's usable area (a small laptop
         // screen with a task bar), the window shrinks to fit, keeping its shape.
         bool fitToDisplay = false;
