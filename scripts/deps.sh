@@ -8,6 +8,8 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libpugixml-dev libutf8proc-dev libcurl4-openssl-dev libcpp-httplib-dev
+  # The command lines of the game and the content tool.
+  libcli11-dev
   # A profile's export: a JSON document with a SHA-256 checksum.
   nlohmann-json3-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev

@@ -1,24 +1,19 @@
 #include "app/GameOptions.h"
 
+#include "autoplay/AutoplayOptions.h"
+
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 bool toLong(std::string_view s, long& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
-}
-
-bool takesValue(std::string_view a) {
-    for (std::string_view o :
-         {"--level", "--window", "--frames", "--screenshot", "--data-dir", "--net-path", "--tour",
-          "--autoplay", "--autoplay-minigame", "--monkey", "--mistakes", "--seed"})
-        if (a == o) return true;
-    return false;
 }
 
 } // namespace
@@ -58,6 +53,7 @@ const char* gameUsage() {
            "                     replace the progress of profile N with the export in FILE, then stop;\n"
            "                     a file that is not a good export is refused and nothing changes\n"
            "  --help             print this and exit\n"
+           "  --version          print the version and exit\n"
            "With --autoplay, --level N is the first level played.\n";
 }
 
@@ -66,72 +62,80 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
         if (error) *error = std::move(why);
         return false;
     };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-            return true;
-        }
-        std::string_view v;
-        if (takesValue(a)) {
-            // "--level --headless" is a missing value, not a level named "--headless".
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
-                return fail(std::string(a) + " needs a value");
-            v = argv[++i];
-        }
-        long n = 0;
-        if (a == "--export-profile" || a == "--import-profile") {
-            // Two values: the profile and the file.
-            if (i + 2 >= argc || std::string_view(argv[i + 2]).starts_with("--"))
-                return fail(std::string(a) + " needs a profile and a file");
-            if (!toLong(argv[i + 1], n) || n < 0 || n > 3)
-                return fail(std::string(a) + " needs a profile from 0 to 3");
-            (a == "--export-profile" ? o.exportProfile : o.importProfile) = static_cast<int>(n);
-            (a == "--export-profile" ? o.exportFile : o.importFile) = argv[i + 2];
-            i += 2;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--kiosk") {
-            o.kiosk = true;
-        } else if (a == "--trace-input") {
-            o.traceInput = true;
-        } else if (a == "--verbose") {
-            o.verbose = true;
-        } else if (a == "--debug-open-all-levels") {
-            o.debugOpenAllLevels = true;
-        } else if (a == "--debug-add-all-monsters") {
-            o.debugAddAllMonsters = true;
-        } else if (a == "--debug-clear-store") {
-            o.debugClearStore = true;
-        } else if (a == "--autoplay" || a == "--autoplay-minigame" || a == "--monkey" || a == "--mistakes" ||
-                   a == "--seed" || a == "--net-path") {
-            // read by the autoplay and the level loader
-        } else if (a == "--data-dir") {
-            o.dataDir = v;
-        } else if (a == "--tour") {
-            o.tour = v;
-        } else if (a == "--screenshot") {
-            o.screenshot = v;
-        } else if (a == "--frames") {
-            if (!toLong(v, o.frames) || o.frames < 1) return fail("--frames needs a count above 0");
-        } else if (a == "--level") {
-            // Past the last level is fine: the game plays the last one.
-            if (!toLong(v, n) || n < 0) return fail("--level needs a level index from 0");
-            o.level = static_cast<int>(std::min<long>(n, std::numeric_limits<int>::max()));
-        } else if (a == "--window") {
-            // Exactly two whole numbers and an x between: "1280x800x3" or "1280x800 " is no size.
-            const size_t x = v.find('x');
-            long w = 0, h = 0;
-            if (x == std::string_view::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 16384 || h > 16384)
-                return fail("--window needs a size such as 1280x800");
-            o.width = static_cast<int>(w);
-            o.height = static_cast<int>(h);
-            o.windowGiven = true;
-        } else {
-            return fail("unknown option " + std::string(a));
-        }
+    // The usage above is the help; a value may follow its option or come after '=' (--level=3). A value
+    // left out is told apart from a wrong one, so every option takes zero or more values here and the
+    // checks below say which is missing.
+    CLI::App cli{"", "alifba"};
+    cli.set_help_flag();
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string level, window, frames, netPath;
+    std::vector<std::string> exporting, importing;
+    std::vector<std::pair<CLI::Option*, const std::string*>> valued;
+    auto value = [&](const char* name, std::string& into) {
+        valued.emplace_back(cli.add_option(name, into)->expected(0, 1), &into);
+    };
+    cli.add_flag("--help,-h", o.help);
+    cli.add_flag("--version", o.version);
+    cli.add_flag("--headless", o.headless);
+    cli.add_flag("--kiosk", o.kiosk);
+    cli.add_flag("--trace-input", o.traceInput);
+    cli.add_flag("--verbose", o.verbose);
+    cli.add_flag("--debug-open-all-levels", o.debugOpenAllLevels);
+    cli.add_flag("--debug-add-all-monsters", o.debugAddAllMonsters);
+    cli.add_flag("--debug-clear-store", o.debugClearStore);
+    value("--level", level);
+    value("--window", window);
+    value("--frames", frames);
+    value("--data-dir", o.dataDir);
+    value("--tour", o.tour);
+    value("--screenshot", o.screenshot);
+    value("--net-path", netPath);
+    // Read by the autoplay, which checks their values.
+    AutoplayArguments autoplay;
+    for (const auto& option : addAutoplayOptions(cli, autoplay))
+        valued.push_back(option);
+    CLI::Option* exportOption = cli.add_option("--export-profile", exporting)->expected(0, 2);
+    CLI::Option* importOption = cli.add_option("--import-profile", importing)->expected(0, 2);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return fail(e.what());
     }
+    if (o.help || o.version) return true;
+    for (const auto& [option, text] : valued)
+        if (option->count() > 0 && text->empty()) return fail(option->get_name() + " needs a value");
+    for (auto [option, values, profile, file] :
+         {std::tuple{exportOption, &exporting, &o.exportProfile, &o.exportFile},
+          std::tuple{importOption, &importing, &o.importProfile, &o.importFile}}) {
+        if (option->count() == 0) continue;
+        const std::string name = option->get_name();
+        if (values->size() != 2) return fail(name + " needs a profile and a file");
+        long n = 0;
+        if (!toLong((*values)[0], n) || n < 0 || n > 3) return fail(name + " needs a profile from 0 to 3");
+        *profile = static_cast<int>(n);
+        *file = (*values)[1];
+    }
+    if (!frames.empty() && (!toLong(frames, o.frames) || o.frames < 1))
+        return fail("--frames needs a count above 0");
+    if (!level.empty()) {
+        // Past the last level is fine: the game plays the last one.
+        long n = 0;
+        if (!toLong(level, n) || n < 0) return fail("--level needs a level index from 0");
+        o.level = static_cast<int>(std::min<long>(n, std::numeric_limits<int>::max()));
+    }
+    if (!window.empty()) {
+        // Exactly two whole numbers and an x between: "1280x800x3" or "1280x800 " is no size.
+        const std::string_view v = window;
+        const size_t x = v.find('x');
+        long w = 0, h = 0;
+        if (x == std::string_view::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h) ||
+            w < 64 || h < 64 || w > 16384 || h > 16384)
+            return fail("--window needs a size such as 1280x800");
+        o.width = static_cast<int>(w);
+        o.height = static_cast<int>(h);
+        o.windowGiven = true;
+    }
+    if (cli.count("--net-path") > 0) o.netPath = netPath;
     // Drawing a frame needs the renderer, which a headless run does not have.
     if (o.headless && !o.screenshot.empty())
         return fail("--screenshot draws a frame, which --headless does not: leave out --headless");

@@ -1,11 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 // The game's own command line. Every option is known here, so a misspelt one is refused; the values of
-// the autoplay options (--autoplay, --mistakes, --seed) and of --net-path are checked and used by the
-// autoplay and the level loader.
+// the autoplay options (--autoplay, --mistakes, --seed) are checked and used by the autoplay.
 struct GameOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool kiosk = false; // full screen; closing the window asks the grown-ups' gate
     std::string screenshot;
@@ -24,8 +25,11 @@ struct GameOptions {
     // --export-profile N FILE / --import-profile N FILE: move a child's progress, then stop.
     int exportProfile = -1, importProfile = -1;
     std::string exportFile, importFile;
+    // --net-path URL: the developer's level server (given, even empty, it wins over ALIFBA_NET_PATH).
+    std::optional<std::string> netPath;
 };
 
+// False, with the reason in `error`, when an option is unknown, lacks its value or has a wrong one.
 bool parseGameOptions(int argc, char** argv, GameOptions& out, std::string* error);
 
 // The usage text that --help prints: every option, one line each.

@@ -185,14 +185,15 @@ int transferProfile(const GameOptions& o) {
     return result.ok ? 0 : 1;
 }
 
+// One line: what is wrong, and where to read what is right.
 int refuse(const std::string& why) {
-    std::fprintf(stderr, "alifba: %s\n%s", why.c_str(), gameUsage());
+    std::fprintf(stderr, "alifba: %s (try alifba --help)\n", why.c_str());
     return 2;
 }
 
 // A level server address turns on what a developer build has: every level open, levels from the server.
-void configureLevelServer(int argc, char** argv) {
-    XMLTool::configureNetPath(argc, argv);
+void configureLevelServer(const GameOptions& o) {
+    XMLTool::configureNetPath(o.netPath);
     if (XMLTool::NetPath.empty()) return;
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = true;
     UIController::DEBUG_USU_ONLINE_XMLS = true;
@@ -210,6 +211,10 @@ int main(int argc, char** argv) {
     if (!parseGameOptions(argc, argv, o, &error)) return refuse(error);
     if (o.help) {
         std::fputs(gameUsage(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("alifba %s\n", ALIFBA_VERSION);
         return 0;
     }
     auto autoplay = parseAutoplayOptions(argc, argv, &error);
@@ -236,7 +241,7 @@ int main(int argc, char** argv) {
     UIController::DEBUG_CLEAR_PLAYERPREFS = o.debugClearStore;
     if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
     platform::installSndfile();
-    configureLevelServer(argc, argv);
+    configureLevelServer(o);
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();
         if (!autoplay->miniGame.empty()) return runMiniGameAutoplay(*autoplay, std::cout);

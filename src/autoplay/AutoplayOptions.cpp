@@ -1,5 +1,6 @@
 #include "autoplay/AutoplayOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -16,47 +17,66 @@ template <class T> bool parseNumber(std::string_view text, T& into) {
 
 } // namespace
 
+std::vector<std::pair<CLI::Option*, const std::string*>> addAutoplayOptions(CLI::App& cli,
+                                                                            AutoplayArguments& into) {
+    std::vector<std::pair<CLI::Option*, const std::string*>> options;
+    for (auto [name, text] :
+         {std::pair{"--autoplay", &into.autoplay}, std::pair{"--autoplay-minigame", &into.miniGame},
+          std::pair{"--monkey", &into.monkey}, std::pair{"--mistakes", &into.mistakes},
+          std::pair{"--seed", &into.seed}})
+        options.emplace_back(cli.add_option(name, *text)->expected(0, 1), text);
+    return options;
+}
+
 std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::string* error) {
     AutoplayOptions o;
-    bool wanted = false, tuned = false;
     auto fail = [&](std::string why) -> std::optional<AutoplayOptions> {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg != "--autoplay" && arg != "--autoplay-minigame" && arg != "--monkey" && arg != "--mistakes" &&
-            arg != "--seed" && arg != "--level")
-            continue;
-        if (i + 1 >= argc) return fail(std::string(arg) + " needs a value");
-        const std::string_view value = argv[++i];
-        tuned = tuned || arg == "--mistakes" || arg == "--seed";
-        if (arg == "--level") {
-            // The game reads it too when there is no autoplay; past the last level is refused by the run.
-            int64_t first = 0;
-            if (!parseNumber(value, first) || first < 0) return fail("--level needs a level index from 0");
-            o.firstLevel = static_cast<int>(std::min<int64_t>(first, std::numeric_limits<int>::max()));
-        } else if (arg == "--autoplay-minigame") {
-            wanted = true;
-            o.miniGame = std::string(value);
-            if (o.miniGame.empty()) return fail("--autoplay-minigame wants a mini-game name (tracing)");
-        } else if (arg == "--autoplay" || arg == "--monkey") {
-            if (wanted && o.monkey != (arg == "--monkey"))
-                return fail("--autoplay and --monkey go one at a time");
-            wanted = true;
-            o.monkey = arg == "--monkey";
-            if (!parseNumber(value, o.levels) || o.levels < 1)
-                return fail(std::string(arg) + " wants a number of levels of at least 1");
-        } else if (arg == "--mistakes") {
-            if (!parseNumber(value, o.mistakes) || !(o.mistakes >= 0 && o.mistakes <= 1))
-                return fail("--mistakes wants a chance from 0 to 1");
-        } else {
-            uint64_t seed = 0;
-            if (!parseNumber(value, seed)) return fail("--seed wants a whole number");
-            o.seed = seed;
-        }
+    // The game's other options are its own business here.
+    CLI::App cli{"", "alifba"};
+    cli.set_help_flag();
+    cli.allow_extras();
+    cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    AutoplayArguments given;
+    std::string level;
+    auto options = addAutoplayOptions(cli, given);
+    options.emplace_back(cli.add_option("--level", level)->expected(0, 1), &level);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return fail(e.what());
     }
-    if (!wanted)
+    for (const auto& [option, text] : options)
+        if (option->count() > 0 && text->empty()) return fail(option->get_name() + " needs a value");
+    auto isGiven = [&](const char* name) { return cli.count(name) > 0; };
+    if (isGiven("--level")) {
+        // The game reads it too when there is no autoplay; past the last level is refused by the run.
+        int64_t first = 0;
+        if (!parseNumber(level, first) || first < 0) return fail("--level needs a level index from 0");
+        o.firstLevel = static_cast<int>(std::min<int64_t>(first, std::numeric_limits<int>::max()));
+    }
+    if (isGiven("--autoplay") && isGiven("--monkey")) return fail("--autoplay and --monkey go one at a time");
+    for (const char* name : {"--autoplay", "--monkey"}) {
+        if (!isGiven(name)) continue;
+        o.monkey = std::string_view(name) == "--monkey";
+        if (!parseNumber(o.monkey ? given.monkey : given.autoplay, o.levels) || o.levels < 1)
+            return fail(std::string(name) + " wants a number of levels of at least 1");
+    }
+    if (isGiven("--autoplay-minigame")) o.miniGame = given.miniGame;
+    if (isGiven("--mistakes") &&
+        (!parseNumber(given.mistakes, o.mistakes) || !(o.mistakes >= 0 && o.mistakes <= 1)))
+        return fail("--mistakes wants a chance from 0 to 1");
+    if (isGiven("--seed")) {
+        uint64_t seed = 0;
+        if (!parseNumber(given.seed, seed)) return fail("--seed wants a whole number");
+        o.seed = seed;
+    }
+    const bool wanted = isGiven("--autoplay") || isGiven("--monkey") || isGiven("--autoplay-minigame");
+    if (!wanted) {
+        const bool tuned = isGiven("--mistakes") || isGiven("--seed");
         return fail(tuned ? "--mistakes and --seed go with --autoplay, --autoplay-minigame or --monkey" : "");
+    }
     return o;
 }

@@ -2,6 +2,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace CLI {
+class App;
+class Option;
+} // namespace CLI
 
 // What the command line asks of a headless autoplay run:
 //   --autoplay N     play N levels, from the first one on
@@ -27,3 +34,13 @@ struct AutoplayOptions {
 // The autoplay options among the game's arguments; other arguments are left to the game. None when
 // --autoplay is absent; `error` tells what is wrong when a value is missing or out of range.
 std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::string* error = nullptr);
+
+// The autoplay's own options as the command line gives them, before they are checked (--level is the
+// game's too, so it is not among them).
+struct AutoplayArguments {
+    std::string autoplay, miniGame, monkey, mistakes, seed;
+};
+// Declares those options on a command line, so that the game's knows them as well; each comes with the
+// text its value is read into (empty when the option was given without one).
+std::vector<std::pair<CLI::Option*, const std::string*>> addAutoplayOptions(CLI::App& cli,
+                                                                            AutoplayArguments& into);

@@ -16,11 +16,10 @@
 
 using platform::Log;
 
-void XMLTool::configureNetPath(int argc, char** argv) {
+void XMLTool::configureNetPath(const std::optional<std::string>& commandLine) {
     std::string path;
     if (const char* env = std::getenv("ALIFBA_NET_PATH")) path = env;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "--net-path") path = argv[i + 1];
+    if (commandLine) path = *commandLine;
     while (!path.empty() && path.back() == '/')
         path.pop_back();
     NetPath = path;

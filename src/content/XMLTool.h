@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,8 +16,8 @@ public:
     // Base address of the development level server ("http://host:port", no trailing slash); empty
     // unless set by --net-path URL or ALIFBA_NET_PATH.
     static inline std::string NetPath;
-    // Takes NetPath from the command line, else from the environment.
-    static void configureNetPath(int argc, char** argv);
+    // Takes NetPath from the command line's --net-path when it was given, else from the environment.
+    static void configureNetPath(const std::optional<std::string>& commandLine);
     // A level server that does not answer must not hold the splash screen: each document may take
     // FetchTimeoutSeconds, the whole load FetchSecondsPerLevel for every level slot; levels not fetched
     // by then are left out.

@@ -7,6 +7,7 @@
 #include "tools/ShapeCommand.h"
 #include "tools/VoiceTableCheck.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -20,17 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: alifba-content check [ASSETS_DIR]\n"
-                 "       alifba-content maxscore FILE...\n"
-                 "       alifba-content voices [ASSETS_DIR]\n"
-                 "       alifba-content shape ...\n";
-    return 2;
-}
-
-fs::path assetsArg(int argc, char** argv) {
-    return argc > 2 ? fs::path(argv[2]) : platform::Resources::root();
-}
+const char* kUsage = "usage: alifba-content check [ASSETS_DIR]     the content against the teaching rules\n"
+                     "       alifba-content voices [ASSETS_DIR]    every clip in the pronunciation table\n"
+                     "       alifba-content maxscore FILE...       the highest score of each level\n"
+                     "       alifba-content shape [--letters FILE] TEXT...   the text as the game joins it\n"
+                     "       alifba-content --version\n"
+                     "ASSETS_DIR: the game's own assets when left out.\n";
 
 int runCheck(const fs::path& assets) {
     ContentCheck check(assets);
@@ -68,10 +64,9 @@ std::optional<int> levelIdOf(const fs::path& file) {
     return index + 1;
 }
 
-int runMaxScore(int argc, char** argv) {
+int runMaxScore(const std::vector<std::string>& files) {
     int status = 0;
-    for (int i = 2; i < argc; ++i) {
-        const std::string file = argv[i];
+    for (const std::string& file : files) {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             std::cout << file << ": cannot be read\n";
@@ -105,11 +100,53 @@ int runMaxScore(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Problems are printed as the tool's own lines; the game's log stays quiet here.
     platform::Log::setEcho(false);
-    if (argc < 2) return usage();
-    const std::string command = argv[1];
-    if (command == "check") return runCheck(assetsArg(argc, argv));
-    if (command == "voices") return runVoices(assetsArg(argc, argv));
-    if (command == "maxscore") return argc > 2 ? runMaxScore(argc, argv) : usage();
-    if (command == "shape") return runShapeCommand(argc - 1, argv + 1);
-    return usage();
+    CLI::App cli{"", "alifba-content"};
+    cli.set_help_flag();
+    cli.require_subcommand(0, 1);
+    bool help = false, version = false;
+    cli.add_flag("--help,-h", help);
+    cli.add_flag("--version", version);
+    std::string assets, letters;
+    std::vector<std::string> files, texts;
+    CLI::App* check = cli.add_subcommand("check");
+    CLI::App* voices = cli.add_subcommand("voices");
+    CLI::App* maxscore = cli.add_subcommand("maxscore");
+    CLI::App* shape = cli.add_subcommand("shape");
+    for (CLI::App* command : {check, voices, maxscore, shape}) {
+        command->set_help_flag();
+        command->add_flag("--help,-h", help);
+    }
+    check->add_option("ASSETS_DIR", assets);
+    voices->add_option("ASSETS_DIR", assets);
+    maxscore->add_option("FILE", files);
+    CLI::Option* lettersOption = shape->add_option("--letters", letters)->expected(0, 1);
+    shape->add_option("TEXT", texts);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "alifba-content: " << e.what() << " (try alifba-content --help)\n";
+        return 2;
+    }
+    if (help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (version) {
+        std::cout << "alifba-content " << ALIFBA_VERSION << "\n";
+        return 0;
+    }
+    auto refuse = [](const std::string& why) {
+        std::cerr << "alifba-content: " << why << " (try alifba-content --help)\n";
+        return 2;
+    };
+    const fs::path assetsDir = assets.empty() ? platform::Resources::root() : fs::path(assets);
+    if (*check) return runCheck(assetsDir);
+    if (*voices) return runVoices(assetsDir);
+    if (*maxscore) return files.empty() ? refuse("maxscore needs a level file") : runMaxScore(files);
+    if (*shape) {
+        if (lettersOption->count() > 0 && letters.empty()) return refuse("--letters needs a file");
+        if (texts.empty()) return refuse("shape needs a text");
+        return runShapeCommand(lettersOption->count() > 0 ? std::optional(letters) : std::nullopt, texts);
+    }
+    return refuse("which command? check, voices, maxscore or shape");
 }

@@ -13,7 +13,7 @@ using app_test::occurrences;
 using app_test::runGame;
 
 // The whole program: a headless autoplay prints one line per level and ends well; bad options are
-// refused with the usage.
+// refused in one line.
 TEST(GameCommandLine, HeadlessAutoplayPrintsALinePerLevel) {
     ScratchDir data;
     const std::string dataDir = " --data-dir " + data.path();
@@ -74,15 +74,34 @@ TEST(GameCommandLine, HelpListsEveryOptionAndAMissingValueIsNamed) {
     for (const std::string& option : missing) {
         GameRun r = runGame("--headless " + option);
         EXPECT_EQ(r.status, 2) << option;
-        EXPECT_NE(r.err.find(option + " needs a value"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("usage: alifba"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(option + " needs a value (try alifba --help)\n"), std::string::npos) << r.err;
     }
     GameRun swallowed = runGame("--level --headless");
     EXPECT_EQ(swallowed.status, 2);
     EXPECT_NE(swallowed.err.find("--level needs a value"), std::string::npos) << swallowed.err;
 }
 
-// A command line that cannot do what it says is refused with the usage, and writes nothing.
+// --version ends well; a value may also follow its option after '='; a mistake is one line on standard
+// error, not the whole usage.
+TEST(GameCommandLine, VersionEqualsValuesAndOneLineMistakes) {
+    GameRun version = runGame("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "alifba " ALIFBA_VERSION "\n");
+
+    ScratchDir data;
+    GameRun equals = runGame("--headless --autoplay=1 --mistakes=0 --seed=7 --data-dir=" + data.path());
+    EXPECT_EQ(equals.status, 0) << equals.err;
+    EXPECT_EQ(equals.out.rfind("level=1 stars=3 score=", 0), 0u) << equals.out;
+
+    for (const char* args : {"--frobnicate", "stray", "--headless --level=x", "--export-profile 7 f.json"}) {
+        GameRun r = runGame(std::string(args) + " --data-dir " + data.path());
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("(try alifba --help)\n"), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(r.err.find("usage:"), std::string::npos) << args << ": " << r.err;
+    }
+}
+
+// A command line that cannot do what it says is refused, and writes nothing.
 TEST(GameCommandLine, ACommandLineThatCannotBeDoneIsRefused) {
     ScratchDir data;
     const std::string shot = data.file("shot.png");

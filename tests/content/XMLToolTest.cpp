@@ -278,14 +278,11 @@ TEST_F(XMLToolTest, ServerModeWithoutAnAddressReadsThePackagedLevels) {
 
 TEST_F(XMLToolTest, NetPathComesFromTheCommandLineOrTheEnvironment) {
     ::setenv("ALIFBA_NET_PATH", "http://env:1", 1);
-    char prog[] = "alifba", flag[] = "--net-path", url[] = "http://127.0.0.1:8080/";
-    char* withFlag[] = {prog, flag, url};
-    char* plain[] = {prog};
-    XMLTool::configureNetPath(1, plain);
+    XMLTool::configureNetPath(std::nullopt);
     EXPECT_EQ(XMLTool::NetPath, "http://env:1");
-    XMLTool::configureNetPath(3, withFlag);
+    XMLTool::configureNetPath("http://127.0.0.1:8080/");
     EXPECT_EQ(XMLTool::NetPath, "http://127.0.0.1:8080");
     ::unsetenv("ALIFBA_NET_PATH");
-    XMLTool::configureNetPath(1, plain);
+    XMLTool::configureNetPath(std::nullopt);
     EXPECT_EQ(XMLTool::NetPath, "");
 }

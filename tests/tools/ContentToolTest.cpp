@@ -1,6 +1,7 @@
 #include "support/ContentTool.h"
 #include "support/ScratchDir.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -344,4 +345,37 @@ TEST(ContentToolTest, ShapeIsDispatched) {
     ToolRun r = runTool("shape بيت");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "\uFE91\uFEF4\uFE96\tFE91 FEF4 FE96\n");
+}
+
+// The command line: --help and --version end well on standard output; a mistake is one line that says
+// what is wrong and where to read more, with exit status 2.
+TEST(ContentToolTest, HelpVersionAndMistakes) {
+    for (const char* args : {"--help", "check --help", "-h"}) {
+        ToolRun r = runTool(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_NE(r.out.find("alifba-content shape [--letters FILE] TEXT..."), std::string::npos) << r.out;
+    }
+    ToolRun version = runTool("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "alifba-content " ALIFBA_VERSION "\n");
+
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"", "which command?"},
+        {"frobnicate", "frobnicate"},
+        {"check --fast", "--fast"},
+        {"maxscore", "maxscore needs a level file"},
+        {"shape", "shape needs a text"},
+        {"shape --letters", "--letters needs a file"},
+        {"check a b", "b"},
+    };
+    for (const auto& [args, says] : mistakes) {
+        ToolRun r = runTool(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.out.find(says), std::string::npos) << args << ": " << r.out;
+        EXPECT_NE(r.out.find("(try alifba-content --help)\n"), std::string::npos) << args << ": " << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+    }
+    ToolRun letters = runTool("shape --letters=" ALIFBA_TEST_DATA "/content/letters_fixture.xml سلام");
+    EXPECT_EQ(letters.status, 0) << letters.out;
+    EXPECT_EQ(letters.out, "\u0633\uFEFB\u0645\t0633 FEFB 0645\n");
 }

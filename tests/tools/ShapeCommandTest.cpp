@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,10 @@ struct Result {
     std::string out;
 };
 
-Result shape(std::vector<std::string> args) {
-    args.insert(args.begin(), "shape");
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
+Result shape(std::vector<std::string> texts, std::optional<std::string> letters = std::nullopt) {
     platform::Log::clear();
     ::testing::internal::CaptureStdout();
-    const int status = runShapeCommand(static_cast<int>(argv.size()), argv.data());
+    const int status = runShapeCommand(letters, texts);
     Result result{status, ::testing::internal::GetCapturedStdout()};
     RTL::Reset();
     return result;
@@ -38,17 +35,13 @@ TEST(ShapeCommand, PrintsEachTextShapedWithItsCodePoints) {
 
 TEST(ShapeCommand, UsesTheLetterTableNamedOnTheCommandLine) {
     // The test table knows no seen: it stays as written, and the lam-alef after it starts afresh.
-    const Result r = shape({"--letters", ALIFBA_TEST_DATA "/content/letters_fixture.xml", "سلام"});
+    const Result r = shape({"سلام"}, ALIFBA_TEST_DATA "/content/letters_fixture.xml");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "\u0633\uFEFB\u0645\t0633 FEFB 0645\n");
 }
 
-TEST(ShapeCommand, BadArgumentsAndMissingTablesPrintNothing) {
-    EXPECT_EQ(shape({}).status, 2);
-    EXPECT_EQ(shape({"--letters"}).status, 2);
-    EXPECT_EQ(shape({"--letters", "x.xml"}).status, 2);
-
-    const Result missing = shape({"--letters", "/nonexistent/letters.xml", "باب"});
+TEST(ShapeCommand, AMissingTablePrintsNothing) {
+    const Result missing = shape({"باب"}, "/nonexistent/letters.xml");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_TRUE(platform::Log::contains("Letter table is missing - '/nonexistent/letters.xml'"));
