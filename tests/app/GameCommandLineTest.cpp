@@ -145,3 +145,12 @@ TEST(GameCommandLine, EveryShippedLevelIsWonWithoutMistakes) {
     EXPECT_EQ(occurrences(r.out, "level="), 60u) << r.out;
     EXPECT_EQ(occurrences(r.out, "segments=5/5 boosters="), 60u) << r.out;
 }
+
+// With no display a window cannot be seen: the game says so and ends at once instead of playing unseen.
+TEST(GameCommandLine, NoDisplayEndsAtOnceWithAReason) {
+    ScratchDir data;
+    GameRun r = runGame("--frames 100000 --data-dir " + data.path(),
+                        "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; XDG_RUNTIME_DIR=" + data.path());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("There is no display to open the window on"), std::string::npos) << r.err;
+}

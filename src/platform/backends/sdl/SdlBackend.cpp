@@ -15,6 +15,7 @@
 #include <malloc.h>
 #endif
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -91,6 +92,18 @@ std::unique_ptr<SdlSpriteWarmup> warmUp(SDL_Window* window,
     return std::make_unique<SdlSpriteWarmup>(sized);
 }
 
+// With no display SDL falls back to a driver that shows nothing, and the game would play unseen until
+// killed. Such a driver is used only when it is asked for by name (SDL_VIDEODRIVER).
+bool canShowWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((name != "offscreen" && name != "dummy") || (asked && name == asked)) return true;
+    Log::error("There is no display to open the window on (no X11 or Wayland session: DISPLAY and "
+               "WAYLAND_DISPLAY are unset); --headless plays without one");
+    return false;
+}
+
 // The icon a task switcher shows for the window; an SVG is drawn at the size panels ask for most.
 void setWindowIcon(SDL_Window* window, const std::string& path) {
     if (path.empty()) return;
@@ -139,6 +152,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     }
     IMG_Init(IMG_INIT_PNG);
     std::unique_ptr<SdlSpriteWarmup> warmup;
+    if (window && !canShowWindows()) return;
     if (window) {
         SDL_Rect usable{};
         const bool fit = options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
