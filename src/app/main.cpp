@@ -14,8 +14,10 @@
 #include "platform/Engine.h"
 #include "platform/EngineSystems.h"
 #include "platform/GameObject.h"
+#include "platform/InstanceLock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/ProcessSignals.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
@@ -38,6 +40,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -140,6 +143,8 @@ int runWithSdl(const GameOptions& o) {
     if (!offscreen && o.tour.empty())
         for (auto& [sprite, size] : ScreenScenes::splashPictures())
             so.firstPictures.push_back({sprite, size});
+    // From the window's first frame on, a logout or Ctrl-C ends the game in order.
+    if (!offscreen) platform::listenForTermination();
     auto backend = std::make_unique<platform::SdlBackend>(so);
     platform::SdlBackend* sdl = backend.get();
     if (!sdl->ok()) return 1;
@@ -171,6 +176,7 @@ int runWithSdl(const GameOptions& o) {
     }
     long frame = 0;
     engine.run([&] { return o.frames < 0 || frame++ < o.frames; });
+    if (platform::terminationRequested()) platform::Log::info("Asked to end by a signal: the game closes");
     return 0;
 }
 
@@ -232,6 +238,20 @@ int main(int argc, char** argv) {
         std::error_code ec;
         const auto absolute = std::filesystem::absolute(o.dataDir, ec);
         platform::setDataFolderOverride(ec ? o.dataDir : absolute.string());
+    }
+    // One copy per data folder; an export only reads the store, and an autoplay without a data folder
+    // stores nothing, so those may run beside a game.
+    std::optional<platform::InstanceLock> lock;
+    if (o.exportProfile < 0 && (!autoplay || !o.dataDir.empty())) {
+        lock.emplace(platform::dataFolder());
+        if (lock->heldByAnother()) {
+            const bool shown = lock->askHolderToShowItself();
+            std::fprintf(stderr, "alifba: the game is already running on %s (process %ld)%s\n",
+                         platform::dataFolder().c_str(), lock->holder(),
+                         shown ? "; its window is brought to the front" : "");
+            return 0;
+        }
+        if (lock->held()) platform::listenForShowRequests();
     }
     GameLog log(o.verbose);
     // An installed game reads the assets installed with it; the log says which folder it found.

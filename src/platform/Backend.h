@@ -19,6 +19,8 @@ public:
     // Blocks until the display wants the next frame (vsync); the headless backend returns at once.
     virtual void waitForNextFrame() {}
     virtual bool isHeadless() const { return false; }
+    // Brings the window to the front, restored if it was minimised (a second copy was started).
+    virtual void showWindow() {}
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/ProcessSignals.h"
 #include "platform/WebRequest.h"
 
 #include <chrono>
@@ -62,7 +63,8 @@ void Engine::step(float delta) {
 void Engine::run(const std::function<bool()>& keepGoing) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    while (keepGoing() && !Input::quitRequested()) {
+    while (keepGoing() && !Input::quitRequested() && !terminationRequested()) {
+        if (takeShowRequest()) mBackend->showWindow();
         mBackend->waitForNextFrame();
         auto now = clock::now();
         float delta = std::chrono::duration<float>(now - last).count();

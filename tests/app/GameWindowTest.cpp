@@ -179,3 +179,47 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
         << "one line says the game is silent, and it plays on\n"
         << log;
 }
+
+// A classroom's game in a window: a second copy on its data folder finds the first, says so and ends
+// well; a logout's SIGTERM ends the first as its own quit would (the close button of a kiosk only asks
+// the grown-ups' gate, a signal does not), with its status 0 and a line in its log.
+TEST(GameWindow, ASecondCopyFindsTheFirstAndSigtermEndsAKioskGame) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    std::string dir = fs::temp_directory_path() / ("alifba-second-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string display;
+    pid_t xvfb = startXvfb(dir + "/xvfb.log", display);
+    ASSERT_FALSE(display.empty()) << slurp(dir + "/xvfb.log");
+    const std::string data = dir + "/data";
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    // The status is the point here: the system's display libraries keep a little memory to the end,
+    // which the leak checker would turn into a failing status (the game's own leaks are looked for by
+    // every other test).
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string saved = sanitizer ? sanitizer : "";
+    setenv("ASAN_OPTIONS", (saved + ":detect_leaks=0").c_str(), 1);
+    pid_t game = spawn({ALIFBA_GAME_EXE, "--kiosk", "--frames", "100000", "--data-dir", data}, display,
+                       dir + "/game.log");
+    const bool shown = waitFor(
+        [&] { return !run(display, "xdotool search --onlyvisible --name '^Alifba$'").empty(); }, game);
+    app_test::GameRun second = app_test::runGame("--data-dir " + data, "DISPLAY=" + display);
+    unsetenv("ALSOFT_DRIVERS");
+    setenv("ASAN_OPTIONS", saved.c_str(), 1);
+
+    kill(game, SIGTERM);
+    int status = -1;
+    for (int i = 0; i < 6000 && waitpid(game, &status, WNOHANG) != game; ++i)
+        std::this_thread::sleep_for(50ms);
+    const bool ended = WIFEXITED(status) || WIFSIGNALED(status);
+    if (!ended) stop(game);
+    const std::string log = slurp(data + "/alifba.log");
+    stop(xvfb);
+    fs::remove_all(dir);
+    ASSERT_TRUE(shown) << log;
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.err.find("the game is already running on " + data), std::string::npos) << second.err;
+    ASSERT_TRUE(ended) << "SIGTERM did not end the kiosk game\n" << log;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(log.find("Asked to end by a signal: the game closes"), std::string::npos) << log;
+}

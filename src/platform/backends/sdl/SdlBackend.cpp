@@ -141,6 +141,9 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     // A finger is read as a finger only, never again as a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A logout's SIGTERM or a Ctrl-C is the game's own business (see ProcessSignals.h), not a click on
+    // the window's close button, which a classroom's game answers with the grown-ups' gate.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL reads the window's class from the environment; one the user set stays.
     if (!options.appId.empty()) {
         setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
@@ -222,6 +225,12 @@ void SdlBackend::setFullscreen(bool on) {
     if (!m->window) return;
     m->fullscreen = on;
     SDL_SetWindowFullscreen(m->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlBackend::showWindow() {
+    if (!m->window) return;
+    SDL_RestoreWindow(m->window);
+    SDL_RaiseWindow(m->window);
 }
 
 void SdlBackend::redrawAll() {

@@ -60,6 +60,7 @@ public:
     Vec2 screenSize() const override;
     void render(Scene& scene) override;
     void waitForNextFrame() override;
+    void showWindow() override;
 
     // The last rendered frame's game screen (without the bars).
     Pixels capture() const;
