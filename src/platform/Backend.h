@@ -21,6 +21,8 @@ public:
     virtual bool isHeadless() const { return false; }
     // Brings the window to the front, restored if it was minimised (a second copy was started).
     virtual void showWindow() {}
+    // While a level is played the display does not dim or sleep; otherwise its own settings hold.
+    virtual void keepScreenAwake(bool awake) { (void)awake; }
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/ProcessSignals.h"
 #include "platform/WebRequest.h"
+#include "platform/audio/AudioDevice.h"
 
 #include <chrono>
 
@@ -36,6 +37,11 @@ void Engine::step(float delta) {
     mBackend->pollEvents(mFrameEvents);
     for (const InputEvent& e : mFrameEvents)
         if (Input::apply(e)) mEvents.handle(*mScene, e);
+    // Nothing is heard from a window that is away.
+    if (Input::isAway() != mSoundHeld) {
+        mSoundHeld = Input::isAway();
+        AudioDevice::current().setAllPaused(mSoundHeld);
+    }
 
     // 2. fixed steps
     mFixedAccumulator += Time::deltaTime();

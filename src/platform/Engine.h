@@ -54,6 +54,7 @@ private:
     std::vector<std::function<void()>> mSystems;
     std::vector<InputEvent> mFrameEvents;
     float mFixedAccumulator = 0;
+    bool mSoundHeld = false; // every sound paused while the window is away
 };
 
 } // namespace platform

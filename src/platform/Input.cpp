@@ -43,6 +43,12 @@ bool Input::closeAsked() {
 void Input::requestQuit() {
     state().quit = true;
 }
+bool Input::isAway() {
+    return state().away;
+}
+bool Input::wentAway() {
+    return state().wentAway;
+}
 Vec2 Input::screenSize() {
     return state().screen;
 }
@@ -58,7 +64,7 @@ void Input::reset() {
 
 void Input::beginFrame() {
     State& s = state();
-    s.wentDown = s.wentUp = s.back = s.closeAsked = false;
+    s.wentDown = s.wentUp = s.back = s.closeAsked = s.wentAway = false;
 }
 
 bool Input::apply(const InputEvent& e) {
@@ -69,6 +75,13 @@ bool Input::apply(const InputEvent& e) {
         return true;
     case InputEvent::Type::Quit:
         (s.quitGuarded ? s.closeAsked : s.quit) = true;
+        return true;
+    case InputEvent::Type::Away:
+        s.wentAway = !s.away;
+        s.away = true;
+        return true;
+    case InputEvent::Type::Back:
+        s.away = false;
         return true;
     case InputEvent::Type::PointerDown:
         // With multi-touch off only the first finger down is the pointer; others are ignored until it lifts.

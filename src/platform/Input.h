@@ -8,7 +8,8 @@ namespace platform {
 // One thing the player did, as the backend reports it. Positions are screen pixels, origin at the
 // lower-left corner of the window.
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Quit };
+    // Away: the window was hidden, minimised or lost the focus; Back: it is seen and used again.
+    enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Quit, Away, Back };
     Type type;
     Vec2 position{};
     int pointerId = 0; // 0 is the mouse or the first finger
@@ -31,6 +32,9 @@ public:
     static void setQuitGuarded(bool on);
     static bool closeAsked();
     static void requestQuit();
+    // The window is hidden, minimised or not the one in use; wentAway() only in the frame it happened.
+    static bool isAway();
+    static bool wentAway();
 
     static Vec2 screenSize();
     static void setScreenSize(Vec2 size);
@@ -46,6 +50,7 @@ public:
         Vec2 position{}, screen{1280, 800};
         bool held = false, wentDown = false, wentUp = false, back = false;
         bool multiTouch = false, quit = false, quitGuarded = false, closeAsked = false;
+        bool away = false, wentAway = false;
         int primaryId = -1;
     };
 };

@@ -20,6 +20,7 @@
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
+#include "shell/GameState.h"
 #include "shell/UIController.h"
 #include "shell/UILevelEndController.h"
 
@@ -238,4 +239,53 @@ TEST(GameScene, TheGrownUpsSettingsAreOnePageBehindTheGateWithALineForEachSettin
     EXPECT_EQ(UsersController::current(), 0) << "the page changes no one's turn";
 
     ASSERT_TRUE(w.press(settings, "Button - Back", [&] { return w.settledOn(report); }));
+}
+
+// A child who switches to another window in the middle of a level finds it waiting: the level is paused
+// as the pause button pauses it (the countdown stands still), and nothing is heard until the window is
+// back. Away on the map, nothing pops up.
+TEST(GameScene, AWindowThatGoesAwayPausesTheLevelAndItsSound) {
+    GameSceneWorld w;
+    UIController& f = w.flow();
+    ASSERT_TRUE(
+        w.press(f.SplashPanel.get(), "Button - Play", [&] { return f.SelectProfilePopup->activeSelf(); }));
+    ASSERT_TRUE(w.press(f.SelectProfilePopup.get(), "Button - Profile 0",
+                        [&] { return w.settledOn(f.MapPanel.get()); }));
+    auto& device = w.audio();
+    w.backend().queue({platform::InputEvent::Type::Away});
+    w.stepSeconds(1);
+    EXPECT_FALSE(f.PausePopup->activeSelf()) << "the map has no countdown to stop";
+    EXPECT_FALSE(w.backend().screenKeptAwake()) << "away from a level the display may sleep";
+    EXPECT_TRUE(device.allPaused());
+    w.backend().queue({platform::InputEvent::Type::Back});
+    w.step();
+    EXPECT_FALSE(device.allPaused());
+
+    ASSERT_TRUE(w.press(f.MapPanel.get(), "Pin - Level 0",
+                        [&] { return w.settledOn(f.MonsterSelectionPanel.get()); }));
+    ASSERT_TRUE(
+        w.press(f.MonsterSelectionPanel.get(), "Touch Area", [&] { return w.settledOn(f.GamePanel.get()); }));
+    GameplayController& game = *w.parts.game;
+    EXPECT_TRUE(w.backend().screenKeptAwake()) << "a level keeps the display awake";
+    // The countdown runs once the start button is pressed and the monster waits for its stones.
+    for (float t = 0; t < 30 && game.State() != GameState::ThoughtBubbleAnimation; t += 1.0f / 60)
+        w.step();
+    ASSERT_TRUE(
+        w.press(f.GamePanel.get(), "Button - Start", [&] { return game.State() == GameState::SegmentIdle; }));
+    const float running = game.CountdownCounter();
+    w.stepSeconds(1);
+    ASSERT_EQ(game.State(), GameState::SegmentIdle);
+    ASSERT_NE(game.CountdownCounter(), running) << "the countdown runs";
+    w.backend().queue({platform::InputEvent::Type::Away});
+    w.step();
+    EXPECT_TRUE(f.PausePopup->activeSelf());
+    EXPECT_TRUE(game.IsPausePopup());
+    EXPECT_TRUE(device.allPaused());
+    const float countdown = game.CountdownCounter();
+    w.stepSeconds(5);
+    EXPECT_FLOAT_EQ(game.CountdownCounter(), countdown) << "the countdown waits";
+    w.backend().queue({platform::InputEvent::Type::Back});
+    w.step();
+    EXPECT_FALSE(device.allPaused());
+    EXPECT_TRUE(f.PausePopup->activeSelf()) << "the child closes the pause popup to play on";
 }

@@ -32,6 +32,8 @@ public:
     virtual float position(Voice voice) const = 0;
     // Once per frame with the frame's game time.
     virtual void update(float seconds) = 0;
+    // Every sound and the music held where they are (the window is away), and let go on again.
+    virtual void setAllPaused(bool paused) = 0;
 
     // The current engine's device; a silent one until the game or a test installs another.
     static AudioDevice& current();

@@ -45,7 +45,12 @@ float HeadlessAudioDevice::volumeOf(Voice voice) const {
     return it == mVoices.end() ? 0.f : it->second.params.volume;
 }
 
+void HeadlessAudioDevice::setAllPaused(bool paused) {
+    mAllPaused = paused;
+}
+
 void HeadlessAudioDevice::update(float seconds) {
+    if (mAllPaused) return;
     for (auto it = mVoices.begin(); it != mVoices.end();) {
         State& s = it->second;
         const double length = s.clip->length();

@@ -30,10 +30,12 @@ public:
     bool isPlaying(Voice voice) const override;
     float position(Voice voice) const override;
     void update(float seconds) override;
+    void setAllPaused(bool paused) override;
 
     static constexpr size_t kMaxKeptPlayed = 20000;
     // Oldest first.
     const std::vector<Played>& played() const { return mPlayed; }
+    bool allPaused() const { return mAllPaused; }
     void clearPlayed() { mPlayed.clear(); }
     size_t voiceCount() const { return mVoices.size(); }
     float volumeOf(Voice voice) const;
@@ -47,6 +49,7 @@ private:
     };
     std::map<Voice, State> mVoices;
     std::vector<Played> mPlayed;
+    bool mAllPaused = false;
 };
 
 } // namespace platform

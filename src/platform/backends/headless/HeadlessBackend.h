@@ -20,12 +20,15 @@ public:
     void setScreenSize(Vec2 s) { mScreen = s; }
     void render(Scene&) override { ++mFramesRendered; }
     bool isHeadless() const override { return true; }
+    void keepScreenAwake(bool awake) override { mScreenAwake = awake; }
+    bool screenKeptAwake() const { return mScreenAwake; }
     long framesRendered() const { return mFramesRendered; }
 
 private:
     Vec2 mScreen;
     std::vector<InputEvent> mPending;
     long mFramesRendered = 0;
+    bool mScreenAwake = false;
 };
 
 } // namespace platform

@@ -172,6 +172,11 @@ AudioDevice::Voice OpenAlAudioDevice::play(std::shared_ptr<const AudioClip> clip
         alSourcei(s, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
     }
     alSourcePlay(s);
+    // A sound started while everything is held waits with the rest.
+    if (mAllPaused) {
+        alSourcePause(s);
+        mHeld.push_back(s);
+    }
     Voice v = nextVoice();
     mVoices[v] = VoiceState{s, std::move(clip), params.music, params.loop, ++mOrder, std::move(stream)};
     return v;
@@ -237,6 +242,29 @@ void OpenAlAudioDevice::update(float) {
         } else {
             ++it;
         }
+    }
+}
+
+} // namespace platform::sdl
+
+namespace platform::sdl {
+
+void OpenAlAudioDevice::setAllPaused(bool paused) {
+    if (paused == mAllPaused) return;
+    mAllPaused = paused;
+    if (paused) {
+        mHeld.clear();
+        std::vector<unsigned> all = mPool;
+        if (mMusic) all.push_back(mMusic);
+        for (unsigned source : all) {
+            ALint state = 0;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING) mHeld.push_back(source);
+        }
+        if (!mHeld.empty()) alSourcePausev(ALsizei(mHeld.size()), mHeld.data());
+    } else {
+        if (!mHeld.empty()) alSourcePlayv(ALsizei(mHeld.size()), mHeld.data());
+        mHeld.clear();
     }
 }
 

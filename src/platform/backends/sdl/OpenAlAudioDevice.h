@@ -33,6 +33,7 @@ public:
     bool isPlaying(Voice voice) const override;
     float position(Voice voice) const override;
     void update(float seconds) override;
+    void setAllPaused(bool paused) override;
 
     size_t busySources() const { return mVoices.size(); }
 
@@ -61,6 +62,9 @@ private:
     std::map<Voice, VoiceState> mVoices;
     std::vector<std::weak_ptr<BufferHandle>> mBuffers;
     uint64_t mOrder = 0;
+    // The sources that were playing when every sound was paused, to go on with.
+    std::vector<unsigned> mHeld;
+    bool mAllPaused = false;
 };
 
 } // namespace platform::sdl

@@ -32,6 +32,11 @@ struct SdlBackend::Impl {
     bool presented = false;
     bool software = false;
     std::map<SDL_FingerID, int> fingers;
+    // Hidden or minimised, or another window has the focus: the game rests (see waitForNextFrame).
+    bool hidden = false, unfocused = false;
+    bool away() const { return hidden || unfocused; }
+    // Uncovered while away: its picture is drawn once more.
+    bool exposed = false;
 
     SDL_Rect outputSize() const {
         int w = options.width, h = options.height;
@@ -144,6 +149,8 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
     // A logout's SIGTERM or a Ctrl-C is the game's own business (see ProcessSignals.h), not a click on
     // the window's close button, which a classroom's game answers with the grown-ups' gate.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The display sleeps as its settings say, except while a level is played (keepScreenAwake).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL reads the window's class from the environment; one the user set stays.
     if (!options.appId.empty()) {
         setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
@@ -233,6 +240,14 @@ void SdlBackend::showWindow() {
     SDL_RaiseWindow(m->window);
 }
 
+void SdlBackend::keepScreenAwake(bool awake) {
+    if (!m->window) return;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void SdlBackend::redrawAll() {
     if (m->scene) m->scene->redrawAll();
 }
@@ -252,6 +267,12 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             if (e.key.keysym.sym == SDLK_F11 && !m->options.kiosk) setFullscreen(!m->fullscreen);
             break;
         case SDL_MOUSEBUTTONDOWN:
+            // A press in the window is the window in use, whatever the focus says.
+            if (m->unfocused && !m->hidden) {
+                m->unfocused = false;
+                out.push_back({T::Back});
+            }
+            [[fallthrough]];
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp,
@@ -283,12 +304,39 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             if (e.type == SDL_FINGERUP) m->fingers.erase(it);
             break;
         }
-        case SDL_WINDOWEVENT:
+        case SDL_WINDOWEVENT: {
             // Shown again, resized or uncovered: the window's picture may be gone.
             if (m->scene && e.window.event != SDL_WINDOWEVENT_MOVED &&
                 e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE)
                 m->scene->redrawAll();
+            const bool wasAway = m->away();
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                m->hidden = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                // Shown again it is taken as the window in use: without a window manager no one would
+                // ever give it the focus back. A manager that does not will say so.
+                m->hidden = m->unfocused = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                m->unfocused = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                m->unfocused = false;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m->exposed = true;
+                break;
+            default:
+                break;
+            }
+            if (m->away() != wasAway) out.push_back({m->away() ? T::Away : T::Back});
             break;
+        }
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             if (m->scene) m->scene->redrawAll();
@@ -301,6 +349,9 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::render(Scene& scene) {
     if (!m->scene || !mDrawing) return;
+    // Away, nothing is drawn but what an uncovered window needs.
+    if (m->away() && !m->exposed) return;
+    m->exposed = false;
     // A frame that changed nothing presents nothing new.
     m->presented = m->scene->draw(scene, m->viewport());
     if (!m->presented) return;
@@ -319,6 +370,12 @@ void SdlBackend::render(Scene& scene) {
 void SdlBackend::waitForNextFrame() {
     // With vsync the present already waited; without it (or with a display that only claims it, or a
     // frame that presented nothing) the loop is held to the display's rate so it never spins.
+    if (m->away()) {
+        // At rest: no frames, only the next event (or a second, so a routine that waits on the clock
+        // still comes round).
+        SDL_WaitEventTimeout(nullptr, 1000);
+        return;
+    }
     if (m->pacer) m->pacer->wait(m->presented);
 }
 

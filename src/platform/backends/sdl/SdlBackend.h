@@ -61,6 +61,7 @@ public:
     void render(Scene& scene) override;
     void waitForNextFrame() override;
     void showWindow() override;
+    void keepScreenAwake(bool awake) override;
 
     // The last rendered frame's game screen (without the bars).
     Pixels capture() const;
