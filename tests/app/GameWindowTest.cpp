@@ -180,9 +180,10 @@ TEST(GameWindow, TapsOnPlayAProfileAndTheFirstPinReachALevel) {
         << log;
 }
 
-// A classroom's game in a window: a second copy on its data folder finds the first, says so and ends
-// well; a logout's SIGTERM ends the first as its own quit would (the close button of a kiosk only asks
-// the grown-ups' gate, a signal does not), with its status 0 and a line in its log.
+// A classroom's game in a window: it covers the display of an X session without a window manager; a
+// second copy on its data folder finds the first, says so and ends well; a logout's SIGTERM ends the first as
+// its own quit would (the close button of a kiosk only asks the grown-ups' gate, a signal does not), with its
+// status 0 and a line in its log.
 TEST(GameWindow, ASecondCopyFindsTheFirstAndSigtermEndsAKioskGame) {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
@@ -203,6 +204,15 @@ TEST(GameWindow, ASecondCopyFindsTheFirstAndSigtermEndsAKioskGame) {
                        dir + "/game.log");
     const bool shown = waitFor(
         [&] { return !run(display, "xdotool search --onlyvisible --name '^Alifba$'").empty(); }, game);
+    // With no window manager on this X server, the kiosk's window covers the display by itself.
+    std::string geometry;
+    waitFor(
+        [&] {
+            const std::string id = run(display, "xdotool search --onlyvisible --name '^Alifba$' | head -1");
+            geometry = run(display, "xdotool getwindowgeometry " + id);
+            return geometry.find("Geometry: 1600x1000") != std::string::npos;
+        },
+        game);
     app_test::GameRun second = app_test::runGame("--data-dir " + data, "DISPLAY=" + display);
     unsetenv("ALSOFT_DRIVERS");
     setenv("ASAN_OPTIONS", saved.c_str(), 1);
@@ -217,6 +227,8 @@ TEST(GameWindow, ASecondCopyFindsTheFirstAndSigtermEndsAKioskGame) {
     stop(xvfb);
     fs::remove_all(dir);
     ASSERT_TRUE(shown) << log;
+    EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 1600x1000"), std::string::npos) << geometry;
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.err.find("the game is already running on " + data), std::string::npos) << second.err;
     ASSERT_TRUE(ended) << "SIGTERM did not end the kiosk game\n" << log;

@@ -5,6 +5,7 @@
 #include "platform/backends/sdl/SdlFramePacer.h"
 #include "platform/backends/sdl/SdlRendererChoice.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
+#include "platform/backends/sdl/SdlWindowManager.h"
 #include "platform/ui/Canvas.h"
 
 #include <SDL.h>
@@ -37,6 +38,11 @@ struct SdlBackend::Impl {
     bool away() const { return hidden || unfocused; }
     // Uncovered while away: its picture is drawn once more.
     bool exposed = false;
+    // Full screen is the window manager's to grant; with none (a classroom's bare X session) the window
+    // is sized to the display by hand, borderless, and put back as it was afterwards.
+    Uint32 fullscreenAskedAt = 0;
+    bool filledByHand = false;
+    SDL_Rect windowed{};
 
     SDL_Rect outputSize() const {
         int w = options.width, h = options.height;
@@ -179,6 +185,11 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         }
         setWindowIcon(m->window, options.icon);
         m->fullscreen = options.kiosk;
+        if (options.kiosk) {
+            m->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m->options.width,
+                           m->options.height};
+            m->fullscreenAskedAt = std::max<Uint32>(1, SDL_GetTicks());
+        }
         if (fit && !options.kiosk) keepTitleBarOnScreen(m->window, usable);
         warmup = warmUp(m->window, options.firstPictures);
         m->renderer = SdlRendererChoice::create(m->window, options.vsync);
@@ -231,7 +242,35 @@ Vec2 SdlBackend::screenSize() const {
 void SdlBackend::setFullscreen(bool on) {
     if (!m->window) return;
     m->fullscreen = on;
+    if (m->filledByHand) {
+        m->filledByHand = false;
+        SDL_SetWindowBordered(m->window, SDL_TRUE);
+        SDL_SetWindowSize(m->window, m->windowed.w, m->windowed.h);
+        SDL_SetWindowPosition(m->window, m->windowed.x, m->windowed.y);
+    }
+    if (on) {
+        SDL_GetWindowPosition(m->window, &m->windowed.x, &m->windowed.y);
+        SDL_GetWindowSize(m->window, &m->windowed.w, &m->windowed.h);
+        m->fullscreenAskedAt = std::max<Uint32>(1, SDL_GetTicks());
+    }
     SDL_SetWindowFullscreen(m->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// Full screen asked for with no window manager to grant it: the window covers the display by itself.
+void SdlBackend::fillDisplayIfNoOneDid() {
+    if (!m->window || !m->fullscreen || m->filledByHand || !m->fullscreenAskedAt) return;
+    m->fullscreenAskedAt = 0;
+    SDL_Rect display{};
+    if (hasWindowManager(m->window) ||
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m->window), &display) != 0)
+        return;
+    Log::info("Full screen: there is no window manager; the window covers the display itself");
+    m->filledByHand = true;
+    SDL_SetWindowFullscreen(m->window, 0);
+    SDL_SetWindowBordered(m->window, SDL_FALSE);
+    SDL_SetWindowPosition(m->window, display.x, display.y);
+    SDL_SetWindowSize(m->window, display.w, display.h);
+    if (m->scene) m->scene->redrawAll();
 }
 
 void SdlBackend::showWindow() {
@@ -254,6 +293,7 @@ void SdlBackend::redrawAll() {
 
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     using T = InputEvent::Type;
+    fillDisplayIfNoOneDid();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

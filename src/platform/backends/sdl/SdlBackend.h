@@ -74,6 +74,7 @@ public:
     size_t spriteTextureCount() const;
 
 private:
+    void fillDisplayIfNoOneDid();
     bool mDrawing = true;
     struct Impl;
     std::unique_ptr<Impl> m;
