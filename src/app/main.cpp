@@ -22,6 +22,7 @@
 #include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
+#include "platform/backends/sdl/SdlAudioCapture.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/ProfileTransfer.h"
@@ -147,6 +148,9 @@ int runWithSdl(const GameOptions& o) {
         // The window shows its first frame before the sound card is opened and the game is built.
         bool& built = LoadingScene::show(engine);
         platform::sdl::OpenAlAudioDevice::install(); // silent when there is no sound card
+        // The microphone of the grown-ups' recordings page; opened only while a take is recorded. (The
+        // tour has none, so that its pictures are the same on every machine.)
+        platform::sdl::SdlAudioCapture::install();
         startGame(engine, o);
         built = true;
     } else {
