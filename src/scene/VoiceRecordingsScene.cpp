@@ -1,5 +1,6 @@
 #include "scene/ScreenScenes.h"
 
+#include "parents/RecordableClips.h"
 #include "parents/UIVoiceRecordingsPanel.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioClip.h"
@@ -26,6 +27,7 @@ GameObject* ScreenScenes::voiceRecordings(GameObject& canvas) {
     // No music: the grown-up listens to voices here.
     panel->AddComponent<PanelMusicController>();
     auto* page = panel->AddComponent<UIVoiceRecordingsPanel>();
+    page->clips = RecordableClips::all();
     auto ref = platform::Ref<UIVoiceRecordingsPanel>(page);
     SceneWidgets::image(*panel, "Background", "Sprites/Backgrounds/bg_splash", {}, {1280, 800})
         ->preserveAspect = false;
