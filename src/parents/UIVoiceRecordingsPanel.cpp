@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "shell/Analitics.h"
 #include "shell/AudioController.h"
+#include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void enable(platform::Ref<platform::Button>& button, bool on) {
 }
 
 const char* kNoMicrophone =
-    "No microphone was found: plug one in to record. The game's own voice can still be heard.";
+    "No microphone found: plug one in to record. The game's voice can still be heard.";
 } // namespace
 
 VoiceRecordings& UIVoiceRecordingsPanel::recordings() {
@@ -41,8 +42,7 @@ void UIVoiceRecordingsPanel::OnEnable() {
     mMicrophone = platform::AudioCapture::current().available();
     mState = State::Idle;
     if (mChosen >= clips.size()) mChosen = 0;
-    say(mMicrophone ? "Choose a clip, hear it, then tap the microphone and say it in your own voice."
-                    : kNoMicrophone,
+    say(mMicrophone ? "Choose a clip, hear it, then tap the microphone and say it yourself." : kNoMicrophone,
         !mMicrophone);
     ShowPage(mPage);
 }
@@ -226,9 +226,28 @@ void UIVoiceRecordingsPanel::OnDiscardClick() {
         dropTake();
         say("Thrown away. Tap the microphone to try again.");
     } else if (recordings().has(clips[mChosen].name)) {
-        const auto result = recordings().remove(clips[mChosen].name);
-        say(result.ok ? "The game's own voice says this again." : result.message, !result.ok);
+        // A kept recording is the family's: the popup asks before it goes.
+        auto* flow = UIController::Instance.get();
+        UIConfirmationPopup* confirmation = flow ? flow->ConfirmationPopup.get() : nullptr;
+        if (!confirmation) {
+            removeRecording();
+            return;
+        }
+        platform::Ref<UIVoiceRecordingsPanel> self = this;
+        confirmation->mNextPanelToShow.reset();
+        confirmation->onConfirm = [self] {
+            if (auto* page = self.get()) page->removeRecording();
+        };
+        flow->ShowPopup(confirmation->gameObject());
+        return;
     }
+    refresh();
+}
+
+void UIVoiceRecordingsPanel::removeRecording() {
+    if (mChosen >= clips.size()) return;
+    const auto result = recordings().remove(clips[mChosen].name);
+    say(result.ok ? "The game's own voice says this again." : result.message, !result.ok);
     refresh();
 }
 

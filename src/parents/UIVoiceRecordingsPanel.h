@@ -22,7 +22,8 @@ class Label;
 // microphone (a second tap stops, or ten seconds do), hears the take, and keeps or throws it away. A
 // take with only silence, or too short, is refused and says why; a kept one is trimmed, levelled and
 // stored, and the game says it wherever it said the clip. Throwing away with no take brings back the
-// game's own voice for that clip. With no microphone the page says so and only lets the clips be heard.
+// game's own voice for that clip, once the confirmation popup has asked. With no microphone the page says so
+// and only lets the clips be heard.
 class UIVoiceRecordingsPanel : public platform::Component {
 public:
     static constexpr int kColumns = 6, kRows = 3, kPerPage = kColumns * kRows;
@@ -83,6 +84,7 @@ private:
     void say(const std::string& message, bool bad = false);
     void refresh();
     void dropTake();
+    void removeRecording();
 
     State mState = State::Idle;
     int mPage = 0;

@@ -21,8 +21,8 @@ namespace {
 constexpr platform::Color kInk = platform::Color::rgb255(0x5a, 0x3d, 0x7a);
 // The lines run down the frame, the device's own settings after the profiles' a little apart; more
 // lines sit closer and a little smaller, so all fit in the frame.
-constexpr float kTop = 160, kIconX = -230, kFirstChoiceX = 20, kChoiceStep = 165;
-constexpr float kSpan = 440;
+constexpr float kTop = 165, kIconX = -230, kFirstChoiceX = 20, kChoiceStep = 165;
+constexpr float kSpan = 415;
 
 float lineStep(size_t count) {
     return count > 1 ? std::min(104.f, kSpan / static_cast<float>(count - 1)) : 104.f;

@@ -17,7 +17,7 @@ using platform::Vec2;
 namespace {
 constexpr platform::Color kInk = platform::Color::rgb255(0x5a, 0x3d, 0x7a);
 // The tiles in rows from the top right, as the letters are read; the buttons under them.
-constexpr float kTile = 112, kTileStep = 132, kTopRow = 140, kButtonsY = -248, kButtonStep = 150;
+constexpr float kTile = 110, kTileStep = 122, kTopRow = 150, kButtonsY = -200, kButtonStep = 150;
 } // namespace
 
 GameObject* ScreenScenes::voiceRecordings(GameObject& canvas) {
@@ -33,8 +33,8 @@ GameObject* ScreenScenes::voiceRecordings(GameObject& canvas) {
         ->preserveAspect = false;
     SceneWidgets::image(*panel, "Frame", "Sprites/UI/panel_frame", {0, -30}, {900, 660})->preserveAspect =
         false;
-    SceneWidgets::image(*panel, "Title", "Sprites/UI/button_voices", {0, 290}, {110, 110});
-    page->TextPage = SceneWidgets::label(*panel, "Page", "", {0, 222}, {860, 34}, 24);
+    SceneWidgets::image(*panel, "Title", "Sprites/UI/button_voices", {0, 300}, {96, 96});
+    page->TextPage = SceneWidgets::label(*panel, "Page", "", {0, 228}, {860, 32}, 24);
     page->TextPage->color = kInk;
 
     for (int slot = 0; slot < UIVoiceRecordingsPanel::kPerPage; ++slot) {
@@ -84,7 +84,7 @@ GameObject* ScreenScenes::voiceRecordings(GameObject& canvas) {
             [ref, on] {
                 if (auto* p = ref.get()) (p->*on)();
             },
-            116);
+            96);
     };
     page->ShippedButton =
         action("Game's voice", "Sprites/UI/button_sound_on", 0, &UIVoiceRecordingsPanel::OnShippedClick);
@@ -95,7 +95,7 @@ GameObject* ScreenScenes::voiceRecordings(GameObject& canvas) {
     page->KeepButton = action("Keep", "Sprites/UI/button_yes", 3, &UIVoiceRecordingsPanel::OnKeepClick);
     page->DiscardButton =
         action("Throw away", "Sprites/UI/button_no", 4, &UIVoiceRecordingsPanel::OnDiscardClick);
-    page->TextMessage = SceneWidgets::label(*panel, "Message", "", {0, -330}, {860, 50}, 22);
+    page->TextMessage = SceneWidgets::label(*panel, "Message", "", {0, -270}, {860, 30}, 20);
     page->TextMessage->color = kInk;
 
     SceneWidgets::button(

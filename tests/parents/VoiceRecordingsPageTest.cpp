@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "scene/GameSceneWorld.h"
 #include "shell/AudioController.h"
+#include "shell/UIConfirmationPopup.h"
 #include "support/Signals.h"
 
 #include <algorithm>
@@ -107,8 +108,17 @@ TEST(VoiceRecordingsPage, RecordKeepAndTheGameSaysTheRecording) {
     ASSERT_TRUE(source);
     EXPECT_EQ(source->clip, said);
 
-    // Thrown away with no take waiting: the game's own voice again.
-    ASSERT_TRUE(w.tapButton("Throw away", [&] { return !audio->recordings().has(kWord); }));
+    // Thrown away with no take waiting, once the popup has asked: the game's own voice again.
+    GameObject* popup = w.flow().ConfirmationPopup->gameObject();
+    ASSERT_TRUE(w.tapButton("Throw away", [&] { return popup->activeSelf(); }));
+    EXPECT_TRUE(audio->recordings().has(kWord)) << "nothing goes before the grown-up says so";
+    w.flow().ConfirmationPopup->Cancel();
+    w.stepSeconds(1);
+    EXPECT_TRUE(audio->recordings().has(kWord));
+    ASSERT_TRUE(w.tapButton("Throw away", [&] { return popup->activeSelf(); }));
+    w.flow().ConfirmationPopup->Confirm();
+    w.stepSeconds(1);
+    EXPECT_FALSE(audio->recordings().has(kWord));
     EXPECT_EQ(audio->LoadVoiceClip(path), shipped);
     ASSERT_TRUE(
         w.press(w.page, "Button - Back", [&] { return w.settledOn(w.flow().ParentsSettingsPanel.get()); }));
