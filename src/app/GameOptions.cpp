@@ -54,6 +54,7 @@ const char* gameUsage() {
            "                            is kept beside it and the log says where\n"
            "  --export-profile N FILE\n"
            "                     write the progress of profile N (0 to 3) into FILE, then stop\n"
+           "  --with-voices      with --export-profile: the family's own recordings go along\n"
            "  --import-profile N FILE\n"
            "                     replace the progress of profile N with the export in FILE, then stop;\n"
            "                     a file that is not a good export is refused and nothing changes\n"
@@ -89,6 +90,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
             (a == "--export-profile" ? o.exportProfile : o.importProfile) = static_cast<int>(n);
             (a == "--export-profile" ? o.exportFile : o.importFile) = argv[i + 2];
             i += 2;
+        } else if (a == "--with-voices") {
+            o.exportVoices = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--kiosk") {

@@ -24,6 +24,8 @@ struct GameOptions {
     // --export-profile N FILE / --import-profile N FILE: move a child's progress, then stop.
     int exportProfile = -1, importProfile = -1;
     std::string exportFile, importFile;
+    // --with-voices: the export carries the family's own recordings too (format 2).
+    bool exportVoices = false;
 };
 
 bool parseGameOptions(int argc, char** argv, GameOptions& out, std::string* error);

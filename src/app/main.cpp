@@ -9,6 +9,7 @@
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "parents/KioskGuard.h"
+#include "parents/VoiceRecordings.h"
 #include "platform/Component.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -181,8 +182,11 @@ int runWithSdl(const GameOptions& o) {
 int transferProfile(const GameOptions& o) {
     auto& store = platform::KeyValueStore::instance();
     const bool exporting = o.exportProfile >= 0;
-    const auto result = exporting ? ProfileTransfer::Export(store, o.exportProfile, o.exportFile)
-                                  : ProfileTransfer::Import(store, o.importProfile, o.importFile);
+    // The data folder's recordings: carried when asked, and where an import's go.
+    VoiceRecordings voices;
+    const auto result = exporting ? ProfileTransfer::Export(store, o.exportProfile, o.exportFile,
+                                                            o.exportVoices ? &voices : nullptr)
+                                  : ProfileTransfer::Import(store, o.importProfile, o.importFile, &voices);
     // A refusal has been said on the terminal already, by the log line that also goes into the log file.
     if (result.ok) std::printf("alifba: %s\n", result.message.c_str());
     return result.ok ? 0 : 1;
@@ -237,8 +241,9 @@ int main(int argc, char** argv) {
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = o.debugOpenAllLevels;
     UIController::DEBUG_ADD_ALL_MONSTERS = o.debugAddAllMonsters;
     UIController::DEBUG_CLEAR_PLAYERPREFS = o.debugClearStore;
-    if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
+    // Sound files are read from here on: an import checks that the recordings it brings play.
     platform::installSndfile();
+    if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
     configureLevelServer(argc, argv);
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();
