@@ -180,6 +180,9 @@ void UIVoiceRecordingsPanel::finishTake() {
     capture.stop();
     mState = State::Idle;
     const RecordableClip& clip = clips[mChosen];
+    // The first moment holds the click of the button that started the take, not the voice.
+    mHeard.erase(mHeard.begin(),
+                 mHeard.begin() + long(std::min(mHeard.size(), size_t(kLeadInSeconds * float(mRate)))));
     const auto processed = take_processing::process(mHeard, mRate);
     mHeard.clear();
     if (!processed.ok) {
@@ -214,9 +217,10 @@ void UIVoiceRecordingsPanel::OnKeepClick() {
     if (mState != State::Heard || !mTake) return;
     const auto result = recordings().keep(clips[mChosen].name, *mTake);
     say(result.ok ? "Kept: the game now says this in your voice."
-                  : "Not kept: " + result.message + ". The game's voice stays.",
+                  : "Not kept: it cannot be stored (is the disk full?). The game's voice stays.",
         !result.ok);
-    dropTake();
+    // A take that could not be stored waits, to be kept once there is room.
+    if (result.ok) dropTake();
     refresh();
 }
 

@@ -28,6 +28,8 @@ class UIVoiceRecordingsPanel : public platform::Component {
 public:
     static constexpr int kColumns = 6, kRows = 3, kPerPage = kColumns * kRows;
     enum class State { Idle, Recording, Heard };
+    // Left out at a take's start: the button's click.
+    static constexpr float kLeadInSeconds = 0.15f;
 
     // One tile of the page, set by the scene.
     struct Tile {

@@ -1,6 +1,7 @@
 #include "parents/UIVoiceRecordingsPanel.h"
 
 #include "platform/AnalyticsClient.h"
+#include "platform/DataFolder.h"
 #include "platform/audio/AudioCapture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +15,8 @@
 #include "support/Signals.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using platform::GameObject;
@@ -154,6 +157,26 @@ TEST(VoiceRecordingsPage, AFailedTakeIsRefusedWithAMessageAndTheShippedClipStays
         w.panel->OnKeepClick();
         EXPECT_FALSE(AudioController::Instance->recordings().has("Letters/ب")) << c.what;
     }
+    // A take that cannot be stored (here a file stands where its folder should be) is refused with a
+    // message and waits, to be kept once there is room.
+    const std::filesystem::path letters =
+        std::filesystem::path(platform::dataFolder()) / "voices" / "Letters";
+    std::filesystem::create_directories(letters.parent_path());
+    std::ofstream(letters) << "in the way";
+    w.mic->refuse.clear();
+    w.panel->OnRecordClick();
+    w.mic->feed(signals::join(signals::silence(0.3f), signals::voice(0.6f)));
+    w.step(3);
+    w.panel->OnRecordClick();
+    ASSERT_EQ(w.panel->state(), UIVoiceRecordingsPanel::State::Heard) << w.panel->message();
+    w.panel->OnKeepClick();
+    EXPECT_NE(w.panel->message().find("cannot be stored"), std::string::npos) << w.panel->message();
+    EXPECT_TRUE(w.panel->take());
+    EXPECT_FALSE(AudioController::Instance->recordings().has("Letters/ب"));
+    std::filesystem::remove(letters);
+    w.panel->OnKeepClick();
+    EXPECT_TRUE(AudioController::Instance->recordings().has("Letters/ب")) << w.panel->message();
+
     // Ten seconds are the most a take records: then it stops by itself.
     w.mic->refuse.clear();
     w.panel->OnRecordClick();
