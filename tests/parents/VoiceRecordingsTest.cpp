@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/TakeProcessing.h"
 #include "shell/AudioController.h"
+#include "support/Loudness.h"
 #include "support/Signals.h"
 #include "support/TestWorld.h"
 
@@ -60,6 +61,9 @@ TEST(VoiceRecordings, AKeptRecordingIsSaidWhereverTheGameSaysTheClip) {
     EXPECT_NE(said, shipped);
     EXPECT_EQ(said->path, kWord) << "named as the clip, so the music makes room for it as for any voice";
     EXPECT_NEAR(said->length(), mine->length(), 0.05);
+    // As loud as the shipped voices once stored, as the tests' own meter hears it.
+    EXPECT_NEAR(integratedLoudness(said->samples, said->channels, said->sampleRate),
+                take_processing::kTargetLufs, 1.0);
     auto source = w.audio->PlaySound(kWord);
     ASSERT_TRUE(source);
     EXPECT_EQ(source->clip, said);
