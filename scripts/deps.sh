@@ -14,6 +14,8 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libsndfile1-dev
+  # A family's own recordings are levelled to the shipped voices' loudness (EBU R128).
+  libebur128-dev
   fonts-noto-core
   xvfb xdotool xauth x11-utils
   clang-format

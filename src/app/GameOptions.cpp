@@ -49,6 +49,7 @@ const char* gameUsage() {
            "                            is kept beside it and the log says where\n"
            "  --export-profile N FILE\n"
            "                     write the progress of profile N (0 to 3) into FILE, then stop\n"
+           "  --with-voices      with --export-profile: the family's own recordings go along\n"
            "  --import-profile N FILE\n"
            "                     replace the progress of profile N with the export in FILE, then stop;\n"
            "                     a file that is not a good export is refused and nothing changes\n"
@@ -83,6 +84,7 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
     cli.add_flag("--debug-open-all-levels", o.debugOpenAllLevels);
     cli.add_flag("--debug-add-all-monsters", o.debugAddAllMonsters);
     cli.add_flag("--debug-clear-store", o.debugClearStore);
+    cli.add_flag("--with-voices", o.exportVoices);
     value("--level", level);
     value("--window", window);
     value("--frames", frames);

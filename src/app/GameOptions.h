@@ -27,6 +27,8 @@ struct GameOptions {
     std::string exportFile, importFile;
     // --net-path URL: the developer's level server (given, even empty, it wins over ALIFBA_NET_PATH).
     std::optional<std::string> netPath;
+    // --with-voices: the export carries the family's own recordings too (format 2).
+    bool exportVoices = false;
 };
 
 // False, with the reason in `error`, when an option is unknown, lacks its value or has a wrong one.

@@ -11,6 +11,7 @@
 #include "monsters/Monster.h"
 #include "monsters/UIDiscoverNewMonsterController.h"
 #include "parents/ParentsGate.h"
+#include "parents/UIVoiceRecordingsPanel.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
@@ -183,6 +184,17 @@ int TourRunner::run() {
     if (auto* info = UserInfo::Instance.get()) info->SetSpokenForm(1, SpokenForm::Girl);
     flow.ShowPanel(flow.ParentsSettingsPanel.get());
     shoot("parents-settings");
+    // The family's own voice, on the page of the words, the duck chosen.
+    if (GameObject* voices = flow.VoiceRecordingsPanel.get()) {
+        flow.ShowPanel(voices);
+        if (auto* page = voices->GetComponent<UIVoiceRecordingsPanel>()) {
+            const auto& clips = page->clips;
+            const auto duck =
+                std::find_if(clips.begin(), clips.end(), [](const auto& c) { return c.name == "Words/بطة"; });
+            if (duck != clips.end()) page->Choose(size_t(duck - clips.begin()));
+        }
+        shoot("voices");
+    }
     flow.ShowPanel(flow.MapPanel.get());
     stepSeconds(1.5f);
 

@@ -9,6 +9,7 @@
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "parents/KioskGuard.h"
+#include "parents/VoiceRecordings.h"
 #include "platform/Component.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -24,6 +25,7 @@
 #include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
+#include "platform/backends/sdl/SdlAudioCapture.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/ProfileTransfer.h"
@@ -153,6 +155,9 @@ int runWithSdl(const GameOptions& o) {
         // The window shows its first frame before the sound card is opened and the game is built.
         bool& built = LoadingScene::show(engine);
         platform::sdl::OpenAlAudioDevice::install(); // silent when there is no sound card
+        // The microphone of the grown-ups' recordings page; opened only while a take is recorded. (The
+        // tour has none, so that its pictures are the same on every machine.)
+        platform::sdl::SdlAudioCapture::install();
         startGame(engine, o);
         built = true;
     } else {
@@ -184,8 +189,11 @@ int runWithSdl(const GameOptions& o) {
 int transferProfile(const GameOptions& o) {
     auto& store = platform::KeyValueStore::instance();
     const bool exporting = o.exportProfile >= 0;
-    const auto result = exporting ? ProfileTransfer::Export(store, o.exportProfile, o.exportFile)
-                                  : ProfileTransfer::Import(store, o.importProfile, o.importFile);
+    // The data folder's recordings: carried when asked, and where an import's go.
+    VoiceRecordings voices;
+    const auto result = exporting ? ProfileTransfer::Export(store, o.exportProfile, o.exportFile,
+                                                            o.exportVoices ? &voices : nullptr)
+                                  : ProfileTransfer::Import(store, o.importProfile, o.importFile, &voices);
     // A refusal has been said on the terminal already, by the log line that also goes into the log file.
     if (result.ok) std::printf("alifba: %s\n", result.message.c_str());
     return result.ok ? 0 : 1;
@@ -259,8 +267,9 @@ int main(int argc, char** argv) {
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = o.debugOpenAllLevels;
     UIController::DEBUG_ADD_ALL_MONSTERS = o.debugAddAllMonsters;
     UIController::DEBUG_CLEAR_PLAYERPREFS = o.debugClearStore;
-    if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
+    // Sound files are read from here on: an import checks that the recordings it brings play.
     platform::installSndfile();
+    if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
     configureLevelServer(o);
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();

@@ -2,6 +2,7 @@
 
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
+#include "shell/UIController.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ SettingLine digits() {
     return line;
 }
 
+// The family's own voice: a microphone, and the arrow to the page of recordings.
+SettingLine recordings() {
+    SettingLine line;
+    line.name = "Recordings";
+    line.icon = "Sprites/UI/button_voices";
+    line.choices = {{"Open", "Sprites/UI/button_next", ""}};
+    line.choose = [](int) {
+        if (auto* flow = UIController::Instance.get()) flow->ShowPanel(flow->VoiceRecordingsPanel.get());
+    };
+    return line;
+}
+
 } // namespace
 
 std::vector<SettingLine> ParentsSettings::lines() {
@@ -47,5 +60,6 @@ std::vector<SettingLine> ParentsSettings::lines() {
     for (int profile = 0; profile < UsersController::kProfileCount; ++profile)
         out.push_back(spokenForm(profile));
     out.push_back(digits());
+    out.push_back(recordings());
     return out;
 }

@@ -17,7 +17,8 @@ struct SettingLine {
     std::string name; // the line's object name
     std::string icon; // the picture at the line's start
     std::vector<SettingChoice> choices;
-    std::function<int()> chosen;     // the index of the choice in force, read from the store
+    std::function<int()> chosen;     // the index of the choice in force, read from the store; none for a
+                                     // line that leads to a page of its own (its one choice opens it)
     std::function<void(int)> choose; // stores a choice
 };
 
@@ -26,6 +27,7 @@ struct SettingLine {
 class ParentsSettings {
 public:
     // The lines in the order the page shows them: how the voice speaks to each profile's child (a boy
-    // or a girl, one line per profile, beside its picture), then the digits count to ten shows.
+    // or a girl, one line per profile, beside its picture), then the digits count to ten shows, then
+    // the way to the family's own recordings.
     static std::vector<SettingLine> lines();
 };

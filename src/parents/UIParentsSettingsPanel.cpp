@@ -18,14 +18,16 @@ void UIParentsSettingsPanel::Choose(size_t line, int choice) {
 
 void UIParentsSettingsPanel::Refresh() {
     for (size_t l = 0; l < lines.size() && l < rows.size(); ++l) {
-        const int chosen = lines[l].chosen ? lines[l].chosen() : -1;
+        // A line that leads to a page has no choice in force: its button stays whole and unringed.
+        const bool leads = !lines[l].chosen;
+        const int chosen = leads ? -1 : lines[l].chosen();
         const Row& row = rows[l];
         for (size_t c = 0; c < row.choices.size(); ++c) {
             const bool on = int(c) == chosen;
             if (platform::GameObject* choice = row.choices[c].get()) {
                 auto* group = choice->GetComponent<platform::CanvasGroup>();
                 if (!group) group = choice->AddComponent<platform::CanvasGroup>();
-                group->alpha = on ? 1.f : kFadedAlpha;
+                group->alpha = on || leads ? 1.f : kFadedAlpha;
             }
             if (c < row.rings.size())
                 if (platform::GameObject* ring = row.rings[c].get()) ring->SetActive(on);

@@ -4,6 +4,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/WebRequest.h"
 #include "platform/anim/TweenList.h"
+#include "platform/audio/AudioCapture.h"
 #include "platform/audio/AudioDevice.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ void EngineContext::release() {
     analytics.reset();
     store.reset();
     assets.clear();
+    capture.reset();
     audio.reset();
     cameras.clear();
     activeLists.clear();

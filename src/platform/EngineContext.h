@@ -16,6 +16,7 @@
 namespace platform {
 
 class AnalyticsClient;
+class AudioCapture;
 class AudioDevice;
 class Camera;
 class Engine;
@@ -25,8 +26,8 @@ class WebRequest;
 struct TweenList;
 
 // Everything a running engine owns: time, input, chance, the log lines kept in memory, tweens, the
-// components the engine systems drive, cameras, the cache of loaded assets, the sound card, the store,
-// analytics and web requests. The static facades (Time::, Input::, Log::, ...) read and write the
+// components the engine systems drive, cameras, the cache of loaded assets, the sound card, the microphone,
+// the store, analytics and web requests. The static facades (Time::, Input::, Log::, ...) read and write the
 // current context, so game code never names it.
 //
 // The rule: each Engine makes a fresh context and destroys it with itself, so no engine state outlives
@@ -89,6 +90,7 @@ public:
     uint32_t nextParticleSeed = 0x5eed;
     AssetCache assets;
     std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<AudioCapture> capture;
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<AnalyticsClient> analytics;
     std::vector<std::weak_ptr<WebRequest>> webRequests;

@@ -1,5 +1,6 @@
 #include "progress/ProfileTransfer.h"
 
+#include "parents/VoiceRecordings.h"
 #include "platform/Log.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/JsonNesting.h"
@@ -90,6 +91,32 @@ json tallyJson(const std::string& encoded) {
     return json::parse(encoded, nullptr, false);
 }
 
+std::string base64(const std::string& bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    out.resize(size_t(n));
+    return out;
+}
+
+// The bytes of base64 text; none when it is not base64.
+std::optional<std::string> unbase64(const std::string& text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    if (text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") !=
+        std::string::npos)
+        return std::nullopt;
+    std::string out(text.size() / 4 * 3, '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    if (n < 0) return std::nullopt;
+    // The block decoder counts the padding as bytes.
+    size_t size = size_t(n);
+    for (size_t i = text.size(); i > 0 && text[i - 1] == '=' && size > 0; --i)
+        --size;
+    out.resize(size);
+    return out;
+}
+
 } // namespace
 
 std::string ProfileTransfer::Checksum(const std::string& documentText) {
@@ -101,7 +128,8 @@ std::string ProfileTransfer::FactPrefix(int profileId) {
     return "U_" + std::to_string(profileId) + "_";
 }
 
-std::string ProfileTransfer::Document(platform::KeyValueStore& store, int profileId) {
+std::string ProfileTransfer::Document(platform::KeyValueStore& store, int profileId,
+                                      const VoiceRecordings* voices) {
     json facts = json::object();
     const std::string prefix = FactPrefix(profileId);
     for (const auto& entry : store.Entries(prefix)) {
@@ -113,15 +141,32 @@ std::string ProfileTransfer::Document(platform::KeyValueStore& store, int profil
     for (const auto& entry : store.Entries(tallies))
         if (const auto* text = std::get_if<std::string>(&entry.value))
             if (LetterTallies::decode(*text)) letters[entry.key.substr(tallies.size())] = tallyJson(*text);
-    json document = {{"format", kFormatName},         {"formatVersion", kFormatVersion},
+    json recordings = json::object();
+    if (voices)
+        for (const auto& name : voices->names())
+            if (auto bytes = voices->bytes(name);
+                bytes && !bytes->empty() && bytes->size() <= kMaxRecordingBytes)
+                recordings[name] = base64(*bytes);
+    json document = {{"format", kFormatName},         {"formatVersion", kPlainFormatVersion},
                      {"gameVersion", ALIFBA_VERSION}, {"profile", profileId},
                      {"facts", std::move(facts)},     {"letters", std::move(letters)}};
+    if (!recordings.empty()) {
+        document["formatVersion"] = kFormatVersion;
+        document["voices"] = std::move(recordings);
+    }
     document["checksum"] = checksumOf(document);
     return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 std::string ProfileTransfer::Check(const std::string& text, int profileId, std::vector<Entry>& entries) {
+    std::vector<Recording> recordings;
+    return Check(text, profileId, entries, recordings);
+}
+
+std::string ProfileTransfer::Check(const std::string& text, int profileId, std::vector<Entry>& entries,
+                                   std::vector<Recording>& recordings) {
     entries.clear();
+    recordings.clear();
     if (json_nesting::tooDeep(text))
         return "the file is not an export of the game (its values nest more than " +
                std::to_string(json_nesting::kMaxDepth) + " deep)";
@@ -165,14 +210,29 @@ std::string ProfileTransfer::Check(const std::string& text, int profileId, std::
         if (!decoded) return "the tally of " + asked + " is out of range";
         entries.push_back({LetterTallies::key(profileId, asked), LetterTallies::encode(*decoded)});
     }
+    // Format 2: the family's recordings, by the names of the clips they stand for.
+    if (const auto voices = document.find("voices"); voices != document.end()) {
+        if (version->get<long long>() < 2 || !voices->is_object())
+            return "the file's recordings are not readable";
+        for (const auto& [name, value] : voices->items()) {
+            const std::string shownName = name.size() > 60 ? name.substr(0, 60) + "..." : name;
+            if (VoiceRecordings::nameOf(name) != name || name.empty())
+                return "the file has a recording of \"" + shownName + "\", which is no clip of the game";
+            const auto bytes = value.is_string() ? unbase64(value.get<std::string>()) : std::nullopt;
+            if (!bytes || bytes->empty()) return "the recording of " + shownName + " is not readable";
+            if (bytes->size() > kMaxRecordingBytes)
+                return "the recording of " + shownName + " is far too big";
+            recordings.emplace_back(name, *bytes);
+        }
+    }
     return "";
 }
 
 ProfileTransfer::Result ProfileTransfer::Export(platform::KeyValueStore& store, int profileId,
-                                                const std::string& file) {
+                                                const std::string& file, const VoiceRecordings* voices) {
     Result r;
     r.file = file;
-    const std::string text = Document(store, profileId);
+    const std::string text = Document(store, profileId, voices);
     const fs::path target(file);
     const fs::path scratch = target.string() + ".part";
     {
@@ -197,13 +257,15 @@ ProfileTransfer::Result ProfileTransfer::Export(platform::KeyValueStore& store, 
         return r;
     }
     r.ok = true;
-    r.message = "profile " + std::to_string(profileId) + " exported to " + file;
+    const size_t carried = voices ? voices->names().size() : 0;
+    r.message = "profile " + std::to_string(profileId) + " exported to " + file +
+                (carried ? " with " + std::to_string(carried) + " recordings" : "");
     platform::Log::info(r.message);
     return r;
 }
 
 ProfileTransfer::Result ProfileTransfer::Import(platform::KeyValueStore& store, int profileId,
-                                                const std::string& file) {
+                                                const std::string& file, VoiceRecordings* voices) {
     Result r;
     r.file = file;
     auto refuse = [&](const std::string& why) {
@@ -220,13 +282,35 @@ ProfileTransfer::Result ProfileTransfer::Import(platform::KeyValueStore& store, 
     std::string text(static_cast<size_t>(size), '\0');
     if (!in.read(text.data(), static_cast<std::streamsize>(size))) return refuse("it cannot be read");
     std::vector<Entry> entries;
-    if (std::string why = Check(text, profileId, entries); !why.empty()) return refuse(why);
+    std::vector<Recording> recordings;
+    if (std::string why = Check(text, profileId, entries, recordings); !why.empty()) return refuse(why);
+    // Every recording must play before anything is stored.
+    for (const auto& [name, bytes] : recordings)
+        if (std::string why = VoiceRecordings::check(bytes); !why.empty())
+            return refuse("the recording of " + name + " in it does not play (" + why + ")");
     if (!store.Replace({FactPrefix(profileId), LetterTallies::prefix(profileId)}, entries))
         return refuse("the store could not take it; the profile is as it was");
     // An export of the first curriculum's levels counts in today's from now on.
     curriculum_migration::run(store, profileId);
+    VoiceRecordings dataFolderVoices;
+    VoiceRecordings& into = voices ? *voices : dataFolderVoices;
+    size_t stored = 0, kept = 0, failed = 0;
+    for (const auto& [name, bytes] : recordings) {
+        // A recording made on this device is the family's latest word on that clip.
+        if (into.has(name)) {
+            ++kept;
+            platform::Log::info("Import: this device's own recording of " + name + " is kept");
+        } else if (into.store(name, bytes).ok) {
+            ++stored;
+        } else {
+            ++failed;
+        }
+    }
     r.ok = true;
     r.message = file + " imported into profile " + std::to_string(profileId);
+    if (stored) r.message += ", with " + std::to_string(stored) + " recordings";
+    if (kept) r.message += "; " + std::to_string(kept) + " recordings of this device were kept";
+    if (failed) r.message += "; " + std::to_string(failed) + " recordings could not be stored";
     platform::Log::info(r.message);
     return r;
 }

@@ -34,6 +34,8 @@ void UIParentsReportPanel::OnEnable() {
         if (slider) slider->Value(0);
     ShowLettersPage(false);
     if (auto* text = TextTransfer.get()) text->text.clear();
+    ExportVoices = false;
+    showExportVoices();
     updateProfile();
     recivedScores();
     calculateScores();

@@ -70,6 +70,12 @@ public:
     void OnImportClick();
     // Where exports go and are looked for; empty: the user's documents folder, else home.
     std::string TransferFolder;
+    // Whether the next export carries the family's own recordings; off each time the report opens, so a
+    // family's voice leaves the device only when a grown-up asks.
+    bool ExportVoices = false;
+    platform::Ref<platform::GameObject> ExportVoicesButton;
+    platform::Ref<platform::Label> TextExportVoices;
+    void OnExportVoicesClick();
 
     void updateProfile();
     void recivedScores();
@@ -80,6 +86,7 @@ public:
 private:
     void importFile(const std::string& file);
     void say(bool ok, const std::string& message);
+    void showExportVoices();
     void animate(platform::Ref<UIParentsReportSlider>& slider, int value);
     platform::Routine updateSlider(platform::Ref<UIParentsReportSlider> s, int stars, float speed);
     bool mOpen = false;

@@ -1,10 +1,14 @@
 // The parents' report's export and import buttons.
+#include "parents/VoiceRecordings.h"
+#include "platform/GameObject.h"
 #include "platform/KeyValueStore.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "progress/ProfileTransfer.h"
 #include "progress/UIParentsReportLetters.h"
 #include "progress/UIParentsReportPanel.h"
 #include "progress/UsersController.h"
+#include "shell/AudioController.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
 
@@ -23,9 +27,29 @@ void UIParentsReportPanel::say(bool ok, const std::string& message) {
 void UIParentsReportPanel::OnExportClick() {
     const std::string folder = TransferFolder.empty() ? ProfileTransfer::ExportFolder() : TransferFolder;
     const int profile = UsersController::current();
+    VoiceRecordings dataFolderVoices;
+    auto* audio = AudioController::Instance.get();
+    const VoiceRecordings* voices = !ExportVoices ? nullptr
+                                    : audio       ? &audio->recordings()
+                                                  : &dataFolderVoices;
     const auto result = ProfileTransfer::Export(platform::KeyValueStore::instance(), profile,
-                                                ProfileTransfer::NewExportFile(folder, profile));
+                                                ProfileTransfer::NewExportFile(folder, profile), voices);
     say(result.ok, result.message);
+}
+
+void UIParentsReportPanel::OnExportVoicesClick() {
+    ExportVoices = !ExportVoices;
+    showExportVoices();
+}
+
+void UIParentsReportPanel::showExportVoices() {
+    if (auto* button = ExportVoicesButton.get()) {
+        auto* group = button->GetComponent<platform::CanvasGroup>();
+        if (!group) group = button->AddComponent<platform::CanvasGroup>();
+        group->alpha = ExportVoices ? 1.f : 0.4f;
+    }
+    if (auto* text = TextExportVoices.get())
+        text->text = ExportVoices ? "with our voices" : "without our voices";
 }
 
 void UIParentsReportPanel::OnImportClick() {

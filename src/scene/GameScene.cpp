@@ -42,6 +42,7 @@ GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     flow.MiniGamePopup = ScreenScenes::miniGames(canvas);
     flow.ParentsReportPanel = ScreenScenes::parentsReport(canvas);
     flow.ParentsSettingsPanel = ScreenScenes::parentsSettings(canvas);
+    flow.VoiceRecordingsPanel = ScreenScenes::voiceRecordings(canvas);
     flow.SelectProfilePopup = ScreenScenes::profiles(canvas);
     flow.SettingsPopup = PopupScenes::settings(canvas);
     flow.PausePopup = PopupScenes::pause(canvas);

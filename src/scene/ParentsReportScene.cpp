@@ -169,6 +169,17 @@ GameObject* ScreenScenes::parentsReport(GameObject& canvas) {
             if (ref) ref->OnImportClick();
         },
         120);
+    // Whether the family's own recordings go along with the next export: off until a grown-up asks.
+    report->ExportVoicesButton =
+        SceneWidgets::button(
+            *panel, "Button - Export voices", "Sprites/UI/button_voices", {-545, -185},
+            [ref] {
+                if (ref) ref->OnExportVoicesClick();
+            },
+            96)
+            ->gameObject();
+    report->TextExportVoices = SceneWidgets::label(*panel, "Export voices", "", {-545, -250}, {200, 30}, 18);
+    report->TextExportVoices->color = kInk;
     report->TextTransfer = SceneWidgets::label(*panel, "Transfer", "", {0, -378}, {1240, 40}, 22);
     report->TextTransfer->color = kInk;
 

@@ -7,22 +7,30 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progress/UsersController.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
 #include "shell/PanelMusicController.h"
+
+#include <algorithm>
 
 using platform::GameObject;
 using platform::Vec2;
 
 namespace {
 constexpr platform::Color kInk = platform::Color::rgb255(0x5a, 0x3d, 0x7a);
-// The lines run down the frame, the last (the device's own settings) a little apart.
-constexpr float kTop = 160, kStep = 104, kIconX = -230, kFirstChoiceX = 20, kChoiceStep = 165;
-constexpr float kChoiceSize = 96, kRingSize = 112;
+// The lines run down the frame, the device's own settings after the profiles' a little apart; more
+// lines sit closer and a little smaller, so all fit in the frame.
+constexpr float kTop = 165, kIconX = -230, kFirstChoiceX = 20, kChoiceStep = 165;
+constexpr float kSpan = 415;
+
+float lineStep(size_t count) {
+    return count > 1 ? std::min(104.f, kSpan / static_cast<float>(count - 1)) : 104.f;
+}
 
 float lineY(size_t index, size_t count) {
-    const float y = kTop - kStep * static_cast<float>(index);
-    return index + 1 == count && count > 1 ? y - 12 : y;
+    const float y = kTop - lineStep(count) * static_cast<float>(index);
+    return index >= UsersController::kProfileCount && count > 1 ? y - 12 : y;
 }
 } // namespace
 
@@ -42,11 +50,12 @@ GameObject* ScreenScenes::parentsSettings(GameObject& canvas) {
 
     settings->lines = ParentsSettings::lines();
     const size_t count = settings->lines.size();
+    const float kChoiceSize = std::min(96.f, lineStep(count) - 6), kRingSize = kChoiceSize + 16;
     for (size_t l = 0; l < count; ++l) {
         const SettingLine& line = settings->lines[l];
         GameObject* row =
             SceneWidgets::widget(*panel, "Line - " + line.name, {0, lineY(l, count)}, {800, 100});
-        SceneWidgets::image(*row, "Icon", line.icon, {kIconX, 0}, {96, 96});
+        SceneWidgets::image(*row, "Icon", line.icon, {kIconX, 0}, {kChoiceSize, kChoiceSize});
         UIParentsSettingsPanel::Row parts;
         for (size_t c = 0; c < line.choices.size(); ++c) {
             const SettingChoice& choice = line.choices[c];

@@ -34,6 +34,8 @@ public:
     static platform::GameObject* parentsReport(platform::GameObject& canvas);
     // The grown-ups' settings page beside the report: one line per setting of ParentsSettings.
     static platform::GameObject* parentsSettings(platform::GameObject& canvas);
+    // The family's own voice, from the settings: the clips page by page, recorded, heard, kept.
+    static platform::GameObject* voiceRecordings(platform::GameObject& canvas);
     // The choice of the monster before a level: the carousel of the collection, its arrows and OK.
     static platform::GameObject* monsterSelection(platform::GameObject& canvas);
     // The new friend a won level brought: the monster big on a sunny burst, confetti, and OK.

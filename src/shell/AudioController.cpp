@@ -106,7 +106,10 @@ void AudioController::UpdateVolume() {
 }
 
 AudioController::Clip AudioController::LoadAudioClipFrom(const std::string& path) {
-    if (path.empty() || mMissing.count(path)) return {};
+    if (path.empty()) return {};
+    if (path.starts_with(kVoiceFolder))
+        if (auto own = mRecordings.clip(path)) return own;
+    if (mMissing.count(path)) return {};
     if (auto clip = platform::AudioClip::load(path)) return clip;
     mMissing.insert(path);
     platform::Log::warning("Sound is missing - '" + path + "'");

@@ -1,4 +1,5 @@
 #pragma once
+#include "parents/VoiceRecordings.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -73,8 +74,10 @@ public:
     platform::Ref<VoiceSequence> PlaySequence(const std::vector<std::string>& clipPaths, float volume = 1,
                                               float pitch = 1);
     // The clip at a resource path, or none after one "Sound is missing" line for that path (a file that
-    // does not decode counts as missing).
+    // does not decode counts as missing). A voice clip the family recorded is their recording.
     Clip LoadAudioClipFrom(const std::string& path);
+    // The family's own recordings, which voice clips are looked up in first.
+    VoiceRecordings& recordings() { return mRecordings; }
     // The same in the form the playing child is spoken to: a girl hears the girl's form of a clip that
     // speaks to the child. When that form is missing it is named once in the log and the shared
     // (boy's) clip is said instead: a prompt in the other form helps a child more than silence.
@@ -104,4 +107,5 @@ private:
     std::map<std::string, size_t> mPlayed;
     // Paths already found missing: the score tick asks every frame, and the log needs each only once.
     std::set<std::string> mMissing;
+    VoiceRecordings mRecordings;
 };

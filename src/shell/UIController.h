@@ -36,6 +36,8 @@ public:
     Panel ParentsReportPanel;
     // The grown-ups' settings, reached from the report.
     Panel ParentsSettingsPanel;
+    // The family's own voice, reached from the settings.
+    Panel VoiceRecordingsPanel;
     // The grown-ups' gate in front of the parents' area.
     Panel ParentsGatePopup;
     // On the game panel: the segments still to play, the current one included.

@@ -58,3 +58,32 @@ TEST(GameProfileTransfer, ExportAndImportFromTheCommandLine) {
     }
     EXPECT_FALSE(std::filesystem::exists(home.file("data"))) << "the user's own data folder is never touched";
 }
+
+// With --with-voices the export carries the data folder's recordings, and the import on another data
+// folder stores them where the game says them; without it they stay home.
+TEST(GameProfileTransfer, RecordingsGoAlongFromTheCommandLineOnlyWhenAsked) {
+    ScratchDir home, from, to, plain;
+    const std::string env = "HOME=" + home.path() + " XDG_DATA_HOME=" + home.file("data");
+    {
+        KeyValueStore store(from.file("progress.sqlite"));
+        store.SetInt("U_1_LevelOpenIndex", 4);
+    }
+    // A recording as the game keeps it: here the shipped clip itself stands in for a parent's voice.
+    std::filesystem::create_directories(from.file("voices/Numbers"));
+    std::filesystem::copy_file(std::string(ALIFBA_ASSETS_DIR) + "/Sounds/Voice/Numbers/3.ogg",
+                               from.file("voices/Numbers/3.ogg"));
+    for (const bool asked : {false, true}) {
+        const std::string file = home.file(asked ? "with.json" : "without.json");
+        auto out = runGame("--data-dir " + from.path() + " --export-profile 1 " + file +
+                               (asked ? " --with-voices" : ""),
+                           env);
+        ASSERT_EQ(out.status, 0) << out.err;
+        const ScratchDir& into = asked ? to : plain;
+        auto in = runGame("--data-dir " + into.path() + " --import-profile 0 " + file, env);
+        ASSERT_EQ(in.status, 0) << in.err;
+        EXPECT_EQ(std::filesystem::exists(into.file("voices/Numbers/3.ogg")), asked);
+    }
+    EXPECT_EQ(std::filesystem::file_size(to.file("voices/Numbers/3.ogg")),
+              std::filesystem::file_size(from.file("voices/Numbers/3.ogg")));
+    EXPECT_FALSE(std::filesystem::exists(home.file("data"))) << "the user's own data folder is never touched";
+}

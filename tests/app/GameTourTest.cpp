@@ -31,6 +31,7 @@ TEST_P(GameTour, WritesEveryScreenWithEveryButtonInsideTheWindow) {
                                "report",
                                "report-letters",
                                "parents-settings",
+                               "voices",
                                "settings",
                                "status",
                                "minigames",

@@ -194,7 +194,8 @@ TEST(GameScene, TheParentsReportShowsEachChildAndGoesBackToTheSplashWithTheChild
 }
 
 // Behind the gate, the report leads to the grown-ups' settings: one line per profile with a boy and a
-// girl, and one for the digits; a tap stores the choice and marks it, and back leads to the report.
+// girl, one for the digits and one to the recordings; a tap stores the choice and marks it, and back
+// leads to the report.
 TEST(GameScene, TheGrownUpsSettingsAreOnePageBehindTheGateWithALineForEachSetting) {
     GameSceneWorld w([] { platform::KeyValueStore::instance().SetInt("LastProfileId", 0); });
     UIController& f = w.flow();
@@ -214,7 +215,7 @@ TEST(GameScene, TheGrownUpsSettingsAreOnePageBehindTheGateWithALineForEachSettin
 
     // The lines, built from the one list of settings.
     const auto lines = ParentsSettings::lines();
-    ASSERT_EQ(lines.size(), size_t(UsersController::kProfileCount) + 1);
+    ASSERT_EQ(lines.size(), size_t(UsersController::kProfileCount) + 2);
     for (const auto& line : lines)
         EXPECT_TRUE(GameSceneWorld::find(settings, "Line - " + line.name)) << line.name;
     GameObject* secondChild = GameSceneWorld::find(settings, "Line - Voice - Profile 1");

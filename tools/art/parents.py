@@ -3,7 +3,7 @@ arrows between two letters a child mixes up, the target in front of the letters 
 round buttons for the letters page, export and import. The settings page's choices: a boy's and a
 girl's face, and the ring round the choice in force."""
 from common import *
-from ui import round_base, glyph_stroke, glyph_fill, shadow_e
+from ui import round_base, glyph_stroke, glyph_fill, shadow_e, speaker
 from screens import eye, cheeks, smile
 
 def letter_tile():
@@ -41,6 +41,31 @@ def buttons():
 SKIN = '#ffd9b8'
 HAIR = '#6b3f24'
 
+def microphone(cx=80, cy=70, s=1.0):
+    # a microphone on its stand: the head, the cradle under it, the foot
+    d = lambda v: f(v * s)
+    b = glyph_fill(f'M {f(cx - 16*s)} {f(cy - 28*s)} Q {f(cx - 16*s)} {f(cy - 44*s)} {cx} {f(cy - 44*s)} Q {f(cx + 16*s)} {f(cy - 44*s)} {f(cx + 16*s)} {f(cy - 28*s)} L {f(cx + 16*s)} {f(cy + 4*s)} Q {f(cx + 16*s)} {f(cy + 20*s)} {cx} {f(cy + 20*s)} Q {f(cx - 16*s)} {f(cy + 20*s)} {f(cx - 16*s)} {f(cy + 4*s)} Z', 6)
+    b += glyph_stroke(f'M {f(cx - 28*s)} {f(cy - 2*s)} Q {f(cx - 28*s)} {f(cy + 32*s)} {cx} {f(cy + 32*s)} Q {f(cx + 28*s)} {f(cy + 32*s)} {f(cx + 28*s)} {f(cy - 2*s)} M {cx} {f(cy + 32*s)} L {cx} {f(cy + 50*s)} M {f(cx - 18*s)} {f(cy + 50*s)} L {f(cx + 18*s)} {f(cy + 50*s)}', 7)
+    return b
+
+def recording_buttons():
+    # the family's own voice: the settings line and the record button show a microphone, stop a square,
+    # and the take is heard through a speaker with a heart (your own voice)
+    heart = glyph_fill('M 112 52 Q 112 40 122 40 Q 132 40 132 52 Q 132 40 142 40 Q 152 40 152 52 Q 152 66 132 80 Q 112 66 112 52 Z', 5)
+    pages = {
+        'button_voices': ('#a98cf0', microphone()),
+        'button_record': ('#ff6b6b', microphone()),
+        'button_stop': ('#ff6b6b', glyph_fill('M 54 50 L 106 50 L 106 102 L 54 102 Z', 7)),
+        'button_take': ('#5ccf6a', speaker() + glyph_stroke('M 96 56 Q 108 76 96 96', 8) +
+                        '<path d="M 110 34 Q 110 24 119 24 Q 128 24 128 34 Q 128 24 137 24 Q 146 24 146 34 Q 146 46 128 58 Q 110 46 110 34 Z" fill="#ff4f8b" stroke="#3b2a4a" stroke-width="5" stroke-linejoin="round"/>\n'),
+    }
+    for name, (col, glyph) in pages.items():
+        defs, b = round_base(col)
+        write(f'UI/{name}.svg', svg(160, 160, b + glyph, defs))
+    # the mark of a clip said in the family's voice: a small red microphone badge
+    defs, b = round_base('#ff6b6b', 'gMark', 40, 38, 32, 5)
+    write('UI/recorded_mark.svg', svg(80, 84, b + microphone(40, 40, 0.5), defs))
+
 def child_face(girl):
     # a child's head on a round button: the boy with short hair, the girl with two bunches and a bow,
     # so that a parent tells them apart at a glance
@@ -72,3 +97,4 @@ def ring():
 
 if __name__ == '__main__':
     letter_tile(); swap(); practise(); buttons(); child_face(False); child_face(True); ring()
+    recording_buttons()

@@ -14,6 +14,10 @@ AudioClip::Decoder& prober() {
     static AudioClip::Decoder d;
     return d;
 }
+AudioClip::Writer& writer() {
+    static AudioClip::Writer w;
+    return w;
+}
 
 void nameAfter(AudioClip& clip, std::string_view path) {
     clip.path = std::string(path);
@@ -53,6 +57,34 @@ void AudioClip::setDecoder(Decoder d) {
 
 void AudioClip::setProber(Decoder p) {
     prober() = std::move(p);
+}
+
+void AudioClip::setWriter(Writer w) {
+    writer() = std::move(w);
+}
+
+bool AudioClip::write(const std::filesystem::path& file, const AudioClip& clip, std::string& error) {
+    if (!writer()) {
+        error = "no sound writer installed";
+        return false;
+    }
+    return writer()(file, clip, error);
+}
+
+std::shared_ptr<AudioClip> AudioClip::fromFile(const std::filesystem::path& file, std::string_view path,
+                                               std::string& error) {
+    if (!decoder()) {
+        error = "no sound decoder installed";
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    if (!decoder()(file, *clip, error)) return nullptr;
+    if (clip->frames() == 0) {
+        error = "it holds no sound";
+        return nullptr;
+    }
+    nameAfter(*clip, path);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadStream(std::string_view path) {

@@ -28,6 +28,15 @@ public:
     static void setDecoder(Decoder decoder);
     // Reads only a file's layout and length (channels, rate, frames) into `into`, for streaming.
     static void setProber(Decoder prober);
+    // Writes a clip into an OGG Vorbis file; returns false and says why in `error`.
+    using Writer =
+        std::function<bool(const std::filesystem::path& file, const AudioClip& clip, std::string& error)>;
+    static void setWriter(Writer writer);
+    static bool write(const std::filesystem::path& file, const AudioClip& clip, std::string& error);
+    // A sound file outside the asset folder (a family's recording), named after the resource path it
+    // stands for; null with `error` when it does not decode. Not cached.
+    static std::shared_ptr<AudioClip> fromFile(const std::filesystem::path& file, std::string_view path,
+                                               std::string& error);
 
     // A long clip (music) that the device reads from its file a little at a time while it plays, so that
     // loading it costs nothing up front. Without a prober it is decoded whole like any clip.

@@ -89,6 +89,7 @@ long readClipped(void* sndfile, int16_t* out, long frames, int channels) {
 void installSndfile() {
     AudioClip::setDecoder(decodeWithSndfile);
     AudioClip::setProber(probeWithSndfile);
+    AudioClip::setWriter(writeOggWithSndfile);
 }
 
 bool decodeWithSndfile(const std::filesystem::path& file, AudioClip& into, std::string& error) {

@@ -15,7 +15,9 @@ bool probeWithSndfile(const std::filesystem::path& file, AudioClip& into, std::s
 // (floats are scaled from -1..1, never normalised to the file's peak) and clips what overshoots.
 // Returns the frames read, 0 at the end, or a negative number on error.
 long readClipped(void* sndfile, int16_t* out, long frames, int channels);
-// Installs both.
+// Writes a clip as OGG Vorbis.
+bool writeOggWithSndfile(const std::filesystem::path& file, const AudioClip& clip, std::string& error);
+// Installs all three.
 void installSndfile();
 
 } // namespace platform
