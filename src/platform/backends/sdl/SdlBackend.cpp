@@ -414,6 +414,7 @@ void SdlBackend::waitForNextFrame() {
         // At rest: no frames, only the next event (or a second, so a routine that waits on the clock
         // still comes round).
         SDL_WaitEventTimeout(nullptr, 1000);
+        if (m->pacer) m->pacer->rested();
         return;
     }
     if (m->pacer) m->pacer->wait(m->presented);

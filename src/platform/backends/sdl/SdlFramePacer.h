@@ -23,6 +23,8 @@ public:
     Clock::duration due(Clock::time_point now, bool presented = true);
     void woke(Clock::time_point at);
     Clock::duration period() const { return mPeriod; }
+    // The loop rested (the window was away): the time since the last frame is no interval between frames.
+    void rested() { mLast = mNext = {}; }
 
     // Median, 99th percentile and longest of the intervals between frames, in milliseconds, their count,
     // and how many came more than half a display period late (a frame the display showed twice).
