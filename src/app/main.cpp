@@ -29,7 +29,7 @@
 #include "scene/GameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/ScreenScenes.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <chrono>
 #include <csignal>

@@ -12,8 +12,8 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "progress/UserInfo.h"
+#include "screens/UIController.h"
 #include "selection/MonsterBar.h"
-#include "shell/UIController.h"
 
 #include <functional>
 #include <optional>

@@ -23,8 +23,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/CanvasPoint.h"
+#include "services/SceneNames.h"
 
 #include <algorithm>
 #include <array>

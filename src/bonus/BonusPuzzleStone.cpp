@@ -8,7 +8,7 @@
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "shell/DestroyAfter.h"
+#include "services/DestroyAfter.h"
 
 using platform::Vec2;
 using platform::Vec3;

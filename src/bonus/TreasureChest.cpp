@@ -8,8 +8,8 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AudioController.h"
-#include "shell/DestroyAfter.h"
+#include "services/AudioController.h"
+#include "services/DestroyAfter.h"
 #include "tutorial/TutorialController.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 void BoosterController::Init(Stone& stone, std::shared_ptr<Booster> model, platform::Vec3 position,
                              int spawnId_) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "boosters/Booster.h"
+#include "content/Booster.h"
 #include "content/Stone.h"
 #include "letters/LetterController.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/PlayHost.h"
+#include "services/PlayHost.h"
 
 class BoosterController;
 class LetterController;

@@ -6,7 +6,7 @@
 #include "platform/Time.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <algorithm>
 

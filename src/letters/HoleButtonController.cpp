@@ -2,7 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "shell/PlayHost.h"
+#include "services/PlayHost.h"
 
 namespace {
 bool interactable() {

@@ -10,6 +10,7 @@
 #include "letters/HoleButtonController.h"
 #include "letters/LetterController.h"
 #include "letters/NeededLettersAnimation.h"
+#include "levelplay/RequestRecorder.h"
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -23,13 +24,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "progress/RequestRecorder.h"
-#include "shell/AudioController.h"
-#include "shell/Common.h"
-#include "shell/PlayHost.h"
-#include "shell/SceneNames.h"
-#include "shell/Timer.h"
-#include "shell/VoiceSequence.h"
+#include "services/AudioController.h"
+#include "services/Common.h"
+#include "services/PlayHost.h"
+#include "services/SceneNames.h"
+#include "services/Timer.h"
+#include "services/VoiceSequence.h"
 
 #include <algorithm>
 

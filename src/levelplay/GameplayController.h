@@ -1,14 +1,14 @@
 #pragma once
-#include "boosters/Booster.h"
 #include "boosters/BoosterHost.h"
+#include "content/Booster.h"
 #include "content/Level.h"
 #include "content/LevelLoadHost.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "shell/PlayHost.h"
-#include "shell/TimerAction.h"
+#include "services/PlayHost.h"
+#include "services/TimerAction.h"
 
 #include <array>
 #include <functional>

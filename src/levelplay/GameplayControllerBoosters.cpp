@@ -14,7 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "shell/DestroyAfter.h"
+#include "services/DestroyAfter.h"
 
 #include <algorithm>
 #include <charconv>

@@ -12,7 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <algorithm>
 #include <cmath>

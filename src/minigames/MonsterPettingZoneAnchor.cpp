@@ -2,8 +2,8 @@
 
 #include "platform/Scene.h"
 #include "scene/MonsterFigureTemplates.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/CanvasPoint.h"
+#include "services/SceneNames.h"
 
 #include <cmath>
 

@@ -9,11 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "screens/UIController.h"
 #include "selection/MonsterBar.h"
 #include "selection/UIMonsterSelection.h"
-#include "shell/AudioController.h"
-#include "shell/UIController.h"
-#include "shell/UIPopupPanel.h"
+#include "services/AudioController.h"
+#include "widgets/UIPopupPanel.h"
 
 #include <cmath>
 

@@ -9,10 +9,10 @@
 #include "platform/anim/Animator.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
-#include "shell/Analitics.h"
-#include "shell/AudioController.h"
-#include "shell/SceneNames.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/Analitics.h"
+#include "services/AudioController.h"
+#include "services/SceneNames.h"
 
 using platform::GameObject;
 

@@ -1,10 +1,10 @@
 #include "progress/ProfileTransfer.h"
 
+#include "content/StoredFacts.h"
 #include "platform/Log.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/JsonNesting.h"
 #include "progress/LetterTallies.h"
-#include "progress/StoredFacts.h"
 
 #include <chrono>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/UsersController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 #include "platform/ui/Image.h"
 #include "scene/CelebrationTemplate.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UICircularParticleSystem.h"
-#include "shell/UILoadingIndicator.h"
+#include "screens/UILoadingIndicator.h"
+#include "widgets/UICircularParticleSystem.h"
 
 using platform::GameObject;
 using platform::Vec2;

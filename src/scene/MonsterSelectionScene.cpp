@@ -8,13 +8,13 @@
 #include "platform/ui/Slider.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
+#include "screens/InteractiveButton.h"
+#include "screens/UIController.h"
 #include "selection/MonsterBar.h"
 #include "selection/MonsterSelectionTouchController.h"
 #include "selection/UIMonsterSelection.h"
-#include "shell/InteractiveButton.h"
-#include "shell/PanelMusicController.h"
-#include "shell/UIController.h"
-#include "shell/UIPopupPanel.h"
+#include "services/PanelMusicController.h"
+#include "widgets/UIPopupPanel.h"
 
 #include <functional>
 

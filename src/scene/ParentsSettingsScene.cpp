@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/PanelMusicController.h"
+#include "services/PanelMusicController.h"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -8,9 +8,9 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "shell/AudioController.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/AudioController.h"
+#include "services/CanvasPoint.h"
+#include "services/SceneNames.h"
 
 using platform::GameObject;
 using platform::Vec2;

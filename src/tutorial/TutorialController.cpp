@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
-#include "shell/SceneNames.h"
+#include "services/SceneNames.h"
 #include "tutorial/Tutorial.h"
 
 using platform::GameObject;

@@ -13,9 +13,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/PlayHost.h"
-#include "shell/SceneNames.h"
-#include "shell/UIPopInOut.h"
+#include "services/PlayHost.h"
+#include "services/SceneNames.h"
+#include "widgets/UIPopInOut.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "letters/MealWorld.h"
 
-#include "boosters/Booster.h"
 #include "boosters/BoosterController.h"
 #include "boosters/IceBoosterGaugeController.h"
+#include "content/Booster.h"
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/ui/Image.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 #include "support/ScratchDir.h"
 
 #include <algorithm>

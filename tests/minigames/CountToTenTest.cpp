@@ -14,8 +14,8 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/CountToTenScene.h"
 #include "scene/MonsterFigureTemplates.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/CanvasPoint.h"
+#include "services/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "platform/Text.h"
 #include "platform/anim/Animator.h"
 #include "scene/MemoryGameScene.h"
-#include "shell/Analitics.h"
-#include "shell/SceneNames.h"
+#include "services/Analitics.h"
+#include "services/SceneNames.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>

@@ -14,10 +14,10 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Image.h"
 #include "scene/MonsterPettingScene.h"
-#include "shell/Analitics.h"
-#include "shell/SceneNames.h"
-#include "shell/UIZoom.h"
+#include "services/Analitics.h"
+#include "services/SceneNames.h"
 #include "tutorial/TutorialController.h"
+#include "widgets/UIZoom.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "shell/SceneNames.h"
-#include "shell/UIStatusController.h"
+#include "screens/UIStatusController.h"
+#include "services/SceneNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/FlowWorld.h"
+#include "screens/FlowWorld.h"
 
 #include "monsters/MonsterPosition.h"
 #include "monsters/MonsterSpritesController.h"

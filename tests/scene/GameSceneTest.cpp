@@ -20,8 +20,8 @@
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
-#include "shell/UIController.h"
-#include "shell/UILevelEndController.h"
+#include "screens/UIController.h"
+#include "screens/UILevelEndController.h"
 
 #include <functional>
 #include <gtest/gtest.h>
