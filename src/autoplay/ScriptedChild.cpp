@@ -2,10 +2,10 @@
 
 #include "autoplay/DragRoute.h"
 
-#include "boosters/BoosterController.h"
 #include "content/Level.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
 #include "levelplay/GameplayController.h"

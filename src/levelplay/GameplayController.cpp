@@ -1,12 +1,12 @@
 #include "levelplay/GameplayController.h"
 
-#include "boosters/IceBoosterGaugeController.h"
 #include "content/GameplaySettings.h"
 #include "content/TutorialSettings.h"
 #include "content/XMLTool.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
 #include "levelplay/Feedback.h"
+#include "levelplay/IceBoosterGaugeController.h"
 #include "levelplay/LetterSpawner.h"
 #include "levelplay/StartButton.h"
 #include "levelplay/UISegmentsDisplay.h"

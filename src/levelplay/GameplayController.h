@@ -1,8 +1,8 @@
 #pragma once
-#include "boosters/BoosterHost.h"
 #include "content/Booster.h"
 #include "content/Level.h"
 #include "content/LevelLoadHost.h"
+#include "letters/BoosterHost.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"

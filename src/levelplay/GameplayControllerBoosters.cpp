@@ -3,13 +3,13 @@
 // shield clocks, and the magnet that pulls the next right stone to the dragged one.
 #include "levelplay/GameplayController.h"
 
-#include "boosters/BoosterController.h"
-#include "boosters/IceBoosterGaugeController.h"
 #include "content/GameplaySettings.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
+#include "levelplay/IceBoosterGaugeController.h"
 #include "levelplay/LetterSpawner.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

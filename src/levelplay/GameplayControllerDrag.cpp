@@ -2,9 +2,9 @@
 // boosters fire, and a wrong overlap cancels the whole drag.
 #include "levelplay/GameplayController.h"
 
-#include "boosters/BoosterController.h"
 #include "content/GameplaySettings.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
 #include "platform/Camera.h"

@@ -1,7 +1,7 @@
 #include "levelplay/LetterSpawner.h"
 
-#include "boosters/BoosterController.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/LetterTouchController.h"
 #include "levelplay/GameplayController.h"

@@ -1,6 +1,6 @@
 #include "scene/BoosterTemplates.h"
 
-#include "boosters/IceBoosterGaugeController.h"
+#include "levelplay/IceBoosterGaugeController.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/anim/AnimationClip.h"

@@ -1,12 +1,12 @@
 #include "scene/ScreenScenes.h"
 
-#include "monsters/UIDiscoverNewMonsterController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scene/CelebrationTemplate.h"
 #include "scene/SceneWidgets.h"
+#include "screens/UIDiscoverNewMonsterController.h"
 #include "screens/UILoadingIndicator.h"
 #include "widgets/UICircularParticleSystem.h"
 

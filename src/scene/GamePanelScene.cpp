@@ -1,11 +1,11 @@
 #include "scene/GamePanelScene.h"
 
-#include "boosters/IceBoosterGaugeController.h"
 #include "content/SpawnPoints.h"
 #include "content/XMLTool.h"
 #include "letters/HoleButtonController.h"
 #include "letters/UIScoreAnimationController.h"
 #include "levelplay/GameplayController.h"
+#include "levelplay/IceBoosterGaugeController.h"
 #include "levelplay/LetterSpawn.h"
 #include "levelplay/StartButton.h"
 #include "levelplay/UISegmentsDisplay.h"

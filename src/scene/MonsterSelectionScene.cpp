@@ -1,5 +1,6 @@
 #include "scene/ScreenScenes.h"
 
+#include "monsters/MonsterBar.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
@@ -10,7 +11,6 @@
 #include "scene/SceneWidgets.h"
 #include "screens/InteractiveButton.h"
 #include "screens/UIController.h"
-#include "selection/MonsterBar.h"
 #include "selection/MonsterSelectionTouchController.h"
 #include "selection/UIMonsterSelection.h"
 #include "services/PanelMusicController.h"

@@ -1,10 +1,10 @@
 #include "screens/UIStatusController.h"
 
 #include "monsters/Monster.h"
+#include "monsters/MonsterBar.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "screens/UIController.h"
-#include "selection/MonsterBar.h"
 #include "services/Analitics.h"
 #include "services/AudioController.h"
 

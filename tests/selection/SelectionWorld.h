@@ -2,6 +2,7 @@
 #include "support/ProgressWorld.h"
 
 #include "monsters/Monster.h"
+#include "monsters/MonsterBar.h"
 #include "monsters/MonsterPosition.h"
 #include "monsters/MonsterType.h"
 #include "platform/Camera.h"
@@ -9,7 +10,6 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "scene/MonsterFigureTemplates.h"
-#include "selection/MonsterBar.h"
 
 #include <string>
 

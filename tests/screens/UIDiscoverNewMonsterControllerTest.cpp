@@ -2,11 +2,11 @@
 
 #include "monsters/MonsterPosition.h"
 #include "monsters/MonsterSpritesController.h"
-#include "monsters/UIEvolveMonsterController.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Resources.h"
 #include "progress/UserInfo.h"
 #include "scene/MonsterFigureTemplates.h"
+#include "screens/UIEvolveMonsterController.h"
 
 #include <gtest/gtest.h>
 #include <set>

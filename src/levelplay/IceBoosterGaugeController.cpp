@@ -1,4 +1,4 @@
-#include "boosters/IceBoosterGaugeController.h"
+#include "levelplay/IceBoosterGaugeController.h"
 
 #include "content/GameplaySettings.h"
 #include "levelplay/GameplayController.h"

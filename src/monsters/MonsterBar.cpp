@@ -1,4 +1,4 @@
-#include "selection/MonsterBar.h"
+#include "monsters/MonsterBar.h"
 
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimation.h"

@@ -1,4 +1,4 @@
-#include "boosters/BoosterController.h"
+#include "letters/BoosterController.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"

@@ -1,8 +1,8 @@
 #include "letters/MealWorld.h"
 
-#include "boosters/BoosterController.h"
-#include "boosters/IceBoosterGaugeController.h"
 #include "content/Booster.h"
+#include "letters/BoosterController.h"
+#include "levelplay/IceBoosterGaugeController.h"
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"

@@ -1,4 +1,4 @@
-#include "selection/MonsterBar.h"
+#include "monsters/MonsterBar.h"
 
 #include "monsters/MonsterSpritesController.h"
 #include "platform/Scene.h"

@@ -1,7 +1,7 @@
-#include "levelplay/RequestRecorder.h"
+#include "letters/RequestRecorder.h"
 
-#include "boosters/BoosterController.h"
 #include "content/Segment.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
 #include "levelplay/GameplayController.h"

@@ -1,4 +1,4 @@
-#include "monsters/UIEvolveMonsterController.h"
+#include "screens/UIEvolveMonsterController.h"
 
 #include "monsters/Monster.h"
 #include "platform/Random.h"

@@ -1,4 +1,4 @@
-#include "monsters/UIDiscoverNewMonsterController.h"
+#include "screens/UIDiscoverNewMonsterController.h"
 
 #include "content/Level.h"
 #include "levelplay/GameplayController.h"
