@@ -1,6 +1,6 @@
 #include "progress/UserInfo.h"
 
-#include "minigames/MiniGameController.h"
+#include "content/GameType.h"
 #include "monsters/Monster.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
@@ -224,7 +224,7 @@ int UserInfo::SetMonsterLevelFaled(const Monster& monster) {
 
 void UserInfo::SetMonsterLevelFaled(const Monster& monster, int num) {
     // A monster without a mini-game can never be cheered up, so its failures are not kept.
-    if (monster.MiniGame == MiniGameController::GameType::None) return;
+    if (monster.MiniGame == GameType::None) return;
     store().SetInt(monsterKey(Keys::MonsterLevelFaled, monster), num);
 }
 

@@ -1,6 +1,7 @@
 #include "scene/MiniGameRegistry.h"
 
 #include "minigames/BaseMiniGame.h"
+#include "minigames/MiniGameController.h"
 #include "platform/GameObject.h"
 #include "scene/CountToTenScene.h"
 #include "scene/LetterTracingScene.h"

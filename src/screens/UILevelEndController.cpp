@@ -1,5 +1,6 @@
 #include "screens/UILevelEndController.h"
 
+#include "content/GameType.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterPosition.h"
@@ -423,8 +424,7 @@ void UILevelEndController::ShowStatusPopup() {
         isStatusPopupShow = true;
         return;
     }
-    if (monster->Gage() < monster->TotalGages() - 1 ||
-        monster->MiniGame == MiniGameController::GameType::None) {
+    if (monster->Gage() < monster->TotalGages() - 1 || monster->MiniGame == GameType::None) {
         isStatusPopupShow = true;
         return;
     }

@@ -73,10 +73,10 @@ void TutorialController::startAtMonsterHole() {
     }
 }
 
-void TutorialController::StartTutorial(MiniGameController::GameType gameType) {
+void TutorialController::StartTutorial(GameType gameType) {
     startAtMonsterHole();
     Tutorial* run = replaceTutorial();
-    if (gameType != MiniGameController::GameType::CountTo10) return;
+    if (gameType != GameType::CountTo10) return;
     run->State = TutorialState::InGame;
     run->StartCoroutine(run->FeedCountToTenGameLetters());
 }

@@ -4,6 +4,7 @@
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
 #include "minigames/CountToTenPlaces.h"
+#include "minigames/MiniGameController.h"
 #include "minigames/UIProgressMarks.h"
 #include "monsters/Monster.h"
 #include "platform/Random.h"

@@ -4,6 +4,7 @@
 #include "content/VoiceClipPath.h"
 #include "minigames/LetterTracingGame.h"
 #include "minigames/LetterTracingStone.h"
+#include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterPosition.h"
 #include "platform/AnalyticsClient.h"

@@ -3,6 +3,7 @@
 #include "minigames/MemoryGame.h"
 #include "minigames/MemoryGameCard.h"
 #include "minigames/MemoryGameCouple.h"
+#include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Camera.h"

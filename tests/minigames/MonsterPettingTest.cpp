@@ -1,6 +1,7 @@
 #include "minigames/MiniGameWorld.h"
 
 #include "autoplay/PettingPlayer.h"
+#include "minigames/MiniGameController.h"
 #include "minigames/MonsterPettingGame.h"
 #include "minigames/MonsterPettingZone.h"
 #include "minigames/MonsterPettingZoneAnchor.h"

@@ -1,5 +1,6 @@
 #include "screens/FlowWorld.h"
 
+#include "content/GameType.h"
 #include "monsters/MonsterPosition.h"
 #include "monsters/MonsterSpritesController.h"
 #include "platform/Camera.h"
@@ -63,7 +64,7 @@ struct LevelEndWorld {
 
         monster->AssetId = kAsset;
         monster->GageCost = {100, 100, 100, 100};
-        monster->MiniGame = MiniGameController::GameType::CountTo10;
+        monster->MiniGame = GameType::CountTo10;
         for (int stage = 1; stage <= 4; ++stage)
             platform::Resources::registerTemplate(
                 Monster::figurePath(kAsset, stage), [stage](GameObject& root) {
