@@ -1,5 +1,6 @@
 #include "progress/UserInfo.h"
 
+#include "content/DeveloperOptions.h"
 #include "content/GameType.h"
 #include "monsters/Monster.h"
 #include "platform/KeyValueStore.h"
@@ -7,7 +8,6 @@
 #include "platform/Text.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/UsersController.h"
-#include "screens/UIController.h"
 
 #include <algorithm>
 #include <array>
@@ -306,7 +306,7 @@ std::vector<std::shared_ptr<Monster>> UserInfo::CollectedFriends() {
 
 void UserInfo::AddFirstFriendsToCollection() {
     // Developer option: every type counts as collected, NONE too (the collection skips that one).
-    if (UIController::DEBUG_ADD_ALL_MONSTERS)
+    if (DeveloperOptions::DEBUG_ADD_ALL_MONSTERS)
         for (int t = 0; t < kMonsterTypeCount; ++t)
             store().SetString(getPrefsKey(Keys::Monster, std::to_string(t)),
                               monsterTypeName(static_cast<MonsterType>(t)));

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/DeveloperOptions.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -14,7 +15,7 @@ class Label;
 // popup is open, and turns the buttons of the splash screen, the pause popup and the level end popup
 // into moves between screens. Panels change behind the transition effect: `ShowPanel` starts it and
 // the effect calls `Transition` once the screen is covered.
-class UIController : public platform::Component {
+class UIController : public platform::Component, public DeveloperOptions {
 public:
     using Panel = platform::Ref<platform::GameObject>;
 
@@ -43,16 +44,9 @@ public:
     Panel LevelEndPopup;
     Panel ScreenTransitionEffect;
 
-    // Developer options; set before the scene wakes.
-    // Every monster counts as collected for every profile.
-    static inline bool DEBUG_ADD_ALL_MONSTERS = false;
-    // The whole store is wiped when the controller is created.
-    static inline bool DEBUG_CLEAR_PLAYERPREFS = false;
+    // The developer options (DEBUG_...) come from DeveloperOptions. With DEBUG_CLEAR_PLAYERPREFS this
+    // wipes the whole store when the controller is created.
     static void wipeStore();
-    // Every level is open, and play and map show their cheat buttons.
-    static inline bool DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = false;
-    // With the flag above: levels come from the development level server.
-    static inline bool DEBUG_USU_ONLINE_XMLS = false;
 
     // The click of interactive buttons (a clip path).
     std::string ClickSound;
