@@ -1,7 +1,6 @@
 #include "bonus/BonusPuzzleStone.h"
 
 #include "letters/UIScoreAnimationController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "services/DestroyAfter.h"
+#include "services/PlayHost.h"
 
 using platform::Vec2;
 using platform::Vec3;
@@ -55,7 +55,7 @@ void BonusPuzzleStone::addParticles() {
 }
 
 void BonusPuzzleStone::addScore() {
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     ScoreForBubble = game ? game->IncreaseLevelScore(ScoreToAdd, true) : ScoreToAdd;
 }
 

@@ -4,7 +4,6 @@
 #include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/KeyValueStore.h"
 #include "progress/LetterTallies.h"
 #include "progress/UsersController.h"
@@ -19,9 +18,8 @@ void RequestRecorder::StoneEaten(MonsterCalloutController& callout, LetterContro
     if (!(sCallout == &callout)) {
         sCallout = &callout;
         sDecided = false;
-        auto* game = GameplayController::Instance.get();
         // The countdown runs from the moment the stones show, and stands still while play is paused.
-        sFirstFeed = game ? game->CountdownCounter() : -1;
+        sFirstFeed = host->CountdownCounter();
     }
     if (sDecided) return;
 

@@ -98,7 +98,7 @@ public:
     // Properties.
     GameState State() const override { return mState; }
     GameState PreviousState() const override { return mPreviousState; }
-    float CountdownCounter() const { return mCountdownCounter; }
+    float CountdownCounter() const override { return mCountdownCounter; }
     void CountdownCounter(float seconds) { mCountdownCounter = seconds; }
     int CurrentLevelIndex() const { return mGameplayPosition.LevelIndex; }
     // Where an index from outside (command line, store, button) enters: it is clamped to the levels
@@ -165,7 +165,7 @@ public:
     void OnEatAnimationEnd() override;
     void OnMealStartAnimationEnd() override;
     void SpitsMeal() override;
-    platform::Vec2 getMonsterHandPosition();
+    platform::Vec2 getMonsterHandPosition() override;
     void PointAtNextButton();
     void onStatusCheatClick();
 
@@ -193,7 +193,7 @@ public:
     void EndSegmentLoseAnimation() {}
     void PlayPositive();
     void ShowPositive(const std::string& fileName);
-    int IncreaseLevelScore(int value, bool addFactor);
+    int IncreaseLevelScore(int value, bool addFactor) override;
     int AddLevelScoreToFlush() const override { return static_cast<int>(_currentLevelScoreToFlush); }
     void AddLevelScoreToFlush(int value) override;
     void FlushLevelScore() override;

@@ -53,6 +53,10 @@ public:
     virtual platform::GameObject* getLocationBySpawnId(int spawnId) = 0;
     // A stone's speed under the slow-motion booster.
     virtual float calcSpeed(float mainSpeed) const = 0;
+    // The seconds the segment's countdown has run.
+    virtual float CountdownCounter() const = 0;
+    // Where the tutorial hand points at the monster, in canvas units.
+    virtual platform::Vec2 getMonsterHandPosition() = 0;
 
     // What a stone asks when it is touched, dragged or pulled onto an equal one.
     virtual void OnPlayerInteraction(LetterController* sender) = 0;
@@ -64,6 +68,8 @@ public:
     // The meal and its points.
     virtual bool CheckIfSegmentWin(LetterController* eatenLetter) = 0;
     virtual void SegmentLose() = 0;
+    // Adds points to the level's score (times the level's factor with `addFactor`); returns what was added.
+    virtual int IncreaseLevelScore(int value, bool addFactor) = 0;
     virtual int AddLevelScoreToFlush() const = 0;
     virtual void AddLevelScoreToFlush(int value) = 0;
     virtual void FlushLevelScore() = 0;

@@ -1,10 +1,10 @@
 #include "tutorial/TutorialController.h"
 
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "services/PlayHost.h"
 #include "services/SceneNames.h"
 #include "tutorial/Tutorial.h"
 
@@ -66,7 +66,7 @@ void TutorialController::startAtMonsterHole() {
     if (GameObject* panel = PanelTutorial.get()) panel->SetActive(true);
     if (GameObject* hand = tutorialHandImage.get()) {
         if (GameObject* home = handHome(); home && hand->parent() != home) hand->SetParent(home);
-        auto* game = GameplayController::Instance.get();
+        auto* game = PlayHost::current();
         if (platform::Button* hole = game ? game->MonsterHoleButton.get() : nullptr)
             hand->transform.setPosition(hole->transform().position());
         hand->SetActive(true);
