@@ -24,7 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtility.h"
 #include "services/CanvasPoint.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "services/DestroyAfter.h"
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 using platform::Vec2;
 using platform::Vec3;

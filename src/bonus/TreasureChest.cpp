@@ -9,7 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "services/AudioController.h"
 #include "services/DestroyAfter.h"
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 #include "tutorial/TutorialController.h"
 
 #include <cmath>

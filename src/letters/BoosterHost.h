@@ -1,5 +1,5 @@
 #pragma once
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 class BoosterController;
 class LetterController;

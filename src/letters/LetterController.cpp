@@ -21,8 +21,8 @@
 #include "services/AudioController.h"
 #include "services/CanvasPoint.h"
 #include "services/DestroyAfter.h"
-#include "services/PlayHost.h"
-#include "services/SceneNames.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 using platform::Color;

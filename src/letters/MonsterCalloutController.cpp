@@ -26,10 +26,10 @@
 #include "platform/ui/Label.h"
 #include "services/AudioController.h"
 #include "services/Common.h"
-#include "services/PlayHost.h"
-#include "services/SceneNames.h"
 #include "services/Timer.h"
 #include "services/VoiceSequence.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "platform/Routine.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
-#include "services/PlayHost.h"
 #include "services/Timer.h"
+#include "shared/PlayHost.h"
 
 #include <algorithm>
 #include <cmath>

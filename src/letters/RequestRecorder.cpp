@@ -7,7 +7,7 @@
 #include "platform/KeyValueStore.h"
 #include "progress/LetterTallies.h"
 #include "progress/UsersController.h"
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 void RequestRecorder::StoneEaten(MonsterCalloutController& callout, LetterController& stone) {
     if (dynamic_cast<BoosterController*>(&stone) || !stone.stone()) return;

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/AudioController.h"
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 #include <string>
 

@@ -31,8 +31,8 @@
 #include "services/AudioController.h"
 #include "services/CanvasPoint.h"
 #include "services/Common.h"
-#include "services/SceneNames.h"
 #include "services/Timer.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 #include <string>

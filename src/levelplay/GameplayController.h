@@ -7,8 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "services/PlayHost.h"
 #include "services/TimerAction.h"
+#include "shared/PlayHost.h"
 
 #include <array>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 #include <cctype>

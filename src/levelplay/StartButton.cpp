@@ -11,8 +11,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "services/DestroyAfter.h"
-#include "services/SceneNames.h"
 #include "services/Timer.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 

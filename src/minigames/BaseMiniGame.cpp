@@ -6,7 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "services/AudioController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "widgets/UIPopupPanel.h"
 
 namespace {

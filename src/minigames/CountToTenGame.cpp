@@ -14,7 +14,7 @@
 #include "platform/ui/RectUtility.h"
 #include "services/AudioController.h"
 #include "services/CanvasPoint.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 #include "widgets/UIPopInOut.h"
 

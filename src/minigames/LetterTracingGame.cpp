@@ -12,7 +12,7 @@
 #include "screens/UIController.h"
 #include "services/Analitics.h"
 #include "services/AudioController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "tracing/TR_GameManager.h"
 #include "tracing/TR_Shape.h"
 #include "tracing/TR_ShapeLibrary.h"

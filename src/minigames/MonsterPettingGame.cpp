@@ -15,7 +15,7 @@
 #include "progress/UsersController.h"
 #include "services/Analitics.h"
 #include "services/AudioController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "widgets/UIPopupPanel.h"
 #include "widgets/UIZoom.h"
 #include "widgets/UIZoomIn.h"

@@ -3,7 +3,7 @@
 #include "platform/Scene.h"
 #include "scene/MonsterFigureTemplates.h"
 #include "services/CanvasPoint.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <cmath>
 

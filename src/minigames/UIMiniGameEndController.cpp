@@ -7,7 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "services/AudioController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "widgets/UIZoom.h"
 #include "widgets/UIZoomIn.h"
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "progress/UserInfo.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 #include <cmath>

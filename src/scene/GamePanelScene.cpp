@@ -40,8 +40,8 @@
 #include "services/AudioController.h"
 #include "services/Common.h"
 #include "services/PanelMusicController.h"
-#include "services/SceneNames.h"
 #include "services/Timer.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 using platform::Color;

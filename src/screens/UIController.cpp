@@ -17,7 +17,7 @@
 #include "screens/UIDiscoverNewMonsterController.h"
 #include "screens/UIScreenTransitionEffect.h"
 #include "services/AudioController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 using platform::GameObject;

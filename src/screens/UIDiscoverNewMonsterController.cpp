@@ -12,7 +12,7 @@
 #include "screens/UIController.h"
 #include "services/Analitics.h"
 #include "services/AudioController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 
 using platform::GameObject;
 

@@ -23,7 +23,7 @@
 #include "screens/UIStatusController.h"
 #include "services/Analitics.h"
 #include "services/AudioController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "widgets/UICircularParticleSystem.h"
 #include "widgets/UIFlashAnimation.h"
 #include "widgets/UIZoomIn.h"

@@ -1,6 +1,6 @@
 #include "services/Common.h"
 
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 void Common::Awake() {
     Instance = this;

@@ -1,6 +1,6 @@
 #include "services/PauseMaker.h"
 
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 void PauseMaker::OnEnable() {
     if (auto* game = PlayHost::current()) game->IsPausePopup(true);

@@ -5,7 +5,7 @@
 #include "content/VoiceCheck.h"
 #include "content/VoiceClipPath.h"
 #include "platform/Log.h"
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 #include <set>
 #include <string>

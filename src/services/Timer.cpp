@@ -1,7 +1,7 @@
 #include "services/Timer.h"
 
 #include "platform/Time.h"
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 
 #include <algorithm>
 

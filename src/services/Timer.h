@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "services/GameState.h"
 #include "services/TimerAction.h"
+#include "shared/GameState.h"
 
 #include <vector>
 

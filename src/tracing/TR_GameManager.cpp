@@ -12,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "services/AudioController.h"
-#include "services/PlayHost.h"
+#include "shared/PlayHost.h"
 #include "tracing/TR_CommonUtil.h"
 #include "tracing/TR_Path.h"
 #include "tracing/TR_Shape.h"

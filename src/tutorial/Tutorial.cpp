@@ -9,8 +9,8 @@
 #include "platform/Time.h"
 #include "services/AudioController.h"
 #include "services/CanvasPoint.h"
-#include "services/PlayHost.h"
-#include "services/SceneNames.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 
 using platform::GameObject;
 using platform::Vec2;

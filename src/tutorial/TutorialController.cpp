@@ -4,8 +4,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
-#include "services/PlayHost.h"
-#include "services/SceneNames.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 #include "tutorial/Tutorial.h"
 
 using platform::GameObject;

@@ -12,8 +12,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "services/PlayHost.h"
-#include "services/SceneNames.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 #include "widgets/UIPopInOut.h"
 
 #include <algorithm>

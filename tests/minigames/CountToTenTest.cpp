@@ -16,7 +16,7 @@
 #include "scene/CountToTenScene.h"
 #include "scene/MonsterFigureTemplates.h"
 #include "services/CanvasPoint.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "progress/UsersController.h"
 #include "scene/LetterTracingScene.h"
 #include "services/Analitics.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "support/ScopedValue.h"
 #include "support/ScratchDir.h"
 #include "tracing/TR_GameManager.h"

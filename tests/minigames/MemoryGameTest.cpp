@@ -13,7 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "scene/MemoryGameScene.h"
 #include "services/Analitics.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "scene/MonsterPettingScene.h"
 #include "services/Analitics.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 #include "widgets/UIZoom.h"
 

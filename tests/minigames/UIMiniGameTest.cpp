@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "screens/UIStatusController.h"
-#include "services/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <gtest/gtest.h>
 

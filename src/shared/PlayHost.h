@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "services/GameState.h"
+#include "shared/GameState.h"
 
 #include <memory>
 #include <vector>
