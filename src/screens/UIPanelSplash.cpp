@@ -1,9 +1,9 @@
 #include "screens/UIPanelSplash.h"
 
 #include "levelplay/GameplayController.h"
-#include "parents/ParentsGate.h"
 #include "platform/LaunchClock.h"
 #include "progress/UserInfo.h"
+#include "screens/GrownUpsGate.h"
 #include "screens/UIController.h"
 #include "screens/UIProfileSelectionController.h"
 #include "services/Analitics.h"
@@ -61,7 +61,7 @@ void UIPanelSplash::OnParentsClick() {
     const auto showReport = [] {
         if (auto* flow = UIController::Instance.get()) flow->ShowPanel(flow->ParentsReportPanel.get());
     };
-    if (ParentsGate* gate = ParentsGate::find())
+    if (GrownUpsGate* gate = GrownUpsGate::find())
         gate->Ask(showReport);
     else
         showReport();
