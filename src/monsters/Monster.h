@@ -1,8 +1,8 @@
 #pragma once
 #include "content/Booster.h"
 #include "content/GameType.h"
-#include "monsters/MonsterEmotionTypes.h"
-#include "monsters/MonsterType.h"
+#include "content/MonsterEmotionTypes.h"
+#include "content/MonsterType.h"
 
 #include "platform/XmlValue.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "monsters/MonsterType.h"
+#include "content/MonsterType.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"

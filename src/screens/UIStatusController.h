@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
-#include "monsters/MonsterType.h"
+#include "content/MonsterType.h"
 
 #include <memory>
 #include <set>

@@ -1,10 +1,10 @@
 #pragma once
 #include "support/ProgressWorld.h"
 
+#include "content/MonsterType.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterBar.h"
 #include "monsters/MonsterPosition.h"
-#include "monsters/MonsterType.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
