@@ -10,7 +10,7 @@
 #include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

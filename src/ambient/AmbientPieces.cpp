@@ -12,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "shell/UICircularParticleSystem.h"
+#include "widgets/UICircularParticleSystem.h"
 
 using platform::Color;
 using platform::GameObject;

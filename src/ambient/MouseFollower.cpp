@@ -6,7 +6,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "shell/PlayHost.h"
+#include "shared/PlayHost.h"
 
 bool MouseFollower::shown() const {
     return transform().localPosition.z > (kShownDepth + kHiddenDepth) / 2;

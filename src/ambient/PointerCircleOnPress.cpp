@@ -4,7 +4,7 @@
 #include "platform/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/PlayHost.h"
+#include "shared/PlayHost.h"
 
 void PointerCircleOnPress::Update() {
     platform::GameObject* ring = circle.get();

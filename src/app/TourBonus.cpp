@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PointerEvents.h"
 #include "platform/Scene.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 // The second level's bonus puzzle: the chest open, its stones in the air, one of them just caught.
 void TourRunner::bonus(GameplayController& game, UIController& flow) {

@@ -7,7 +7,7 @@
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 namespace {
 // The numbers the monster has eaten when the picture is taken.

@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PointerEvents.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 namespace {
 

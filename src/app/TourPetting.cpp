@@ -8,7 +8,7 @@
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 #include "tutorial/TutorialController.h"
 
 #include <vector>

@@ -6,10 +6,10 @@
 #include "autoplay/MiniGameAutoplay.h"
 #include "autoplay/MonkeyRunner.h"
 #include "content/RTL.h"
+#include "content/VoiceRecordings.h"
 #include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "parents/KioskGuard.h"
-#include "parents/VoiceRecordings.h"
 #include "platform/Component.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -33,7 +33,7 @@
 #include "scene/GameScene.h"
 #include "scene/LoadingScene.h"
 #include "scene/ScreenScenes.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <chrono>
 #include <csignal>

@@ -20,9 +20,9 @@
 #include "platform/Time.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "scene/GameScene.h"
-#include "shell/UIConfirmationPopup.h"
-#include "shell/UIController.h"
-#include "shell/UILevelEndController.h"
+#include "screens/UIConfirmationPopup.h"
+#include "screens/UIController.h"
+#include "screens/UILevelEndController.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <optional>
 

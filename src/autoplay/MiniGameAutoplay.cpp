@@ -7,13 +7,13 @@
 #include "minigames/MiniGameController.h"
 #include "minigames/UIMiniGame.h"
 #include "monsters/Monster.h"
+#include "monsters/MonsterBar.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "progress/UserInfo.h"
-#include "selection/MonsterBar.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <functional>
 #include <optional>

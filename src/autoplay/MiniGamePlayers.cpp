@@ -3,6 +3,7 @@
 #include "autoplay/MiniGamePlayer.h"
 #include "autoplay/PettingPlayer.h"
 #include "autoplay/TracingPlayer.h"
+#include "minigames/MiniGameController.h"
 
 const std::vector<MiniGamePlayerEntry>& miniGamePlayers() {
     static const std::vector<MiniGamePlayerEntry> players = {

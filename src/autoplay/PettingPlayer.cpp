@@ -3,7 +3,7 @@
 #include "minigames/MonsterPettingGame.h"
 #include "minigames/MonsterPettingZone.h"
 #include "platform/GameObject.h"
-#include "shell/UIZoom.h"
+#include "widgets/UIZoom.h"
 
 #include <optional>
 #include <ostream>

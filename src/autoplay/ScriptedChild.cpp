@@ -2,10 +2,10 @@
 
 #include "autoplay/DragRoute.h"
 
-#include "boosters/BoosterController.h"
 #include "content/Level.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
 #include "levelplay/GameplayController.h"
@@ -23,8 +23,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/CanvasPoint.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AudioController.h"
-#include "shell/UIPopInOut.h"
+#include "services/AudioController.h"
+#include "widgets/UIPopInOut.h"
 
 namespace {
 void show(platform::GameObject* object, bool on) {

@@ -1,14 +1,14 @@
 #include "bonus/BonusPuzzleStone.h"
 
 #include "letters/UIScoreAnimationController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "shell/DestroyAfter.h"
+#include "services/DestroyAfter.h"
+#include "shared/PlayHost.h"
 
 using platform::Vec2;
 using platform::Vec3;
@@ -55,7 +55,7 @@ void BonusPuzzleStone::addParticles() {
 }
 
 void BonusPuzzleStone::addScore() {
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     ScoreForBubble = game ? game->IncreaseLevelScore(ScoreToAdd, true) : ScoreToAdd;
 }
 

@@ -2,14 +2,14 @@
 
 #include "content/GameplaySettings.h"
 #include "letters/UIScoreAnimationController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/AudioController.h"
-#include "shell/DestroyAfter.h"
+#include "services/AudioController.h"
+#include "services/DestroyAfter.h"
+#include "shared/PlayHost.h"
 #include "tutorial/TutorialController.h"
 
 #include <cmath>
@@ -70,7 +70,7 @@ int TreasureChest::getRandomScore() {
 
 void TreasureChest::addScore(int score) {
     addScorebubble(transform(), score);
-    if (auto* game = GameplayController::Instance.get()) game->IncreaseLevelScore(score, true);
+    if (auto* game = PlayHost::current()) game->IncreaseLevelScore(score, true);
 }
 
 void TreasureChest::addScorebubble(platform::Transform& parent, int score) {

@@ -1,7 +1,7 @@
 #include "content/LevelBounds.h"
 
+#include "content/StoredFacts.h"
 #include "platform/XmlValue.h"
-#include "progress/StoredFacts.h"
 
 #include <array>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
+#include "content/StoredFacts.h"
 #include "platform/XmlError.h"
-#include "progress/StoredFacts.h"
 
 #include <optional>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "shell/PlayHost.h"
+#include "shared/PlayHost.h"
 
 namespace {
 bool interactable() {

@@ -18,11 +18,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/AudioController.h"
-#include "shell/CanvasPoint.h"
-#include "shell/DestroyAfter.h"
-#include "shell/PlayHost.h"
-#include "shell/SceneNames.h"
+#include "services/AudioController.h"
+#include "services/CanvasPoint.h"
+#include "services/DestroyAfter.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 using platform::Color;

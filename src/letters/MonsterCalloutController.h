@@ -4,7 +4,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "shell/TimerAction.h"
+#include "services/TimerAction.h"
 
 #include <cstdint>
 #include <deque>

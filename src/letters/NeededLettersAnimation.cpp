@@ -6,8 +6,8 @@
 #include "platform/Routine.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
-#include "shell/PlayHost.h"
-#include "shell/Timer.h"
+#include "services/Timer.h"
+#include "shared/PlayHost.h"
 
 #include <algorithm>
 #include <cmath>

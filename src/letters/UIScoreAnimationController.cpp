@@ -6,8 +6,8 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/AudioController.h"
-#include "shell/PlayHost.h"
+#include "services/AudioController.h"
+#include "shared/PlayHost.h"
 
 #include <string>
 

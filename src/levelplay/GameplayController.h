@@ -1,14 +1,14 @@
 #pragma once
-#include "boosters/Booster.h"
-#include "boosters/BoosterHost.h"
+#include "content/Booster.h"
 #include "content/Level.h"
 #include "content/LevelLoadHost.h"
+#include "letters/BoosterHost.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "shell/PlayHost.h"
-#include "shell/TimerAction.h"
+#include "services/TimerAction.h"
+#include "shared/PlayHost.h"
 
 #include <array>
 #include <functional>
@@ -98,7 +98,7 @@ public:
     // Properties.
     GameState State() const override { return mState; }
     GameState PreviousState() const override { return mPreviousState; }
-    float CountdownCounter() const { return mCountdownCounter; }
+    float CountdownCounter() const override { return mCountdownCounter; }
     void CountdownCounter(float seconds) { mCountdownCounter = seconds; }
     int CurrentLevelIndex() const { return mGameplayPosition.LevelIndex; }
     // Where an index from outside (command line, store, button) enters: it is clamped to the levels
@@ -165,7 +165,7 @@ public:
     void OnEatAnimationEnd() override;
     void OnMealStartAnimationEnd() override;
     void SpitsMeal() override;
-    platform::Vec2 getMonsterHandPosition();
+    platform::Vec2 getMonsterHandPosition() override;
     void PointAtNextButton();
     void onStatusCheatClick();
 
@@ -193,7 +193,7 @@ public:
     void EndSegmentLoseAnimation() {}
     void PlayPositive();
     void ShowPositive(const std::string& fileName);
-    int IncreaseLevelScore(int value, bool addFactor);
+    int IncreaseLevelScore(int value, bool addFactor) override;
     int AddLevelScoreToFlush() const override { return static_cast<int>(_currentLevelScoreToFlush); }
     void AddLevelScoreToFlush(int value) override;
     void FlushLevelScore() override;

@@ -3,18 +3,18 @@
 // shield clocks, and the magnet that pulls the next right stone to the dragged one.
 #include "levelplay/GameplayController.h"
 
-#include "boosters/BoosterController.h"
-#include "boosters/IceBoosterGaugeController.h"
 #include "content/GameplaySettings.h"
 #include "content/Segment.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
+#include "levelplay/IceBoosterGaugeController.h"
 #include "levelplay/LetterSpawner.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "shell/DestroyAfter.h"
+#include "services/DestroyAfter.h"
 
 #include <algorithm>
 #include <charconv>

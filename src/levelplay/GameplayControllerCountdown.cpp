@@ -15,9 +15,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "shell/AudioController.h"
-#include "shell/Timer.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/AudioController.h"
+#include "services/Timer.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>

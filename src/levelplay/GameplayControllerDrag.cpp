@@ -2,9 +2,9 @@
 // boosters fire, and a wrong overlap cancels the whole drag.
 #include "levelplay/GameplayController.h"
 
-#include "boosters/BoosterController.h"
 #include "content/GameplaySettings.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
 #include "platform/Camera.h"
@@ -12,7 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <algorithm>
 #include <cmath>

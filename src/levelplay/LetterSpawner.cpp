@@ -1,7 +1,7 @@
 #include "levelplay/LetterSpawner.h"
 
-#include "boosters/BoosterController.h"
 #include "content/Stone.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/LetterTouchController.h"
 #include "levelplay/GameplayController.h"
@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "shell/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 #include <cctype>

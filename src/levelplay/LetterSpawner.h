@@ -1,5 +1,5 @@
 #pragma once
-#include "boosters/Booster.h"
+#include "content/Booster.h"
 
 #include <string>
 #include <vector>

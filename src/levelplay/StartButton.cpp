@@ -10,9 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "shell/DestroyAfter.h"
-#include "shell/SceneNames.h"
-#include "shell/Timer.h"
+#include "services/DestroyAfter.h"
+#include "services/Timer.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 

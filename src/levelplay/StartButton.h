@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "shell/TimerAction.h"
+#include "services/TimerAction.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progress/UserInfo.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <algorithm>
 #include <charconv>

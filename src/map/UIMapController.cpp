@@ -8,9 +8,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "progress/UserInfo.h"
-#include "shell/Analitics.h"
-#include "shell/UIController.h"
-#include "shell/UIStatusController.h"
+#include "screens/UIController.h"
+#include "screens/UIStatusController.h"
+#include "services/Analitics.h"
 #include "tutorial/TutorialController.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
-#include "shell/AudioController.h"
-#include "shell/SceneNames.h"
-#include "shell/UIPopupPanel.h"
+#include "services/AudioController.h"
+#include "shared/SceneNames.h"
+#include "widgets/UIPopupPanel.h"
 
 namespace {
 void play(const std::string& clip) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "monsters/MonsterEmotionTypes.h"
+#include "content/MonsterEmotionTypes.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"

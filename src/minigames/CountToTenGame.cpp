@@ -12,11 +12,11 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/RectUtility.h"
-#include "shell/AudioController.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
-#include "shell/UIPopInOut.h"
+#include "services/AudioController.h"
+#include "services/CanvasPoint.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
+#include "widgets/UIPopInOut.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectUtility.h"
 #include "progress/UserInfo.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <cmath>
 

@@ -9,14 +9,14 @@
 #include "platform/anim/Tween.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
-#include "shell/Analitics.h"
-#include "shell/AudioController.h"
-#include "shell/SceneNames.h"
-#include "shell/UIController.h"
-#include "shell/UIPopInOut.h"
+#include "screens/UIController.h"
+#include "services/Analitics.h"
+#include "services/AudioController.h"
+#include "shared/SceneNames.h"
 #include "tracing/TR_GameManager.h"
 #include "tracing/TR_Shape.h"
 #include "tracing/TR_ShapeLibrary.h"
+#include "widgets/UIPopInOut.h"
 
 #include <algorithm>
 

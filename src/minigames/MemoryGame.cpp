@@ -11,10 +11,10 @@
 #include "platform/ui/Image.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
-#include "shell/Analitics.h"
-#include "shell/AudioController.h"
-#include "shell/UIController.h"
-#include "shell/UIPopupPanel.h"
+#include "screens/UIController.h"
+#include "services/Analitics.h"
+#include "services/AudioController.h"
+#include "widgets/UIPopupPanel.h"
 
 #include <cmath>
 #include <deque>

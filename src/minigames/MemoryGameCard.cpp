@@ -8,7 +8,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <cmath>
 

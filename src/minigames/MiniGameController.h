@@ -1,8 +1,8 @@
 #pragma once
+#include "content/GameType.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/XmlValue.h"
 
 #include <array>
 #include <cstdint>
@@ -16,13 +16,7 @@ class Monster;
 // played; a game that is not built yet has no object, and its monsters show that it is coming.
 class MiniGameController : public platform::Component {
 public:
-    enum class GameType : int32_t {
-        None = 0,
-        CountTo10 = 1,
-        MonsterPetting = 2,
-        LetterTracing = 3,
-        MemoryGame = 4,
-    };
+    using GameType = ::GameType;
 
     static inline platform::Ref<MiniGameController> Instance;
 
@@ -60,13 +54,3 @@ private:
     platform::Ref<BaseMiniGame> currentGame;
     std::shared_ptr<Monster> _currentMonster;
 };
-
-constexpr std::array<platform::xml::EnumName<MiniGameController::GameType>, 5>
-xmlEnumNames(MiniGameController::GameType) {
-    using G = MiniGameController::GameType;
-    return {{{G::None, "None"},
-             {G::CountTo10, "CountTo10"},
-             {G::MonsterPetting, "MonsterPetting"},
-             {G::LetterTracing, "LetterTracing"},
-             {G::MemoryGame, "MemoryGame"}}};
-}

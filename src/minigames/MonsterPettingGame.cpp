@@ -13,12 +13,12 @@
 #include "platform/ui/Image.h"
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
-#include "shell/Analitics.h"
-#include "shell/AudioController.h"
-#include "shell/SceneNames.h"
-#include "shell/UIPopupPanel.h"
-#include "shell/UIZoom.h"
-#include "shell/UIZoomIn.h"
+#include "services/Analitics.h"
+#include "services/AudioController.h"
+#include "shared/SceneNames.h"
+#include "widgets/UIPopupPanel.h"
+#include "widgets/UIZoom.h"
+#include "widgets/UIZoomIn.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "minigames/MonsterPettingZoneAnchor.h"
 
+#include "monsters/MonsterPosition.h"
 #include "platform/Scene.h"
-#include "scene/MonsterFigureTemplates.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/CanvasPoint.h"
+#include "shared/SceneNames.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ using platform::Vec2;
 using platform::Vec3;
 
 Vec3 MonsterPettingZoneAnchor::pictureToWorld(const platform::GameObject& figure, Vec2 pixel) {
-    const float k = MonsterFigureTemplates::kFigureSize / 512;
+    const float k = MonsterPosition::kFigureSize / 512;
     return figure.transform.transformPoint({(pixel.x - 256) * k, (256 - pixel.y) * k, 0});
 }
 

@@ -3,17 +3,17 @@
 #include "levelplay/GameplayController.h"
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
+#include "monsters/MonsterBar.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "selection/MonsterBar.h"
+#include "screens/UIController.h"
 #include "selection/UIMonsterSelection.h"
-#include "shell/AudioController.h"
-#include "shell/UIController.h"
-#include "shell/UIPopupPanel.h"
+#include "services/AudioController.h"
+#include "widgets/UIPopupPanel.h"
 
 #include <cmath>
 

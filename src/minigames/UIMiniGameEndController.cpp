@@ -6,10 +6,10 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
-#include "shell/AudioController.h"
-#include "shell/SceneNames.h"
-#include "shell/UIZoom.h"
-#include "shell/UIZoomIn.h"
+#include "services/AudioController.h"
+#include "shared/SceneNames.h"
+#include "widgets/UIZoom.h"
+#include "widgets/UIZoomIn.h"
 
 using platform::GameObject;
 

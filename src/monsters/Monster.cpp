@@ -1,5 +1,6 @@
 #include "monsters/Monster.h"
 
+#include "content/GameType.h"
 #include "content/GameplaySettings.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -123,7 +124,7 @@ void Monster::ResetEmotion() {
 void Monster::updateEmotionType() {
     // The held values are read as they are: a monster whose counts were never loaded stays happy.
     _emotionType = MonsterEmotionTypes::Happy;
-    if (IsReady() && MiniGame != MiniGameController::GameType::None) {
+    if (IsReady() && MiniGame != GameType::None) {
         if (_levelFaled >= GameplaySettings::MonsterAngryLevelFaledValue)
             _emotionType = MonsterEmotionTypes::Angry;
         else if (_lastUse >= GameplaySettings::MonsterBoredDaysValue)

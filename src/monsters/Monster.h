@@ -1,8 +1,8 @@
 #pragma once
-#include "boosters/Booster.h"
-#include "minigames/MiniGameController.h"
-#include "monsters/MonsterEmotionTypes.h"
-#include "monsters/MonsterType.h"
+#include "content/Booster.h"
+#include "content/GameType.h"
+#include "content/MonsterEmotionTypes.h"
+#include "content/MonsterType.h"
 
 #include "platform/XmlValue.h"
 
@@ -25,7 +25,7 @@ public:
 
     BoosterType booster = BoosterType::NONE;
     ::MonsterType MonsterType = ::MonsterType::NONE;
-    MiniGameController::GameType MiniGame = MiniGameController::GameType::None;
+    GameType MiniGame = GameType::None;
     std::string AssetId;
     // Template path of the callout used in play; empty: level play's default.
     std::string MonsterPrefab;

@@ -1,6 +1,6 @@
 #include "monsters/MonsterAnimation.h"
 
-#include "shell/PlayHost.h"
+#include "shared/PlayHost.h"
 
 void MonsterAnimation::EndEat() {
     if (auto* game = PlayHost::current()) game->OnEatAnimationEnd();

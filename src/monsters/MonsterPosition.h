@@ -10,6 +10,8 @@ public:
     // World units per second: from its place by the playground's hole to the middle of the level's end
     // (some 5.6 units) while the camera zooms in, so that the closing iris finds it there.
     static constexpr float kGlideSpeed = 10;
+    // The figure's side in world units; its part pictures are square.
+    static constexpr float kFigureSize = 4;
 
     platform::Vec2 EndScreen{};
     platform::Vec2 NewMonsterScreen{};

@@ -3,8 +3,8 @@
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
-#include "shell/AudioController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/AudioController.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "parents/GateQuestion.h"
-#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "screens/GrownUpsGate.h"
 
 #include <array>
 #include <functional>
@@ -14,7 +14,7 @@ class Label;
 // The grown-ups' gate in front of the parents' area (and, in a classroom, in front of closing the
 // game): a number written out in words, whose digits are tapped in order on a keypad. A wrong digit
 // shakes the window and asks a new number; closing it leads nowhere.
-class ParentsGate : public platform::Component {
+class ParentsGate : public GrownUpsGate {
 public:
     static constexpr float kShakeSeconds = 0.4f, kShakeWidth = 18;
 
@@ -30,7 +30,7 @@ public:
     void Update() override;
 
     // Opens the gate with a new question; `onPass` runs once the right digits are tapped.
-    void Ask(std::function<void()> onPass);
+    void Ask(std::function<void()> onPass) override;
     // A key of the keypad.
     void Digit(int digit);
     void Close();

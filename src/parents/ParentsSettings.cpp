@@ -2,7 +2,7 @@
 
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 namespace {
 

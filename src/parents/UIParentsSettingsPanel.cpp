@@ -2,8 +2,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/Analitics.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/Analitics.h"
 
 void UIParentsSettingsPanel::OnEnable() {
     if (auto* analitics = Analitics::Instance.get()) analitics->treckScreen("Parents Settings");

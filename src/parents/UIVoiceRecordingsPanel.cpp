@@ -8,10 +8,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/Analitics.h"
-#include "shell/AudioController.h"
-#include "shell/UIConfirmationPopup.h"
-#include "shell/UIController.h"
+#include "screens/UIConfirmationPopup.h"
+#include "screens/UIController.h"
+#include "services/Analitics.h"
+#include "services/AudioController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "parents/RecordableClips.h"
-#include "parents/VoiceRecordings.h"
+#include "content/RecordableClips.h"
+#include "content/VoiceRecordings.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

@@ -1,11 +1,11 @@
 #include "progress/ProfileTransfer.h"
 
-#include "parents/VoiceRecordings.h"
+#include "content/StoredFacts.h"
+#include "content/VoiceRecordings.h"
 #include "platform/Log.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/JsonNesting.h"
 #include "progress/LetterTallies.h"
-#include "progress/StoredFacts.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "progress/UserInfo.h"
 
-#include "minigames/MiniGameController.h"
+#include "content/DeveloperOptions.h"
+#include "content/GameType.h"
 #include "monsters/Monster.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/UsersController.h"
-#include "shell/UIController.h"
 
 #include <algorithm>
 #include <array>
@@ -224,7 +224,7 @@ int UserInfo::SetMonsterLevelFaled(const Monster& monster) {
 
 void UserInfo::SetMonsterLevelFaled(const Monster& monster, int num) {
     // A monster without a mini-game can never be cheered up, so its failures are not kept.
-    if (monster.MiniGame == MiniGameController::GameType::None) return;
+    if (monster.MiniGame == GameType::None) return;
     store().SetInt(monsterKey(Keys::MonsterLevelFaled, monster), num);
 }
 
@@ -306,7 +306,7 @@ std::vector<std::shared_ptr<Monster>> UserInfo::CollectedFriends() {
 
 void UserInfo::AddFirstFriendsToCollection() {
     // Developer option: every type counts as collected, NONE too (the collection skips that one).
-    if (UIController::DEBUG_ADD_ALL_MONSTERS)
+    if (DeveloperOptions::DEBUG_ADD_ALL_MONSTERS)
         for (int t = 0; t < kMonsterTypeCount; ++t)
             store().SetString(getPrefsKey(Keys::Monster, std::to_string(t)),
                               monsterTypeName(static_cast<MonsterType>(t)));

@@ -1,7 +1,7 @@
 #pragma once
+#include "content/MonsterEmotionTypes.h"
+#include "content/MonsterType.h"
 #include "content/VoiceForms.h"
-#include "monsters/MonsterEmotionTypes.h"
-#include "monsters/MonsterType.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "shell/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <iterator>
 #include <string>

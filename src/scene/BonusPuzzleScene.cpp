@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIPopInOut.h"
+#include "widgets/UIPopInOut.h"
 
 using platform::Color;
 using platform::GameObject;

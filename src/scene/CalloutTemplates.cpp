@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <algorithm>
 #include <cmath>

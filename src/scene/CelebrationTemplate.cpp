@@ -3,8 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/ui/Image.h"
-#include "shell/DestroyAfter.h"
-#include "shell/UICelebrationParticle.h"
+#include "services/DestroyAfter.h"
+#include "widgets/UICelebrationParticle.h"
 
 using platform::Color;
 

@@ -10,7 +10,7 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/MonsterFigureTemplates.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIPopInOut.h"
+#include "widgets/UIPopInOut.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 #include "scene/ScreenScenes.h"
 
-#include "monsters/UIDiscoverNewMonsterController.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scene/CelebrationTemplate.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UICircularParticleSystem.h"
-#include "shell/UILoadingIndicator.h"
+#include "screens/UIDiscoverNewMonsterController.h"
+#include "screens/UILoadingIndicator.h"
+#include "widgets/UICircularParticleSystem.h"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "shell/UIFlashAnimation.h"
+#include "widgets/UIFlashAnimation.h"
 
 #include <algorithm>
 #include <cmath>

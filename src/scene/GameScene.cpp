@@ -13,8 +13,8 @@
 #include "scene/PopupScenes.h"
 #include "scene/SceneWidgets.h"
 #include "scene/ScreenScenes.h"
-#include "shell/UIConfirmationPopup.h"
-#include "shell/UIController.h"
+#include "screens/UIConfirmationPopup.h"
+#include "screens/UIController.h"
 
 GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
     // A level that names a monster awards that asset, the same shared one the collection and the

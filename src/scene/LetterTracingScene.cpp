@@ -5,9 +5,9 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIPopInOut.h"
 #include "tracing/TR_GameManager.h"
 #include "tracing/TR_TracingArea.h"
+#include "widgets/UIPopInOut.h"
 
 using platform::Color;
 using platform::GameObject;

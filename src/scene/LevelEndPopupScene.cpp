@@ -9,10 +9,10 @@
 #include "scene/FlashTemplate.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UICircularParticleSystem.h"
-#include "shell/UILevelEndController.h"
-#include "shell/UILevelRequirementsController.h"
-#include "shell/UILevelWinStarsDisplay.h"
+#include "screens/UILevelEndController.h"
+#include "screens/UILevelRequirementsController.h"
+#include "screens/UILevelWinStarsDisplay.h"
+#include "widgets/UICircularParticleSystem.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
-#include "shell/SceneLoader.h"
+#include "services/SceneLoader.h"
 
 bool& LoadingScene::show(platform::Engine& engine) {
     static bool built;

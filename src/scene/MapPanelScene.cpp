@@ -11,8 +11,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/PanelMusicController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/PanelMusicController.h"
 
 #include <cmath>
 #include <string>

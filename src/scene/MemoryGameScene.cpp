@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIPopupPanel.h"
+#include "widgets/UIPopupPanel.h"
 
 using platform::Color;
 using platform::GameObject;

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <array>
 

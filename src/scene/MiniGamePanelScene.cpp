@@ -2,8 +2,8 @@
 
 #include "minigames/MiniGameBubble.h"
 #include "minigames/MiniGameController.h"
-#include "minigames/MiniGameRegistry.h"
 #include "minigames/UIMiniGame.h"
+#include "monsters/MonsterBar.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -12,15 +12,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "scene/MiniGameRegistry.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "selection/MonsterBar.h"
-#include "shell/InteractiveButton.h"
-#include "shell/PanelMusicController.h"
-#include "shell/UIController.h"
-#include "shell/UIPopInOut.h"
-#include "shell/UIPopupPanel.h"
-#include "shell/UIScreenTransitionEffect.h"
+#include "screens/InteractiveButton.h"
+#include "screens/UIController.h"
+#include "screens/UIScreenTransitionEffect.h"
+#include "services/PanelMusicController.h"
+#include "widgets/UIPopInOut.h"
+#include "widgets/UIPopupPanel.h"
 
 #include <array>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "shell/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <array>
 

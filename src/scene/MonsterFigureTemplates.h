@@ -1,4 +1,6 @@
 #pragma once
+#include "monsters/MonsterPosition.h"
+
 #include <string>
 
 // The monster figures, one template per monster and growth stage at
@@ -9,6 +11,6 @@
 class MonsterFigureTemplates {
 public:
     static void registerAll();
-    static constexpr float kFigureSize = 4; // world units; the part pictures are square
+    static constexpr float kFigureSize = MonsterPosition::kFigureSize;
     static std::string partSprite(const std::string& assetId, int stage, const std::string& part);
 };

@@ -5,8 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIPopInOut.h"
-#include "shell/UIPopupPanel.h"
+#include "widgets/UIPopInOut.h"
+#include "widgets/UIPopupPanel.h"
 
 using platform::Color;
 using platform::GameObject;

@@ -1,5 +1,6 @@
 #include "scene/ScreenScenes.h"
 
+#include "monsters/MonsterBar.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioClip.h"
@@ -8,13 +9,12 @@
 #include "platform/ui/Slider.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "selection/MonsterBar.h"
+#include "screens/InteractiveButton.h"
+#include "screens/UIController.h"
 #include "selection/MonsterSelectionTouchController.h"
 #include "selection/UIMonsterSelection.h"
-#include "shell/InteractiveButton.h"
-#include "shell/PanelMusicController.h"
-#include "shell/UIController.h"
-#include "shell/UIPopupPanel.h"
+#include "services/PanelMusicController.h"
+#include "widgets/UIPopupPanel.h"
 
 #include <functional>
 

@@ -1,5 +1,8 @@
 #include "scene/ScreenScenes.h"
 
+#include "parents/UIParentsReportLetters.h"
+#include "parents/UIParentsReportPanel.h"
+#include "parents/UIParentsReportSlider.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Button.h"
@@ -7,13 +10,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "progress/LetterTallies.h"
-#include "progress/UIParentsReportLetters.h"
-#include "progress/UIParentsReportPanel.h"
-#include "progress/UIParentsReportSlider.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/PanelMusicController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/PanelMusicController.h"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -10,7 +10,7 @@
 #include "progress/UsersController.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/PanelMusicController.h"
+#include "services/PanelMusicController.h"
 
 #include <algorithm>
 

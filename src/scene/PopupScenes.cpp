@@ -3,14 +3,14 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "progress/UIProfileSelectionController.h"
 #include "scene/SadMonsterTemplates.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIConfirmationPopup.h"
-#include "shell/UIController.h"
-#include "shell/UIPauseController.h"
-#include "shell/UISettingsController.h"
-#include "shell/UIStatusController.h"
+#include "screens/UIConfirmationPopup.h"
+#include "screens/UIController.h"
+#include "screens/UIPauseController.h"
+#include "screens/UIProfileSelectionController.h"
+#include "screens/UISettingsController.h"
+#include "screens/UIStatusController.h"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -5,11 +5,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "progress/UIProfileSelectionButton.h"
-#include "progress/UIProfileSelectionController.h"
 #include "progress/UsersController.h"
 #include "scene/SceneWidgets.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "screens/UIProfileSelectionButton.h"
+#include "screens/UIProfileSelectionController.h"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -6,11 +6,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "shell/AudioController.h"
-#include "shell/InteractiveButton.h"
-#include "shell/PauseMaker.h"
-#include "shell/UIDisableButtonDoubleClick.h"
-#include "shell/UIPopupPanel.h"
+#include "screens/InteractiveButton.h"
+#include "services/AudioController.h"
+#include "services/PauseMaker.h"
+#include "widgets/UIDisableButtonDoubleClick.h"
+#include "widgets/UIPopupPanel.h"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -10,10 +10,10 @@
 #include "platform/ui/Image.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/PanelMusicController.h"
-#include "shell/UIController.h"
-#include "shell/UILoadingIndicator.h"
-#include "shell/UIPanelSplash.h"
+#include "screens/UIController.h"
+#include "screens/UILoadingIndicator.h"
+#include "screens/UIPanelSplash.h"
+#include "services/PanelMusicController.h"
 
 using platform::GameObject;
 

@@ -1,6 +1,6 @@
 #include "scene/StoneTemplates.h"
 
-#include "boosters/BoosterController.h"
+#include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"

@@ -2,8 +2,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
-#include "shell/UIPopInOut.h"
 #include "tutorial/TutorialController.h"
+#include "widgets/UIPopInOut.h"
 
 void TutorialScene::build(platform::GameObject& canvas, platform::GameObject& gamePanel,
                           TutorialController& tutorial) {

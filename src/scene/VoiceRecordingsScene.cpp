@@ -1,6 +1,6 @@
 #include "scene/ScreenScenes.h"
 
-#include "parents/RecordableClips.h"
+#include "content/RecordableClips.h"
 #include "parents/UIVoiceRecordingsPanel.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioClip.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "scene/MusicTracks.h"
 #include "scene/SceneWidgets.h"
-#include "shell/PanelMusicController.h"
+#include "services/PanelMusicController.h"
 
 using platform::GameObject;
 using platform::Vec2;

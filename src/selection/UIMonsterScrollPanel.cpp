@@ -7,7 +7,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
-#include "shell/SceneNames.h"
+#include "shared/SceneNames.h"
 
 using platform::GameObject;
 

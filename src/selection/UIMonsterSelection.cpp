@@ -2,19 +2,19 @@
 
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
+#include "monsters/MonsterBar.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "selection/MonsterBar.h"
+#include "screens/UIController.h"
 #include "selection/MonsterSelectionTouchController.h"
-#include "shell/Analitics.h"
-#include "shell/AudioController.h"
-#include "shell/CanvasPoint.h"
-#include "shell/UIController.h"
-#include "shell/UIPopupPanel.h"
+#include "services/Analitics.h"
+#include "services/AudioController.h"
+#include "services/CanvasPoint.h"
 #include "tutorial/TutorialController.h"
+#include "widgets/UIPopupPanel.h"
 
 using platform::GameObject;
 

@@ -2,7 +2,7 @@
 
 #include "content/VoiceClipPath.h"
 #include "content/VoiceForms.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <array>
 #include <cstdio>

@@ -3,11 +3,11 @@
 #include "content/VoiceClipPath.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
-#include "shell/Analitics.h"
-#include "shell/AudioController.h"
-#include "shell/UIPopInOut.h"
-#include "shell/VoiceSequence.h"
+#include "services/Analitics.h"
+#include "services/AudioController.h"
+#include "services/VoiceSequence.h"
 #include "tracing/TR_Path.h"
+#include "widgets/UIPopInOut.h"
 
 #include <algorithm>
 

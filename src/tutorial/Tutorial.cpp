@@ -3,14 +3,14 @@
 #include "content/Segment.h"
 #include "content/Stone.h"
 #include "letters/LetterController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "shell/AudioController.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/AudioController.h"
+#include "services/CanvasPoint.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -89,7 +89,7 @@ void Tutorial::bob() {
 
 std::vector<LetterController*> Tutorial::findCorrectLetters() const {
     std::vector<LetterController*> found;
-    auto* game = GameplayController::Instance.get();
+    auto* game = PlayHost::current();
     Segment* segment = game ? game->CurrentSegment() : nullptr;
     if (!segment) return found;
     const auto inPlay = game->AllLetters();

@@ -1,11 +1,11 @@
 #include "tutorial/TutorialController.h"
 
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
-#include "shell/SceneNames.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
 #include "tutorial/Tutorial.h"
 
 using platform::GameObject;
@@ -66,17 +66,17 @@ void TutorialController::startAtMonsterHole() {
     if (GameObject* panel = PanelTutorial.get()) panel->SetActive(true);
     if (GameObject* hand = tutorialHandImage.get()) {
         if (GameObject* home = handHome(); home && hand->parent() != home) hand->SetParent(home);
-        auto* game = GameplayController::Instance.get();
+        auto* game = PlayHost::current();
         if (platform::Button* hole = game ? game->MonsterHoleButton.get() : nullptr)
             hand->transform.setPosition(hole->transform().position());
         hand->SetActive(true);
     }
 }
 
-void TutorialController::StartTutorial(MiniGameController::GameType gameType) {
+void TutorialController::StartTutorial(GameType gameType) {
     startAtMonsterHole();
     Tutorial* run = replaceTutorial();
-    if (gameType != MiniGameController::GameType::CountTo10) return;
+    if (gameType != GameType::CountTo10) return;
     run->State = TutorialState::InGame;
     run->StartCoroutine(run->FeedCountToTenGameLetters());
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "minigames/MiniGameController.h"
+#include "content/GameType.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -35,7 +35,7 @@ public:
     // The gameplay demonstration: ghost stones carried into the monster's mouth until the child acts.
     void StartTutorial();
     // The mini-games: the hand starts at the monster's hole; count to ten carries its first number.
-    void StartTutorial(MiniGameController::GameType gameType);
+    void StartTutorial(GameType gameType);
     // The petting game: the hand strokes across the zone, again and again.
     void StartTutorial(platform::GameObject* zone);
     void EndTutorial();

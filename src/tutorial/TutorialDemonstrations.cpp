@@ -4,7 +4,6 @@
 
 #include "content/GameplaySettings.h"
 #include "letters/LetterController.h"
-#include "levelplay/GameplayController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -13,9 +12,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/PlayHost.h"
-#include "shell/SceneNames.h"
-#include "shell/UIPopInOut.h"
+#include "shared/PlayHost.h"
+#include "shared/SceneNames.h"
+#include "widgets/UIPopInOut.h"
 
 #include <algorithm>
 
@@ -129,12 +128,12 @@ Routine Tutorial::FeedGameLetter() {
         if (State == TutorialState::Inactive) co_await platform::NextFrame();
         GameObject* monster = scene()->Find(scene_names::kMonster);
         startButton = monster;
-        auto* game = GameplayController::Instance.get();
+        auto* game = PlayHost::current();
         // The monster stands in the world; the hand points at its hand in canvas units, from its own
         // place on the canvas.
         PointAt(game ? game->getMonsterHandPosition() : Vec2{}, nullptr);
         co_await platform::WaitUntil([] {
-            auto* g = GameplayController::Instance.get();
+            auto* g = PlayHost::current();
             return g && g->State() == GameState::SegmentIdle;
         });
         if (GameObject* hand = tutorialHandImage.get())

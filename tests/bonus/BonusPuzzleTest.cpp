@@ -9,7 +9,7 @@
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scene/BonusPuzzleScene.h"
-#include "shell/Common.h"
+#include "services/Common.h"
 
 #include <gtest/gtest.h>
 

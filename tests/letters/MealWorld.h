@@ -5,7 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "scene/GamePanelScene.h"
-#include "shell/SceneNames.h"
+#include "shared/SceneNames.h"
 
 #include <string>
 #include <vector>

@@ -10,8 +10,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/AudioController.h"
-#include "shell/Timer.h"
+#include "services/AudioController.h"
+#include "services/Timer.h"
 
 #include <gtest/gtest.h>
 #include <set>

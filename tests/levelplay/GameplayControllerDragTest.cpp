@@ -1,7 +1,7 @@
 #include "letters/MealWorld.h"
 
 #include "content/GameplaySettings.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

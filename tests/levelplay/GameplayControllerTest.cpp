@@ -11,8 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/PauseMaker.h"
-#include "shell/Timer.h"
+#include "services/PauseMaker.h"
+#include "services/Timer.h"
 
 #include <gtest/gtest.h>
 

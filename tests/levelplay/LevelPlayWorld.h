@@ -9,8 +9,8 @@
 #include "platform/AnalyticsClient.h"
 #include "progress/UserInfo.h"
 #include "scene/GamePanelScene.h"
-#include "shell/AudioController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/AudioController.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shell/FlowWorld.h"
+#include "screens/FlowWorld.h"
 
 #include "map/LevelButtonController.h"
 #include "map/UIMapController.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "progress/UserInfo.h"
-#include "shell/UIStatusController.h"
+#include "screens/UIStatusController.h"
 #include "support/ScopedValue.h"
 
 #include <array>

@@ -4,6 +4,7 @@
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
 #include "minigames/CountToTenPlaces.h"
+#include "minigames/MiniGameController.h"
 #include "minigames/UIProgressMarks.h"
 #include "monsters/Monster.h"
 #include "platform/Random.h"
@@ -14,8 +15,8 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/CountToTenScene.h"
 #include "scene/MonsterFigureTemplates.h"
-#include "shell/CanvasPoint.h"
-#include "shell/SceneNames.h"
+#include "services/CanvasPoint.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>

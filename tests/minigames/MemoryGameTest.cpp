@@ -3,6 +3,7 @@
 #include "minigames/MemoryGame.h"
 #include "minigames/MemoryGameCard.h"
 #include "minigames/MemoryGameCouple.h"
+#include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Camera.h"
@@ -11,8 +12,8 @@
 #include "platform/Text.h"
 #include "platform/anim/Animator.h"
 #include "scene/MemoryGameScene.h"
-#include "shell/Analitics.h"
-#include "shell/SceneNames.h"
+#include "services/Analitics.h"
+#include "shared/SceneNames.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "minigames/MiniGameWorld.h"
 
+#include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/Scene.h"
 

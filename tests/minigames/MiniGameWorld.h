@@ -7,8 +7,8 @@
 #include "platform/ui/Canvas.h"
 #include "progress/UserInfo.h"
 #include "scene/ScreenScenes.h"
-#include "shell/AudioController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
+#include "services/AudioController.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,7 @@
 #include "minigames/MiniGameWorld.h"
 
 #include "autoplay/PettingPlayer.h"
+#include "minigames/MiniGameController.h"
 #include "minigames/MonsterPettingGame.h"
 #include "minigames/MonsterPettingZone.h"
 #include "minigames/MonsterPettingZoneAnchor.h"
@@ -14,10 +15,10 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Image.h"
 #include "scene/MonsterPettingScene.h"
-#include "shell/Analitics.h"
-#include "shell/SceneNames.h"
-#include "shell/UIZoom.h"
+#include "services/Analitics.h"
+#include "shared/SceneNames.h"
 #include "tutorial/TutorialController.h"
+#include "widgets/UIZoom.h"
 
 #include <gtest/gtest.h>
 

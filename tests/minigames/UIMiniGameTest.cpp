@@ -1,13 +1,14 @@
 #include "minigames/MiniGameWorld.h"
 
+#include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/Scene.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "shell/SceneNames.h"
-#include "shell/UIStatusController.h"
+#include "screens/UIStatusController.h"
+#include "shared/SceneNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "monsters/Monster.h"
 
+#include "content/GameType.h"
 #include "platform/Resources.h"
 #include "progress/UserInfo.h"
 #include "support/ProgressWorld.h"
@@ -16,7 +17,7 @@ Monster readyable(std::vector<int> costs = {100, 100, 100, 100}) {
     Monster m;
     m.name = "Fire";
     m.MonsterType = MonsterType::Fire;
-    m.MiniGame = MiniGameController::GameType::MemoryGame;
+    m.MiniGame = GameType::MemoryGame;
     m.AssetId = "TestFire";
     m.GageCost = std::move(costs);
     return m;
@@ -137,7 +138,7 @@ TEST(Monster, EmotionFollowsFailuresAndDaysOfAReadyMonster) {
 
         // Without a mini-game, or while growing, the monster stays happy.
         Monster plain = readyable();
-        plain.MiniGame = MiniGameController::GameType::None;
+        plain.MiniGame = GameType::None;
         plain.setIsReady(true);
         Monster growing = readyable();
         growing.MonsterType = MonsterType::Ice;
@@ -181,7 +182,7 @@ TEST(Monster, ShippedAssetsLoadWithTheirGaugesPosesAndPitch) {
         EXPECT_EQ(m->AssetId, monsterTypeName(type));
         EXPECT_EQ(m->TotalGages(), Monster::NumGages);
         EXPECT_NE(m->booster, BoosterType::NONE);
-        EXPECT_NE(m->MiniGame, MiniGameController::GameType::None);
+        EXPECT_NE(m->MiniGame, GameType::None);
         EXPECT_GT(m->Pitch, 0.5f);
         for (auto* list : {&m->IdleStates, &m->EatStates, &m->NoEatStates, &m->HappyStates, &m->SadStates})
             EXPECT_FALSE(list->empty()) << monsterTypeName(type);

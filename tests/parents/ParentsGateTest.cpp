@@ -1,4 +1,4 @@
-#include "shell/FlowWorld.h"
+#include "screens/FlowWorld.h"
 #include "support/TestWorld.h"
 
 #include "parents/GateQuestion.h"

@@ -10,8 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "scene/GameSceneWorld.h"
-#include "shell/AudioController.h"
-#include "shell/UIConfirmationPopup.h"
+#include "screens/UIConfirmationPopup.h"
+#include "services/AudioController.h"
 #include "support/Signals.h"
 
 #include <algorithm>

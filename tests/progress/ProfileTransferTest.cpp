@@ -1,7 +1,7 @@
 #include "progress/ProfileTransfer.h"
+#include "content/StoredFacts.h"
 #include "platform/KeyValueStore.h"
 #include "progress/LetterTallies.h"
-#include "progress/StoredFacts.h"
 #include "support/ScratchDir.h"
 
 #include <cmath>

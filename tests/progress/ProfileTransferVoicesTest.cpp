@@ -1,4 +1,4 @@
-#include "parents/VoiceRecordings.h"
+#include "content/VoiceRecordings.h"
 #include "platform/KeyValueStore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/TakeProcessing.h"

@@ -1,12 +1,12 @@
 #include "progress/UserInfo.h"
 
+#include "content/StoredFacts.h"
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
 #include "platform/Resources.h"
 #include "progress/ProfileTransfer.h"
-#include "progress/StoredFacts.h"
 #include "progress/UsersController.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 #include "support/ProgressWorld.h"
 
 #include <gtest/gtest.h>

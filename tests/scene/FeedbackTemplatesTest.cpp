@@ -5,7 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>

@@ -20,9 +20,9 @@
 #include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
-#include "shell/GameState.h"
-#include "shell/UIController.h"
-#include "shell/UILevelEndController.h"
+#include "screens/UIController.h"
+#include "screens/UILevelEndController.h"
+#include "shared/GameState.h"
 
 #include <functional>
 #include <gtest/gtest.h>

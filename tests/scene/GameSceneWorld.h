@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "scene/GameScene.h"
-#include "shell/UIController.h"
+#include "screens/UIController.h"
 
 #include <functional>
 #include <gtest/gtest.h>

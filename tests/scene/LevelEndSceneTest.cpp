@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "progress/UserInfo.h"
 #include "scene/MonsterFigureTemplates.h"
-#include "shell/UILevelEndController.h"
+#include "screens/UILevelEndController.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,15 +1,15 @@
 #pragma once
 #include "support/ProgressWorld.h"
 
+#include "content/MonsterType.h"
 #include "monsters/Monster.h"
+#include "monsters/MonsterBar.h"
 #include "monsters/MonsterPosition.h"
-#include "monsters/MonsterType.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "scene/MonsterFigureTemplates.h"
-#include "selection/MonsterBar.h"
 
 #include <string>
 

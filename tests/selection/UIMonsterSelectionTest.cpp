@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "selection/MonsterSelectionTouchController.h"
 #include "selection/SelectionWorld.h"
-#include "shell/UIPopupPanel.h"
+#include "widgets/UIPopupPanel.h"
 
 #include <gtest/gtest.h>
 

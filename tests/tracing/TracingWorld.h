@@ -5,7 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 #include "tracing/TR_GameManager.h"
 #include "tracing/TR_Path.h"
 #include "tracing/TR_Shape.h"

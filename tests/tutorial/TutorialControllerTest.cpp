@@ -1,4 +1,5 @@
 // Pointing, ending and replacing runs of the hand, and a scene that lacks what a run looks for.
+#include "content/GameType.h"
 #include "tutorial/HandWorld.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +60,9 @@ TEST(TutorialController, ToleratesWhatTheSceneLacks) {
         // No hand at all: every call is quiet.
         HandWorld w(false);
         w.controller->PointAt({1, 1}, true);
-        w.controller->StartTutorial(MiniGameController::GameType::CountTo10);
+        w.controller->StartTutorial(GameType::CountTo10);
         w.controller->StartTutorial(static_cast<GameObject*>(nullptr));
-        w.controller->StartTutorial(MiniGameController::GameType::MemoryGame);
+        w.controller->StartTutorial(GameType::MemoryGame);
         w.world.stepSeconds(0.5f);
         w.controller->EndTutorial();
         w.world.step();
@@ -80,7 +81,7 @@ TEST(TutorialController, ToleratesWhatTheSceneLacks) {
     {
         // Count to ten without its first number: the hand waits at the start and nothing is copied.
         HandWorld w;
-        w.controller->StartTutorial(MiniGameController::GameType::CountTo10);
+        w.controller->StartTutorial(GameType::CountTo10);
         w.world.stepSeconds(0.3f);
         EXPECT_FALSE(w.run()->countToTenLetter);
         EXPECT_TRUE(w.hand->activeSelf());

@@ -1,5 +1,6 @@
 // The mini-games' demonstrations: a ghost of the first number carried to the mouth, a stroke across a
 // petting zone, and the hand alone for the other games.
+#include "content/GameType.h"
 #include "tutorial/HandWorld.h"
 
 #include "platform/ui/CanvasGroup.h"
@@ -31,7 +32,7 @@ TEST(TutorialMiniGames, CountToTenCarriesAGhostOfTheFirstNumberToTheMouthAgainAn
     one->AddComponent<platform::Image>();
     auto* tile = one->AddComponent<NumberTile>();
 
-    w.controller->StartTutorial(MiniGameController::GameType::CountTo10);
+    w.controller->StartTutorial(GameType::CountTo10);
     EXPECT_EQ(w.controller->getState(), TS::InGame);
     ASSERT_TRUE(w.stepUntil([&] { return static_cast<bool>(w.run()->countToTenLetter); }, 0.2f));
     platform::Ref<GameObject> ghost = w.run()->countToTenLetter;
@@ -99,7 +100,7 @@ TEST(TutorialMiniGames, PettingStrokesAcrossTheZoneAgainAndAgain) {
 
 TEST(TutorialMiniGames, OtherGamesShowTheHandStillAtTheStart) {
     HandWorld w;
-    w.controller->StartTutorial(MiniGameController::GameType::MonsterPetting);
+    w.controller->StartTutorial(GameType::MonsterPetting);
     ASSERT_TRUE(w.run());
     EXPECT_EQ(w.run()->State, TS::Inactive);
     EXPECT_TRUE(w.hand->activeSelf());

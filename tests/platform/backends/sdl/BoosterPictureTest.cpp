@@ -1,6 +1,6 @@
 #include "letters/MealWorld.h"
 
-#include "boosters/IceBoosterGaugeController.h"
+#include "levelplay/IceBoosterGaugeController.h"
 #include "platform/backends/sdl/ScenePictures.h"
 #include "platform/ui/Canvas.h"
 

@@ -11,13 +11,13 @@
 #include "platform/EngineSystems.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
-#include "progress/UIProfileSelectionButton.h"
-#include "progress/UIProfileSelectionController.h"
 #include "scene/GameScene.h"
+#include "screens/UIController.h"
+#include "screens/UILevelEndController.h"
+#include "screens/UIPanelSplash.h"
+#include "screens/UIProfileSelectionButton.h"
+#include "screens/UIProfileSelectionController.h"
 #include "selection/UIMonsterSelection.h"
-#include "shell/UIController.h"
-#include "shell/UILevelEndController.h"
-#include "shell/UIPanelSplash.h"
 
 #include <atomic>
 #include <chrono>

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/backends/sdl/OpenAlAudioDevice.h"
-#include "shell/AudioController.h"
+#include "services/AudioController.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,7 +1,0 @@
-#include "shell/DestroyAfter.h"
-
-#include "platform/Scene.h"
-
-void DestroyAfter::Start() {
-    Invoke("Destroy", After, [this] { scene()->Destroy(gameObject()); });
-}

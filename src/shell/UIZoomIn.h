@@ -1,8 +1,0 @@
-#pragma once
-#include "shell/UIZoom.h"
-
-// Zooms in onto the monster: the camera slides down and the circle closes from wide open.
-class UIZoomIn : public UIZoom {
-public:
-    UIZoomIn() : UIZoom(0, kCameraZoomedY, kCircleOpen, 1) {}
-};
