@@ -6,6 +6,7 @@
 #include "content/Level.h"
 #include "content/RTL.h"
 #include "content/XMLTool.h"
+#include "game/GameContext.h"
 #include "levelplay/GameplayController.h"
 #include "map/UIMapController.h"
 #include "monsters/Monster.h"
@@ -30,6 +31,8 @@
 #include <ostream>
 
 struct AutoplayRunner::World {
+    // The run's game: made before the engine, gone after it.
+    GameContext game;
     std::unique_ptr<platform::Engine> engine;
     platform::HeadlessBackend* screen = nullptr;
     GamePanelScene::Parts parts;
@@ -108,7 +111,7 @@ void AutoplayRunner::step() {
 }
 
 bool AutoplayRunner::prepare() {
-    mWorld->parts = GameScene::build(mWorld->engine->scene());
+    mWorld->parts = GameScene::build(mWorld->engine->scene(), mWorld->game);
     GameplayController& g = game();
     // The game reads its levels and the letter table at start, as it does for a child; the letter
     // table is one document and done long before the levels. Levels from a level server take

@@ -4,6 +4,7 @@
 #include "content/TutorialSettings.h"
 #include "content/XMLLetters.h"
 #include "content/XMLLevel.h"
+#include "game/GameContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -76,7 +77,7 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
         }
         const double budgetLeft = t0 + budget - platform::Time::realtimeSinceStartup();
         if (network && budgetLeft <= 0) {
-            sRefused.insert(index);
+            GameContext::current().refusedLevels.insert(index);
             outOfTime.push_back(index);
             continue;
         }
@@ -92,7 +93,7 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
                                            host.getDefaultLevelTempletes());
         if (doc.failed()) {
             levels[i] = nullptr;
-            sRefused.insert(index);
+            GameContext::current().refusedLevels.insert(index);
             continue;
         }
         noteTutorialLevel(index, *level);
@@ -115,7 +116,7 @@ std::shared_ptr<Level> XMLTool::LoadLevelXML(int LevelId, LevelLoadHost& host) {
     // stand-in for a slot the bulk load has not reached.
     if (!doc.LoadFromResources2(LevelId + 1, packagedPath(LevelId), *level,
                                 host.getDefaultLevelTempletes())) {
-        sRefused.insert(LevelId);
+        GameContext::current().refusedLevels.insert(LevelId);
         return nullptr;
     }
     noteTutorialLevel(LevelId, *level);
@@ -123,11 +124,7 @@ std::shared_ptr<Level> XMLTool::LoadLevelXML(int LevelId, LevelLoadHost& host) {
 }
 
 bool XMLTool::isLevelPlayable(int index) {
-    return !sRefused.contains(index);
-}
-
-void XMLTool::resetLoadState() {
-    sRefused.clear();
+    return !GameContext::current().refusedLevels.contains(index);
 }
 
 void XMLTool::noteTutorialLevel(int index, const Level& level) {

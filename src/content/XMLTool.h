@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <memory>
-#include <set>
 #include <string>
 
 // Entry points of the level load: every level at start, over several frames, and one level at once
@@ -44,16 +43,13 @@ public:
     // Reads the packaged document of level index `LevelId` at once; none when it cannot be played.
     static std::shared_ptr<Level> LoadLevelXML(int LevelId, LevelLoadHost& host);
 
-    // False once the document of level index `index` was refused: play leaves that level out, and
-    // asking for it again reads nothing and logs nothing.
+    // False once the document of level index `index` was refused in this game (GameContext): play
+    // leaves that level out, and asking for it again reads nothing and logs nothing.
     static bool isLevelPlayable(int index);
-    // Forgets refused documents (a new load, tests).
-    static void resetLoadState();
 
     static std::string packagedPath(int index);
     static std::string serverUrl(int index);
 
 private:
     static void noteTutorialLevel(int index, const Level& level);
-    static inline std::set<int> sRefused;
 };

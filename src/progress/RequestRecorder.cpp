@@ -2,6 +2,7 @@
 
 #include "boosters/BoosterController.h"
 #include "content/Segment.h"
+#include "game/GameContext.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
 #include "levelplay/GameplayController.h"
@@ -16,14 +17,15 @@ void RequestRecorder::StoneEaten(MonsterCalloutController& callout, LetterContro
     Segment* segment = host ? host->CurrentSegment() : nullptr;
     if (!segment || segment->MonsterRequiredLetters.empty()) return;
     // Each segment has a callout of its own: a new one is a new request.
-    if (!(sCallout == &callout)) {
-        sCallout = &callout;
-        sDecided = false;
+    GameContext::RecordedRequest& request = GameContext::current().request;
+    if (!(request.callout == &callout)) {
+        request.callout = &callout;
+        request.decided = false;
         auto* game = GameplayController::Instance.get();
         // The countdown runs from the moment the stones show, and stands still while play is paused.
-        sFirstFeed = game ? game->CountdownCounter() : -1;
+        request.firstFeed = game ? game->CountdownCounter() : -1;
     }
-    if (sDecided) return;
+    if (request.decided) return;
 
     const auto& required = segment->MonsterRequiredLetters;
     const bool word = isWordKind(callout.mMonsterInputType);
@@ -33,12 +35,12 @@ void RequestRecorder::StoneEaten(MonsterCalloutController& callout, LetterContro
             asked += required[i];
     RequestOutcome outcome;
     outcome.kind = callout.mMonsterInputType;
-    outcome.seconds = sFirstFeed;
+    outcome.seconds = request.firstFeed;
     outcome.right = callout.IsGoodLetter(&stone, callout.requiredLetterIndex);
     if (!outcome.right)
         outcome.fed = stone.stone()->value;
     else if (word && callout.requiredLetterIndex + 1 < static_cast<int>(required.size()))
         return; // the word is not fed whole yet
-    sDecided = true;
+    request.decided = true;
     LetterTallies::record(platform::KeyValueStore::instance(), UsersController::current(), asked, outcome);
 }

@@ -45,7 +45,6 @@ class XMLToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
-        XMLTool::resetLoadState();
         XMLTool::NetPath.clear();
         XMLLevel::LevelMaxScore.clear();
         host = world.scene().createObject("GameplayController")->AddComponent<Host>();
@@ -55,7 +54,6 @@ protected:
         platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
         XMLTool::FetchTimeoutSeconds = kFetchTimeout;
         XMLTool::FetchSecondsPerLevel = kFetchPerLevel;
-        XMLTool::resetLoadState();
     }
     const double kFetchTimeout = XMLTool::FetchTimeoutSeconds;
     const double kFetchPerLevel = XMLTool::FetchSecondsPerLevel;

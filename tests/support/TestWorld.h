@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameContext.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -47,6 +48,8 @@ public:
     platform::Engine& engine() { return *mEngine; }
     platform::Scene& scene() { return mEngine->scene(); }
     platform::HeadlessBackend& backend() { return *mBackend; }
+    // The game's own state for this world, which a game built in it uses (GameScene::build).
+    GameContext& gameContext() { return mGame; }
     platform::HeadlessAudioDevice& audio() { return *mAudio; }
     // Every sound started so far, in order, with its volume and pitch.
     const std::vector<platform::HeadlessAudioDevice::Played>& soundsPlayed() const {
@@ -96,6 +99,9 @@ private:
     void queue(platform::InputEvent::Type type, platform::Vec2 canvas) {
         mBackend->queue({type, platform::EventSystem::canvasToScreen(canvas), 0});
     }
+    // Made before the engine and gone after it, as the game's main does: nothing a test leaves in it
+    // reaches the next.
+    GameContext mGame;
     platform::HeadlessBackend* mBackend;
     platform::HeadlessAudioDevice* mAudio;
     std::unique_ptr<platform::Engine> mEngine;

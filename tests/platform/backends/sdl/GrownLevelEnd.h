@@ -5,6 +5,7 @@
 // its benchmark.
 #include "content/RTL.h"
 #include "content/XMLTool.h"
+#include "game/GameContext.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
 #include "platform/Engine.h"
@@ -102,7 +103,7 @@ public:
         : mBackend(new platform::SdlBackend({platform::SdlBackend::Mode::Offscreen, width, height})),
           engine(std::unique_ptr<platform::Backend>(mBackend)) {
         platform::installSystems(engine);
-        mParts = GameScene::build(engine.scene());
+        mParts = GameScene::build(engine.scene(), mGame);
     }
 
     platform::SdlBackend& sdl() { return *mBackend; }
@@ -164,6 +165,7 @@ public:
     }
 
 private:
+    GameContext mGame;              // made before the engine, gone after it
     platform::SdlBackend* mBackend; // owned by the engine
 
 public:
