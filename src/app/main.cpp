@@ -28,6 +28,7 @@
 #include "progress/ProfileTransfer.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
+#include "scene/GameTemplates.h"
 #include "scene/LoadingScene.h"
 #include "scene/ScreenScenes.h"
 #include "shell/UIController.h"
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
     UIController::DEBUG_CLEAR_PLAYERPREFS = o.debugClearStore;
     if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
     platform::installSndfile();
+    GameTemplates::registerAll();
     configureLevelServer(argc, argv);
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();

@@ -21,6 +21,7 @@
 #include "platform/Time.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "scene/GameScene.h"
+#include "scene/GameTemplates.h"
 #include "shell/UIConfirmationPopup.h"
 #include "shell/UIController.h"
 #include "shell/UILevelEndController.h"
@@ -75,6 +76,7 @@ AutoplayRunner::AutoplayRunner(AutoplayOptions options)
     mWorld->screen = backend.get();
     mWorld->engine = std::make_unique<platform::Engine>(std::move(backend));
     platform::installSystems(*mWorld->engine);
+    GameTemplates::registerAll();
     platform::Random::seed(mSeed);
     // A lost level does not lock the next one for the scripted child; the flag is the run's alone.
     mOpenAllLevelsBefore = UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS;

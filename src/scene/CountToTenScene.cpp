@@ -43,8 +43,10 @@ CountTo10Letter* tile(GameObject& parent, int number) {
     return letter;
 }
 
-// The playroom with its toys put away, in the world under the monster, as the screen's own is.
-void registerBackground() {
+} // namespace
+
+// In the world under the monster, as the screen's own is.
+void CountToTenScene::registerBackground() {
     platform::Resources::registerTemplate("Gameplay/Background/" + std::string(CountToTenScene::kBackground),
                                           [](GameObject& root) {
                                               auto* picture = root.AddComponent<platform::SpriteRenderer>();
@@ -54,14 +56,11 @@ void registerBackground() {
                                           });
 }
 
-} // namespace
-
 std::string CountToTenScene::stoneSprite(int number) {
     return "Sprites/CountToTen/stone_" + std::to_string(number);
 }
 
 BaseMiniGame* CountToTenScene::build(GameObject& games) {
-    registerBackground();
     GameObject* holder = SceneWidgets::widget(games, "CountTo10", {}, {1280, 800});
     // Switched off before its parts wake, as the host keeps every game until it is played.
     holder->SetActive(false);

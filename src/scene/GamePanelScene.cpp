@@ -27,7 +27,6 @@
 #include "scene/BonusPuzzleScene.h"
 #include "scene/CalloutTemplates.h"
 #include "scene/FeedbackTemplates.h"
-#include "scene/MonsterFigureTemplates.h"
 #include "scene/MusicTracks.h"
 #include "scene/PopupScenes.h"
 #include "scene/SceneWidgets.h"
@@ -153,15 +152,6 @@ void addMonsterFigure(platform::Scene& scene) {
 } // namespace
 
 GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGame) {
-    // Registering again only replaces the same factories, and a scene always finds its templates.
-    BackgroundTemplates::registerAll();
-    StoneTemplates::registerAll();
-    BoosterTemplates::registerAll();
-    CalloutTemplates::registerAll();
-    MonsterFigureTemplates::registerAll();
-    ScoreBubbleTemplate::registerAll();
-    FeedbackTemplates::registerAll();
-    BonusPuzzleScene::registerAll();
     Parts parts;
 
     GameObject* cameraObject = scene.createObject("Main Camera");

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/backends/headless/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "scene/GameTemplates.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
         // A new engine starts clean: time, input, log, caches and sounds of its own.
         mEngine = std::make_unique<platform::Engine>(std::move(backend));
         platform::installSystems(*mEngine);
+        // The game's templates, as its main registers them; again for each world, so that a template a
+        // test took out is back for the next.
+        GameTemplates::registerAll();
         platform::Random::seed(seed);
         // Progress outlives an engine, as it does the game; so each world opens an empty store of its
         // own, in the test's own data folder.

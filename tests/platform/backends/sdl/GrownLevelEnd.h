@@ -15,6 +15,7 @@
 #include "progress/UIProfileSelectionButton.h"
 #include "progress/UIProfileSelectionController.h"
 #include "scene/GameScene.h"
+#include "scene/GameTemplates.h"
 #include "selection/UIMonsterSelection.h"
 #include "shell/UIController.h"
 #include "shell/UILevelEndController.h"
@@ -103,6 +104,7 @@ public:
         : mBackend(new platform::SdlBackend({platform::SdlBackend::Mode::Offscreen, width, height})),
           engine(std::unique_ptr<platform::Backend>(mBackend)) {
         platform::installSystems(engine);
+        GameTemplates::registerAll();
         mParts = GameScene::build(engine.scene(), mGame);
     }
 
