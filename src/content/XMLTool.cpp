@@ -47,7 +47,7 @@ int XMLTool::countLevels() {
 }
 
 double XMLTool::fetchBudgetSeconds(size_t levels) {
-    return FetchSecondsPerLevel * static_cast<double>(levels);
+    return GameContext::current().fetchSecondsPerLevel * static_cast<double>(levels);
 }
 
 std::chrono::seconds XMLTool::loadTimeLimit(int levels) {
@@ -85,9 +85,9 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
         levels[i] = level;
         XMLLevel doc;
         if (network)
-            co_await doc.LoadFromWebResponse(index + 1, serverUrl(index), level,
-                                             host.getDefaultLevelTempletes(),
-                                             std::min(FetchTimeoutSeconds, budgetLeft));
+            co_await doc.LoadFromWebResponse(
+                index + 1, serverUrl(index), level, host.getDefaultLevelTempletes(),
+                std::min(GameContext::current().fetchTimeoutSeconds, budgetLeft));
         else
             co_await doc.LoadFromResources(index + 1, packagedPath(index), level,
                                            host.getDefaultLevelTempletes());

@@ -16,11 +16,9 @@ public:
     static inline std::string NetPath;
     // Takes NetPath from the command line, else from the environment.
     static void configureNetPath(int argc, char** argv);
-    // A level server that does not answer must not hold the splash screen: each document may take
-    // FetchTimeoutSeconds, the whole load FetchSecondsPerLevel for every level slot; levels not fetched
-    // by then are left out.
-    static inline double FetchTimeoutSeconds = 2;
-    static inline double FetchSecondsPerLevel = 0.2;
+    // A level server that does not answer must not hold the splash screen: the whole load may take
+    // the game's fetchSecondsPerLevel for every level slot (GameContext); levels not fetched by then are
+    // left out.
     static double fetchBudgetSeconds(size_t levels);
 
     // The level slots of the game: the unbroken run of packaged documents from level0.xml on

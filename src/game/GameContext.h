@@ -11,7 +11,8 @@ class Monster;
 class MonsterCalloutController;
 
 // What the game keeps for one run beside its scene: the level documents refused, how a level's monster
-// asset is loaded, the monster's request being written down and whether the scene is built yet.
+// asset is loaded, the monster's request being written down, whether the scene is built yet and how
+// long a level server may take.
 //
 // The rule, as for the engine's own context: whoever builds the game (its main, the autoplay, the test
 // worlds) makes a GameContext before the engine and lets it go after it, so nothing a run leaves behind
@@ -44,6 +45,10 @@ public:
     RecordedRequest request;
     // The loading screen stays until the game's scene is built.
     bool sceneBuilt = false;
+    // A level server that does not answer must not hold the splash screen: each document may take
+    // fetchTimeoutSeconds, the whole load fetchSecondsPerLevel for every level slot.
+    double fetchTimeoutSeconds = 2;
+    double fetchSecondsPerLevel = 0.2;
 
 private:
     struct Detached {};
