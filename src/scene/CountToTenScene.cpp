@@ -2,6 +2,7 @@
 
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
+#include "minigames/MiniGameVoices.h"
 #include "minigames/UIProgressMarks.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -101,9 +102,9 @@ BaseMiniGame* CountToTenScene::build(GameObject& games) {
     game->Background = kBackground;
     game->TitleImage = title->gameObject();
     game->TitleSound = "Sounds/Voice/MiniGames/TitleCountTo10";
-    game->VictoryFromAngry = "Sounds/Voice/MiniGames/VictoryFromAngry";
-    game->VictoryFromBored = "Sounds/Voice/MiniGames/VictoryFromBored";
-    game->VictoryFromSad = "Sounds/Voice/MiniGames/VictoryFromSad";
+    game->VictoryFromAngry = mini_game_voices::kVictoryFromAngry;
+    game->VictoryFromBored = mini_game_voices::kVictoryFromBored;
+    game->VictoryFromSad = mini_game_voices::kVictoryFromSad;
     game->SoundCorrectAnswers = {"Sounds/Effects/CorrectAnswer1", "Sounds/Effects/CorrectAnswer2"};
     game->SoundEat = "Sounds/Effects/Eat";
     game->SoundCorrentLetter = "Sounds/Effects/CorrectLetter";
