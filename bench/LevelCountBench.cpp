@@ -2,7 +2,6 @@
 
 #include "autoplay/AutoplayRunner.h"
 #include "content/LevelFiles.h"
-#include "content/XMLTool.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -51,7 +50,6 @@ void BM_AutoplayStartUp(benchmark::State& state) {
     platform::Log::setEcho(false);
     ManyLevels content(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        XMLTool::resetLoadState();
         AutoplayOptions options;
         options.seed = 1;
         AutoplayRunner runner(options);
@@ -68,7 +66,6 @@ void BM_AutoplayFiveLevelsAmong(benchmark::State& state) {
     ManyLevels content(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        XMLTool::resetLoadState();
         AutoplayOptions options;
         options.seed = 1;
         auto runner = std::make_unique<AutoplayRunner>(options);

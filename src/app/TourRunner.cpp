@@ -67,8 +67,9 @@ void collectButtons(GameObject& root, std::vector<GameObject*>& out) {
 
 } // namespace
 
-TourRunner::TourRunner(platform::Engine& engine, platform::SdlBackend& screen, std::string dir)
-    : mEngine(engine), mScreen(screen), mDir(std::move(dir)) {}
+TourRunner::TourRunner(platform::Engine& engine, GameContext& game, platform::SdlBackend& screen,
+                       std::string dir)
+    : mEngine(engine), mGame(game), mScreen(screen), mDir(std::move(dir)) {}
 
 void TourRunner::stepSeconds(float seconds) {
     for (float t = 0; t < seconds; t += kStep)
@@ -143,7 +144,7 @@ int TourRunner::run() {
     std::filesystem::create_directories(mDir, ec);
     mScreen.setDrawing(false);
     platform::Random::seed(kSeed);
-    GamePanelScene::Parts parts = GameScene::build(mEngine.scene());
+    GamePanelScene::Parts parts = GameScene::build(mEngine.scene(), mGame);
     GameplayController& game = *parts.game;
     UIController& flow = *parts.flow;
     // The levels and the letter table are read first; a level server bounds its own fetches.

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+class GameContext;
 class GameplayController;
 class Monster;
 class UIController;
@@ -18,7 +19,7 @@ class SdlBackend;
 // or 1 when a picture could not be written, a screen was not reached or a button lies outside.
 class TourRunner {
 public:
-    TourRunner(platform::Engine& engine, platform::SdlBackend& screen, std::string dir);
+    TourRunner(platform::Engine& engine, GameContext& game, platform::SdlBackend& screen, std::string dir);
     int run();
 
 private:
@@ -40,6 +41,7 @@ private:
     void discover(GameplayController& game, UIController& flow);
 
     platform::Engine& mEngine;
+    GameContext& mGame;
     platform::SdlBackend& mScreen;
     std::string mDir;
     bool mOk = true;

@@ -8,6 +8,7 @@
 #include "content/RTL.h"
 #include "content/VoiceRecordings.h"
 #include "content/XMLTool.h"
+#include "game/GameContext.h"
 #include "levelplay/GameplayController.h"
 #include "parents/KioskGuard.h"
 #include "platform/Component.h"
@@ -31,6 +32,7 @@
 #include "progress/ProfileTransfer.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
+#include "scene/GameTemplates.h"
 #include "scene/LoadingScene.h"
 #include "scene/ScreenScenes.h"
 #include "screens/UIController.h"
@@ -75,18 +77,21 @@ private:
 };
 
 // Builds the game on an engine; it opens on the splash.
-platform::Ref<GameplayController> startGame(platform::Engine& engine, const GameOptions& o) {
+platform::Ref<GameplayController> startGame(platform::Engine& engine, GameContext& game,
+                                            const GameOptions& o) {
     platform::installSystems(engine);
     engine.events().traceClicks = o.traceInput;
-    GamePanelScene::Parts parts = GameScene::build(engine.scene());
+    GamePanelScene::Parts parts = GameScene::build(engine.scene(), game);
     if (o.level >= 0) engine.scene().createObject("OpenLevel")->AddComponent<OpenLevel>(o.level);
     if (o.kiosk) engine.scene().createObject("KioskGuard")->AddComponent<KioskGuard>();
     return parts.game;
 }
 
 int runHeadless(const GameOptions& o) {
+    // The game's context outlives the engine, and the scene in it.
+    GameContext context;
     platform::Engine engine(std::make_unique<platform::HeadlessBackend>());
-    platform::Ref<GameplayController> game = startGame(engine, o);
+    platform::Ref<GameplayController> game = startGame(engine, context, o);
     // The frames asked for are frames of play: the start-up load comes first, however long a level
     // server makes it take on the clock. The load has bounds of its own (a level server's fetches have
     // a budget); the guard only keeps a headless run from waiting for ever.
@@ -150,23 +155,24 @@ int runWithSdl(const GameOptions& o) {
     auto backend = std::make_unique<platform::SdlBackend>(so);
     platform::SdlBackend* sdl = backend.get();
     if (!sdl->ok()) return 1;
+    GameContext context;
     platform::Engine engine(std::move(backend));
     if (!offscreen && o.tour.empty()) {
         // The window shows its first frame before the sound card is opened and the game is built.
-        bool& built = LoadingScene::show(engine);
+        LoadingScene::show(engine, context);
         platform::sdl::OpenAlAudioDevice::install(); // silent when there is no sound card
         // The microphone of the grown-ups' recordings page; opened only while a take is recorded. (The
         // tour has none, so that its pictures are the same on every machine.)
         platform::sdl::SdlAudioCapture::install();
-        startGame(engine, o);
-        built = true;
+        startGame(engine, context, o);
+        context.sceneBuilt = true;
     } else {
         if (!offscreen) platform::sdl::OpenAlAudioDevice::install();
         if (!o.tour.empty()) {
             platform::installSystems(engine);
-            return TourRunner(engine, *sdl, o.tour).run();
+            return TourRunner(engine, context, *sdl, o.tour).run();
         }
-        startGame(engine, o);
+        startGame(engine, context, o);
     }
 
     if (offscreen) {
@@ -270,6 +276,7 @@ int main(int argc, char** argv) {
     // Sound files are read from here on: an import checks that the recordings it brings play.
     platform::installSndfile();
     if (o.exportProfile >= 0 || o.importProfile >= 0) return transferProfile(o);
+    GameTemplates::registerAll();
     configureLevelServer(o);
     if (autoplay) {
         autoplay->storeProgress = !o.dataDir.empty();

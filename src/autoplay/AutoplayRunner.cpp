@@ -6,6 +6,7 @@
 #include "content/Level.h"
 #include "content/RTL.h"
 #include "content/XMLTool.h"
+#include "game/GameContext.h"
 #include "levelplay/GameplayController.h"
 #include "map/UIMapController.h"
 #include "monsters/Monster.h"
@@ -20,6 +21,7 @@
 #include "platform/Time.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "scene/GameScene.h"
+#include "scene/GameTemplates.h"
 #include "screens/UIConfirmationPopup.h"
 #include "screens/UIController.h"
 #include "screens/UILevelEndController.h"
@@ -30,6 +32,8 @@
 #include <ostream>
 
 struct AutoplayRunner::World {
+    // The run's game: made before the engine, gone after it.
+    GameContext game;
     std::unique_ptr<platform::Engine> engine;
     platform::HeadlessBackend* screen = nullptr;
     GamePanelScene::Parts parts;
@@ -72,6 +76,7 @@ AutoplayRunner::AutoplayRunner(AutoplayOptions options)
     mWorld->screen = backend.get();
     mWorld->engine = std::make_unique<platform::Engine>(std::move(backend));
     platform::installSystems(*mWorld->engine);
+    GameTemplates::registerAll();
     platform::Random::seed(mSeed);
     // A lost level does not lock the next one for the scripted child; the flag is the run's alone.
     mOpenAllLevelsBefore = UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS;
@@ -108,7 +113,7 @@ void AutoplayRunner::step() {
 }
 
 bool AutoplayRunner::prepare() {
-    mWorld->parts = GameScene::build(mWorld->engine->scene());
+    mWorld->parts = GameScene::build(mWorld->engine->scene(), mWorld->game);
     GameplayController& g = game();
     // The game reads its levels and the letter table at start, as it does for a child; the letter
     // table is one document and done long before the levels. Levels from a level server take

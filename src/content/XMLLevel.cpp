@@ -3,6 +3,7 @@
 #include "content/GameplaySettings.h"
 #include "content/LevelBounds.h"
 #include "content/MonsterTypeNames.h"
+#include "game/GameContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/WebRequest.h"
@@ -116,9 +117,11 @@ void XMLLevel::loadCollectableMonster(const std::string& name, Level& level) {
     // A name that is no monster, or a monster without its asset, awards nothing; the level still plays.
     for (std::string_view member : kMonsterTypeNames) {
         if (name != member) continue;
-        if (!LoadMonsterAsset) return;
+        // Monster assets belong to the monster model; the whole game installs how one is loaded.
+        const auto& load = GameContext::current().loadMonsterAsset;
+        if (!load) return;
         const std::string path = "Gameplay/Monsters/" + name;
-        level.CollectableMonster = LoadMonsterAsset(path);
+        level.CollectableMonster = load(path);
         if (!level.CollectableMonster) Log::warning("Collectable monster is missing - '" + path + "'");
         return;
     }

@@ -5,7 +5,6 @@
 #include "platform/Routine.h"
 #include "platform/XmlError.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +30,6 @@ public:
 
     // One "Level: ..., FileName: ..., Max Points: ..." line per level read.
     static inline std::string LevelMaxScore;
-    // Monster assets belong to the monster model; it installs how one is loaded by path. Unset, or
-    // returning none, leaves the level without a collectable monster.
-    static inline std::function<std::shared_ptr<Monster>(const std::string& path)> LoadMonsterAsset;
 
     static constexpr const char* kRoot = "XMLLevel";
     // An error that quotes the document (a value that does not parse) is cut to this many bytes.

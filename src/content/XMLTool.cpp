@@ -4,6 +4,7 @@
 #include "content/TutorialSettings.h"
 #include "content/XMLLetters.h"
 #include "content/XMLLevel.h"
+#include "game/GameContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -45,7 +46,7 @@ int XMLTool::countLevels() {
 }
 
 double XMLTool::fetchBudgetSeconds(size_t levels) {
-    return FetchSecondsPerLevel * static_cast<double>(levels);
+    return GameContext::current().fetchSecondsPerLevel * static_cast<double>(levels);
 }
 
 std::chrono::seconds XMLTool::loadTimeLimit(int levels) {
@@ -75,7 +76,7 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
         }
         const double budgetLeft = t0 + budget - platform::Time::realtimeSinceStartup();
         if (network && budgetLeft <= 0) {
-            sRefused.insert(index);
+            GameContext::current().refusedLevels.insert(index);
             outOfTime.push_back(index);
             continue;
         }
@@ -83,15 +84,15 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
         levels[i] = level;
         XMLLevel doc;
         if (network)
-            co_await doc.LoadFromWebResponse(index + 1, serverUrl(index), level,
-                                             host.getDefaultLevelTempletes(),
-                                             std::min(FetchTimeoutSeconds, budgetLeft));
+            co_await doc.LoadFromWebResponse(
+                index + 1, serverUrl(index), level, host.getDefaultLevelTempletes(),
+                std::min(GameContext::current().fetchTimeoutSeconds, budgetLeft));
         else
             co_await doc.LoadFromResources(index + 1, packagedPath(index), level,
                                            host.getDefaultLevelTempletes());
         if (doc.failed()) {
             levels[i] = nullptr;
-            sRefused.insert(index);
+            GameContext::current().refusedLevels.insert(index);
             continue;
         }
         noteTutorialLevel(index, *level);
@@ -114,7 +115,7 @@ std::shared_ptr<Level> XMLTool::LoadLevelXML(int LevelId, LevelLoadHost& host) {
     // stand-in for a slot the bulk load has not reached.
     if (!doc.LoadFromResources2(LevelId + 1, packagedPath(LevelId), *level,
                                 host.getDefaultLevelTempletes())) {
-        sRefused.insert(LevelId);
+        GameContext::current().refusedLevels.insert(LevelId);
         return nullptr;
     }
     noteTutorialLevel(LevelId, *level);
@@ -122,11 +123,7 @@ std::shared_ptr<Level> XMLTool::LoadLevelXML(int LevelId, LevelLoadHost& host) {
 }
 
 bool XMLTool::isLevelPlayable(int index) {
-    return !sRefused.contains(index);
-}
-
-void XMLTool::resetLoadState() {
-    sRefused.clear();
+    return !GameContext::current().refusedLevels.contains(index);
 }
 
 void XMLTool::noteTutorialLevel(int index, const Level& level) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 // Entry points of the level load: every level at start, over several frames, and one level at once
@@ -18,11 +17,9 @@ public:
     static inline std::string NetPath;
     // Takes NetPath from the command line's --net-path when it was given, else from the environment.
     static void configureNetPath(const std::optional<std::string>& commandLine);
-    // A level server that does not answer must not hold the splash screen: each document may take
-    // FetchTimeoutSeconds, the whole load FetchSecondsPerLevel for every level slot; levels not fetched
-    // by then are left out.
-    static inline double FetchTimeoutSeconds = 2;
-    static inline double FetchSecondsPerLevel = 0.2;
+    // A level server that does not answer must not hold the splash screen: the whole load may take
+    // the game's fetchSecondsPerLevel for every level slot (GameContext); levels not fetched by then are
+    // left out.
     static double fetchBudgetSeconds(size_t levels);
 
     // The level slots of the game: the unbroken run of packaged documents from level0.xml on
@@ -45,16 +42,13 @@ public:
     // Reads the packaged document of level index `LevelId` at once; none when it cannot be played.
     static std::shared_ptr<Level> LoadLevelXML(int LevelId, LevelLoadHost& host);
 
-    // False once the document of level index `index` was refused: play leaves that level out, and
-    // asking for it again reads nothing and logs nothing.
+    // False once the document of level index `index` was refused in this game (GameContext): play
+    // leaves that level out, and asking for it again reads nothing and logs nothing.
     static bool isLevelPlayable(int index);
-    // Forgets refused documents (a new load, tests).
-    static void resetLoadState();
 
     static std::string packagedPath(int index);
     static std::string serverUrl(int index);
 
 private:
     static void noteTutorialLevel(int index, const Level& level);
-    static inline std::set<int> sRefused;
 };

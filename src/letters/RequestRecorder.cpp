@@ -1,6 +1,7 @@
 #include "letters/RequestRecorder.h"
 
 #include "content/Segment.h"
+#include "game/GameContext.h"
 #include "letters/BoosterController.h"
 #include "letters/LetterController.h"
 #include "letters/MonsterCalloutController.h"
@@ -15,13 +16,14 @@ void RequestRecorder::StoneEaten(MonsterCalloutController& callout, LetterContro
     Segment* segment = host ? host->CurrentSegment() : nullptr;
     if (!segment || segment->MonsterRequiredLetters.empty()) return;
     // Each segment has a callout of its own: a new one is a new request.
-    if (!(sCallout == &callout)) {
-        sCallout = &callout;
-        sDecided = false;
+    GameContext::RecordedRequest& request = GameContext::current().request;
+    if (!(request.callout == &callout)) {
+        request.callout = &callout;
+        request.decided = false;
         // The countdown runs from the moment the stones show, and stands still while play is paused.
-        sFirstFeed = host->CountdownCounter();
+        request.firstFeed = host->CountdownCounter();
     }
-    if (sDecided) return;
+    if (request.decided) return;
 
     const auto& required = segment->MonsterRequiredLetters;
     const bool word = isWordKind(callout.mMonsterInputType);
@@ -31,12 +33,12 @@ void RequestRecorder::StoneEaten(MonsterCalloutController& callout, LetterContro
             asked += required[i];
     RequestOutcome outcome;
     outcome.kind = callout.mMonsterInputType;
-    outcome.seconds = sFirstFeed;
+    outcome.seconds = request.firstFeed;
     outcome.right = callout.IsGoodLetter(&stone, callout.requiredLetterIndex);
     if (!outcome.right)
         outcome.fed = stone.stone()->value;
     else if (word && callout.requiredLetterIndex + 1 < static_cast<int>(required.size()))
         return; // the word is not fed whole yet
-    sDecided = true;
+    request.decided = true;
     LetterTallies::record(platform::KeyValueStore::instance(), UsersController::current(), asked, outcome);
 }

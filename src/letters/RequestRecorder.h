@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/Ref.h"
 
 class LetterController;
 class MonsterCalloutController;
@@ -10,10 +9,6 @@ class MonsterCalloutController;
 class RequestRecorder {
 public:
     // The monster calls this as a stone reaches its mouth, before it is judged.
+    // The request being decided is kept in the game's context (GameContext::request).
     static void StoneEaten(MonsterCalloutController& callout, LetterController& stone);
-
-private:
-    static inline platform::Ref<MonsterCalloutController> sCallout;
-    static inline bool sDecided = false;
-    static inline float sFirstFeed = -1;
 };

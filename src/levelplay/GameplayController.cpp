@@ -116,11 +116,14 @@ TutorialController* GameplayController::Tutorial() {
     return _tutorialController.get();
 }
 
+PlayHost* PlayHost::current() {
+    return GameplayController::Instance.get();
+}
+
 // ---- lifecycle ----
 
 void GameplayController::Awake() {
     Instance = this;
-    makeCurrent(this, this);
     _levels.assign(static_cast<size_t>(std::max(NumOfLevels, 0)), nullptr);
 }
 

@@ -61,8 +61,8 @@ const std::vector<std::string>& BackgroundTemplates::names() {
 
 void BackgroundTemplates::registerAll() {
     AmbientPieces::registerTemplates();
-    static const char* sprites[] = {"Sprites/Backgrounds/bg_meadow", "Sprites/Backgrounds/bg_beach",
-                                    "Sprites/Backgrounds/bg_dusk_garden"};
+    static const char* const sprites[] = {"Sprites/Backgrounds/bg_meadow", "Sprites/Backgrounds/bg_beach",
+                                          "Sprites/Backgrounds/bg_dusk_garden"};
     for (size_t i = 0; i < names().size(); ++i) {
         std::string sprite = sprites[i];
         platform::Resources::registerTemplate(

@@ -2,6 +2,7 @@
 
 #include "minigames/CountToTenGame.h"
 #include "minigames/CountToTenLetter.h"
+#include "minigames/MiniGameVoices.h"
 #include "minigames/UIProgressMarks.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -43,8 +44,10 @@ CountTo10Letter* tile(GameObject& parent, int number) {
     return letter;
 }
 
-// The playroom with its toys put away, in the world under the monster, as the screen's own is.
-void registerBackground() {
+} // namespace
+
+// In the world under the monster, as the screen's own is.
+void CountToTenScene::registerBackground() {
     platform::Resources::registerTemplate("Gameplay/Background/" + std::string(CountToTenScene::kBackground),
                                           [](GameObject& root) {
                                               auto* picture = root.AddComponent<platform::SpriteRenderer>();
@@ -54,14 +57,11 @@ void registerBackground() {
                                           });
 }
 
-} // namespace
-
 std::string CountToTenScene::stoneSprite(int number) {
     return "Sprites/CountToTen/stone_" + std::to_string(number);
 }
 
 BaseMiniGame* CountToTenScene::build(GameObject& games) {
-    registerBackground();
     GameObject* holder = SceneWidgets::widget(games, "CountTo10", {}, {1280, 800});
     // Switched off before its parts wake, as the host keeps every game until it is played.
     holder->SetActive(false);
@@ -102,9 +102,9 @@ BaseMiniGame* CountToTenScene::build(GameObject& games) {
     game->Background = kBackground;
     game->TitleImage = title->gameObject();
     game->TitleSound = "Sounds/Voice/MiniGames/TitleCountTo10";
-    game->VictoryFromAngry = "Sounds/Voice/MiniGames/VictoryFromAngry";
-    game->VictoryFromBored = "Sounds/Voice/MiniGames/VictoryFromBored";
-    game->VictoryFromSad = "Sounds/Voice/MiniGames/VictoryFromSad";
+    game->VictoryFromAngry = mini_game_voices::kVictoryFromAngry;
+    game->VictoryFromBored = mini_game_voices::kVictoryFromBored;
+    game->VictoryFromSad = mini_game_voices::kVictoryFromSad;
     game->SoundCorrectAnswers = {"Sounds/Effects/CorrectAnswer1", "Sounds/Effects/CorrectAnswer2"};
     game->SoundEat = "Sounds/Effects/Eat";
     game->SoundCorrentLetter = "Sounds/Effects/CorrectLetter";

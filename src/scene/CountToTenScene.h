@@ -31,6 +31,8 @@ public:
 
     // Builds the game, switched off, under the mini-game screen's holder of games.
     static BaseMiniGame* build(platform::GameObject& games);
+    // The playroom with its toys put away, behind the game (GameTemplates registers it).
+    static void registerBackground();
     // The stone's picture of a number, 1 to 10.
     static std::string stoneSprite(int number);
 };

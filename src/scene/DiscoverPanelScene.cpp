@@ -29,7 +29,6 @@ std::string ui(const std::string& name) {
 } // namespace
 
 GameObject* ScreenScenes::discover(GameObject& canvas) {
-    CelebrationTemplate::registerAll();
     GameObject* panel = SceneWidgets::widget(canvas, "DiscoverNewFriendsPanel", {}, {1280, 800});
     panel->SetActive(false);
     SceneWidgets::layer(*panel, kBackLayer);

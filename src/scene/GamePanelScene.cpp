@@ -7,6 +7,7 @@
 #include "levelplay/GameplayController.h"
 #include "levelplay/IceBoosterGaugeController.h"
 #include "levelplay/LetterSpawn.h"
+#include "levelplay/LevelPlayContent.h"
 #include "levelplay/StartButton.h"
 #include "levelplay/UISegmentsDisplay.h"
 #include "monsters/Monster.h"
@@ -27,7 +28,6 @@
 #include "scene/BoosterTemplates.h"
 #include "scene/CalloutTemplates.h"
 #include "scene/FeedbackTemplates.h"
-#include "scene/MonsterFigureTemplates.h"
 #include "scene/MusicTracks.h"
 #include "scene/PopupScenes.h"
 #include "scene/SceneWidgets.h"
@@ -150,27 +150,15 @@ void addMonsterFigure(platform::Scene& scene) {
     if (auto* position = monster->GetComponent<MonsterPosition>()) position->setGamePosition(false);
 }
 
-} // namespace
-
-GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGame) {
-    // Registering again only replaces the same factories, and a scene always finds its templates.
-    BackgroundTemplates::registerAll();
-    StoneTemplates::registerAll();
-    BoosterTemplates::registerAll();
-    CalloutTemplates::registerAll();
-    MonsterFigureTemplates::registerAll();
-    ScoreBubbleTemplate::registerAll();
-    FeedbackTemplates::registerAll();
-    BonusPuzzleScene::registerAll();
-    Parts parts;
-
+// The camera, and the controllers every screen shares: timers, the action queue, audio, analytics and
+// the screen flow. In the whole game they wake once every screen is there, as the flow switches off
+// every screen on the canvas when it wakes.
+void addControllers(platform::Scene& scene, GamePanelScene::Parts& parts, bool wholeGame) {
     GameObject* cameraObject = scene.createObject("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<platform::Camera>();
 
     GameObject* controllers = scene.createObject("Controllers");
-    // The screen flow switches off every screen on the canvas when it wakes, so in the whole game it
-    // wakes once they are all there.
     if (wholeGame) controllers->SetActive(false);
     parts.timer = controllers->AddComponent<Timer>();
     parts.common = controllers->AddComponent<Common>();
@@ -181,11 +169,17 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     controllers->AddComponent<Analitics>();
     auto* flow = controllers->AddComponent<UIController>();
     flow->ClickSound = SceneWidgets::kClickSound;
+    parts.controllers = controllers;
+    parts.flow = flow;
+}
 
+// The canvas and the game panel on it with its tunes and, in the whole game, the hook that loads the
+// current level whenever the panel is shown.
+void addPanel(platform::Scene& scene, GamePanelScene::Parts& parts, bool wholeGame) {
     GameObject* canvas = scene.createObject(scene_names::kCanvas);
     canvas->AddComponent<platform::Canvas>();
     GameObject* panel = widget(*canvas, "GamePanel", {}, {1280, 800});
-    flow->GamePanel = panel;
+    parts.flow->GamePanel = panel;
     // The panel asks for its tune when it is switched on, so the tunes are set while it is off.
     panel->SetActive(false);
     auto* panelMusic = panel->AddComponent<PanelMusicController>();
@@ -193,15 +187,19 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     panelMusic->moreMusic = {platform::AudioClip::loadStream(music_tracks::kLevel2)};
     if (wholeGame) panel->AddComponent<UIGamePanelController>();
     panel->SetActive(true);
-    GameObject* playground = widget(*panel, "Playground", {}, {1280, 800});
+    parts.canvas = canvas;
+    parts.panel = panel;
+    parts.playground = widget(*panel, "Playground", {}, {1280, 800});
+}
 
-    // The controller is made inactive so that its fields are in place when it wakes.
+// The level play controller and the tutorial beside it, asleep so that their fields are in place when
+// they wake, with what level play is given of the content: levels, templates, pacing and clips.
+GameplayController& addLevelPlay(platform::Scene& scene, GameObject& controllers) {
     auto holder = GameObject::create("GameplayController");
-    GameObject* gameObject = holder.get();
     holder->SetActive(false);
     auto* game = holder->AddComponent<GameplayController>();
-    auto* tutorial = holder->AddComponent<TutorialController>();
-    scene.add(std::move(holder), controllers);
+    holder->AddComponent<TutorialController>();
+    scene.add(std::move(holder), &controllers);
 
     game->NumOfLevels = XMLTool::countLevels();
     game->DefaultLevelTempletes = defaultLevelTemplete();
@@ -211,31 +209,44 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     game->MonsterPrefab = CalloutTemplates::kMonsterCallout;
     game->FeedbackGO = FeedbackTemplates::kPath;
     game->backgrounds = BackgroundTemplates::names();
-    game->ShowupBetweenLetterDelay = 0.3f;
-    game->SoundTimeup = "Sounds/Effects/Timeup";
-    game->SoundMargeLetters = "Sounds/Effects/MargeLetters";
-    game->SoundCancelDrag = "Sounds/Effects/CancelDrag";
-    game->SoundSpitsMeal = "Sounds/Effects/SpitsMeal";
-    game->SoundScoreCount = "Sounds/Effects/ScoreCount";
-    addSpawnPoints(*playground, *game);
+    game->ShowupBetweenLetterDelay = level_play_content::kShowupBetweenLetterDelay;
+    game->SoundTimeup = level_play_content::kSoundTimeup;
+    game->SoundMargeLetters = level_play_content::kSoundMargeLetters;
+    game->SoundCancelDrag = level_play_content::kSoundCancelDrag;
+    game->SoundSpitsMeal = level_play_content::kSoundSpitsMeal;
+    game->SoundScoreCount = level_play_content::kSoundScoreCount;
+    return *game;
+}
 
-    game->LettersPanel = widget(*panel, "Panel - Letters", {}, {1280, 800});
-    GameObject* monsters = widget(*panel, scene_names::kMonstersPanel, kMonsterPosition, {300, 300});
-    TutorialScene::build(*canvas, *panel, *tutorial);
-    game->MonsterPanel = monsters;
-    GameObject* hole = widget(*panel, "Button - MonsterHole", kMonsterPosition + Vec2{0, 40}, {220, 160});
+// The panels the stones and the monster live in, the tutorial's hand over them, and the hole over the
+// monster's mouth that takes the stones let go there.
+void addMonsterPlace(platform::Scene& scene, GamePanelScene::Parts& parts, GameplayController& game) {
+    GameObject& panel = *parts.panel;
+    game.LettersPanel = widget(panel, "Panel - Letters", {}, {1280, 800});
+    GameObject* monsters =
+        widget(panel, scene_names::kMonstersPanel, GamePanelScene::kMonsterPosition, {300, 300});
+    TutorialScene::build(*parts.canvas, panel, *game.GetComponent<TutorialController>());
+    game.MonsterPanel = monsters;
+    GameObject* hole =
+        widget(panel, "Button - MonsterHole", GamePanelScene::kMonsterPosition + Vec2{0, 40}, {220, 160});
     auto* holeImage = hole->AddComponent<platform::Image>();
     holeImage->sprite = "Sprites/UI/hole_button";
     holeImage->color = Color::clear(); // invisible: it only takes the pointer over the mouth
-    game->MonsterHoleButton = hole->AddComponent<platform::Button>();
+    game.MonsterHoleButton = hole->AddComponent<platform::Button>();
     hole->AddComponent<HoleButtonController>();
     // The ray from the pointer at release finds the monster by this collider's tag.
     GameObject* body = scene.createObject("Monster Body");
     body->tag = scene_names::kMonsterTag;
-    body->transform.localPosition = {kMonsterPosition.x / 80, kMonsterPosition.y / 80, 0};
+    const Vec2 at = GamePanelScene::kMonsterPosition;
+    body->transform.localPosition = {at.x / 80, at.y / 80, 0};
     body->AddComponent<platform::BoxCollider2D>()->size = {3.5f, 3.5f};
+    parts.letters = game.LettersPanel;
+    parts.monsters = monsters;
+}
 
-    auto* score = widget(*panel, "Text - Score", {-520, 350}, {220, 70})->AddComponent<platform::Label>();
+// The level score, the countdown, the points of the segment and its markers.
+void addScoreAndTime(GameObject& panel, GameplayController& game) {
+    auto* score = widget(panel, "Text - Score", {-520, 350}, {220, 70})->AddComponent<platform::Label>();
     score->text = "0";
     score->fontSize = 56;
     // Dark figures in a white rim read on every background, the sunny sky included.
@@ -243,43 +254,54 @@ GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGa
     score->outline = true;
     score->outlineColor = platform::Color::white();
     score->outlineWidth = 4;
-    game->LevelScoreText = score;
-    addCountdown(*panel, *game);
-    GameObject* segmentScore = widget(*panel, "ScoreAnimation", {-520, 280}, {200, 80});
+    game.LevelScoreText = score;
+    addCountdown(panel, game);
+    GameObject* segmentScore = widget(panel, "ScoreAnimation", {-520, 280}, {200, 80});
     ScoreBubbleTemplate::build(*segmentScore);
-    game->ScoreAnimation = segmentScore->GetComponent<UIScoreAnimationController>();
+    game.ScoreAnimation = segmentScore->GetComponent<UIScoreAnimationController>();
     // The markers keep their small layout size; the row is scaled up so a child can see them fill.
-    GameObject* segments = widget(*panel, "Segments", {360, 295}, {220, 40});
+    GameObject* segments = widget(panel, "Segments", {360, 295}, {220, 40});
     segments->transform.localScale = {1.5f, 1.5f, 1};
     auto* display = segments->AddComponent<UISegmentsDisplay>();
     display->segmentsDisplays.assign(
         Level::kMaxSegments,
         SegmentDisplay{"Sprites/UI/segment_empty", "Sprites/UI/segment_full", "Sprites/UI/segment_lost"});
-    game->SegmentsDisplay = display;
-    game->startButton = addStartButton(*panel);
-    game->FreezeGauge = BoosterTemplates::buildFreezeGauge(*panel, -570, -20);
-    // In the whole game the bonus puzzle belongs to the game panel, as the flow hides the canvas's screens.
-    game->BonusGameHolder = widget(wholeGame ? *panel : *canvas, "BonusGameHolder", {}, {1280, 800});
-    game->bonusPuzzlePrefabs = BonusPuzzleScene::kPuzzle;
+    game.SegmentsDisplay = display;
+}
+
+// The start button, the freeze booster's gauge and the holder of the bonus puzzle. In the whole game
+// the puzzle belongs to the game panel, as the flow hides the canvas's screens, and the panel has its
+// pause button; on its own the panel ends a level with the plain level end popup.
+void addPlayButtons(GamePanelScene::Parts& parts, GameplayController& game, bool wholeGame) {
+    GameObject& panel = *parts.panel;
+    game.startButton = addStartButton(panel);
+    game.FreezeGauge = BoosterTemplates::buildFreezeGauge(panel, -570, -20);
+    game.BonusGameHolder = widget(wholeGame ? panel : *parts.canvas, "BonusGameHolder", {}, {1280, 800});
+    game.bonusPuzzlePrefabs = BonusPuzzleScene::kPuzzle;
     if (wholeGame)
         SceneWidgets::button(
-            *panel, "Button - Pause", "Sprites/UI/button_pause", {585, 345},
+            panel, "Button - Pause", "Sprites/UI/button_pause", {585, 345},
             [] {
                 if (auto* f = UIController::Instance.get()) f->ShowPopup(f->PausePopup.get());
             },
             110);
     else
-        flow->LevelEndPopup = PopupScenes::levelEnd(*canvas);
+        parts.flow->LevelEndPopup = PopupScenes::levelEnd(*parts.canvas);
+}
 
+} // namespace
+
+GamePanelScene::Parts GamePanelScene::build(platform::Scene& scene, bool wholeGame) {
+    Parts parts;
+    addControllers(scene, parts, wholeGame);
+    addPanel(scene, parts, wholeGame);
+    GameplayController& game = addLevelPlay(scene, *parts.controllers);
+    addSpawnPoints(*parts.playground, game);
+    addMonsterPlace(scene, parts, game);
+    addScoreAndTime(*parts.panel, game);
+    addPlayButtons(parts, game, wholeGame);
     addMonsterFigure(scene);
-    gameObject->SetActive(true);
-    parts.game = game;
-    parts.canvas = canvas;
-    parts.panel = panel;
-    parts.playground = playground;
-    parts.letters = game->LettersPanel;
-    parts.monsters = monsters;
-    parts.flow = flow;
-    parts.controllers = controllers;
+    game.gameObject()->SetActive(true);
+    parts.game = &game;
     return parts;
 }

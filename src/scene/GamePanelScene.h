@@ -35,9 +35,9 @@ public:
     // alternate rows shifted so that paths between them read as zig-zags.
     static platform::Vec2 spawnPoint(int id);
 
-    // Registers the templates (backgrounds, stones, bubble, callout) once, then builds the panel. On its
-    // own the panel plays with the controllers awake and the plain level end popup; for the whole game
-    // (`wholeGame`) the controllers are left asleep for the other screens to be added, the panel gets
-    // its pause button and loads the current level whenever it is shown.
+    // Builds the panel from the game's templates (GameTemplates, registered by whoever builds the
+    // game). On its own the panel plays with the controllers awake and the plain level end popup; for
+    // the whole game (`wholeGame`) the controllers are left asleep for the other screens to be added,
+    // the panel gets its pause button and loads the current level whenever it is shown.
     static Parts build(platform::Scene& scene, bool wholeGame = false);
 };

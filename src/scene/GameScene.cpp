@@ -1,6 +1,6 @@
 #include "scene/GameScene.h"
 
-#include "content/XMLLevel.h"
+#include "game/GameContext.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
 #include "platform/GameObject.h"
@@ -16,12 +16,10 @@
 #include "screens/UIConfirmationPopup.h"
 #include "screens/UIController.h"
 
-GamePanelScene::Parts GameScene::build(platform::Scene& scene) {
+GamePanelScene::Parts GameScene::build(platform::Scene& scene, GameContext& game) {
     // A level that names a monster awards that asset, the same shared one the collection and the
     // figures hold; set before the level play controller starts reading the levels.
-    XMLLevel::LoadMonsterAsset = [](const std::string& path) {
-        return platform::Resources::load<Monster>(path);
-    };
+    game.loadMonsterAsset = [](const std::string& path) { return platform::Resources::load<Monster>(path); };
     // Progress is read before the panel wakes: the level play controller asks it for the last level.
     platform::GameObject* progress = scene.createObject("UserInfo");
     auto* userInfo = progress->AddComponent<UserInfo>();

@@ -2,6 +2,7 @@
 
 #include "minigames/LetterTracingGame.h"
 #include "minigames/LetterTracingStone.h"
+#include "minigames/MiniGameVoices.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scene/SceneWidgets.h"
@@ -85,9 +86,9 @@ BaseMiniGame* LetterTracingScene::build(GameObject& games) {
     game->Title = title->gameObject();
     game->TitleImage = title->gameObject();
     game->TitleSound = "Sounds/Voice/MiniGames/TitleLetterTracing";
-    game->VictoryFromAngry = "Sounds/Voice/MiniGames/VictoryFromAngry";
-    game->VictoryFromBored = "Sounds/Voice/MiniGames/VictoryFromBored";
-    game->VictoryFromSad = "Sounds/Voice/MiniGames/VictoryFromSad";
+    game->VictoryFromAngry = mini_game_voices::kVictoryFromAngry;
+    game->VictoryFromBored = mini_game_voices::kVictoryFromBored;
+    game->VictoryFromSad = mini_game_voices::kVictoryFromSad;
     game->StartTraceingSound = kStartSound;
     game->MonsterPlace = kMonsterPlace;
     game->Stones = std::move(stones);

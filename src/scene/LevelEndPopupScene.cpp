@@ -124,7 +124,6 @@ void gauge(GameObject& popup, UILevelEndController& controller) {
 
 // Confetti thrown out from behind the stars while a won level's end is shown.
 void celebration(GameObject& popup, UILevelEndController& controller) {
-    CelebrationTemplate::registerAll();
     GameObject* holder = SceneWidgets::widget(popup, "Particles", {0, 300}, {10, 10});
     auto* confetti = holder->AddComponent<UICircularParticleSystem>();
     confetti->particle = CelebrationTemplate::kPath;
@@ -134,7 +133,6 @@ void celebration(GameObject& popup, UILevelEndController& controller) {
 } // namespace
 
 GameObject* PopupScenes::levelEnd(GameObject& canvas) {
-    FlashTemplate::registerAll();
     // The window is the ribbon the stars sit on; the monster stands in the iris's hole below it.
     GameObject* popup = SceneWidgets::popup(canvas, "LevelEndPopup", {720, 190}, false);
     popup->child(1)->transform.localPosition = {0, 300, 0};

@@ -1,5 +1,6 @@
 #include "scene/LoadingScene.h"
 
+#include "game/GameContext.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -8,9 +9,8 @@
 #include "platform/ui/Label.h"
 #include "services/SceneLoader.h"
 
-bool& LoadingScene::show(platform::Engine& engine) {
-    static bool built;
-    built = false;
+void LoadingScene::show(platform::Engine& engine, GameContext& game) {
+    game.sceneBuilt = false;
     platform::Scene& scene = engine.scene();
     // Not named "Canvas": the game's screen flow switches off that canvas' children when it wakes.
     platform::GameObject* root = scene.createObject("Loading Canvas");
@@ -24,12 +24,12 @@ bool& LoadingScene::show(platform::Engine& engine) {
     loader->minimumTime = 0;
     loader->loadingText = label;
     platform::Ref<platform::GameObject> self(root);
-    loader->loadScene = [self](const std::string&) {
-        return SceneLoader::Loading{[] { return built; },
+    // The context outlives the engine, and so this loader.
+    loader->loadScene = [self, &game](const std::string&) {
+        return SceneLoader::Loading{[&game] { return game.sceneBuilt; },
                                     [self] {
                                         if (self) self->scene()->Destroy(self.get());
                                     }};
     };
     engine.step(1.0f / 60.0f);
-    return built;
 }

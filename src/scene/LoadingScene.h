@@ -1,5 +1,6 @@
 #pragma once
 
+class GameContext;
 namespace platform {
 class Engine;
 }
@@ -9,6 +10,6 @@ class Engine;
 // loading screen goes by itself.
 class LoadingScene {
 public:
-    // Shows it and draws its first frame; returns the flag to set once the game's scene is built.
-    static bool& show(platform::Engine& engine);
+    // Shows it and draws its first frame; it goes once `game` says its scene is built (sceneBuilt).
+    static void show(platform::Engine& engine, GameContext& game);
 };

@@ -3,6 +3,7 @@
 #include "minigames/MemoryGame.h"
 #include "minigames/MemoryGameCard.h"
 #include "minigames/MemoryGameCouple.h"
+#include "minigames/MiniGameVoices.h"
 #include "platform/GameObject.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -108,9 +109,9 @@ BaseMiniGame* MemoryGameScene::build(GameObject& games) {
     game->Title = title->gameObject();
     game->TitleImage = title->gameObject();
     game->TitleSound = "Sounds/Voice/MiniGames/TitleMemoryGame";
-    game->VictoryFromAngry = "Sounds/Voice/MiniGames/VictoryFromAngry";
-    game->VictoryFromBored = "Sounds/Voice/MiniGames/VictoryFromBored";
-    game->VictoryFromSad = "Sounds/Voice/MiniGames/VictoryFromSad";
+    game->VictoryFromAngry = mini_game_voices::kVictoryFromAngry;
+    game->VictoryFromBored = mini_game_voices::kVictoryFromBored;
+    game->VictoryFromSad = mini_game_voices::kVictoryFromSad;
     game->CardFlipSFX = "Sounds/Effects/CardFlip";
     game->CardMatchSFX = "Sounds/Effects/CardMatch";
     game->CardNotMatchSFX = "Sounds/Effects/CardNotMatch";

@@ -38,16 +38,6 @@ std::string ui(const std::string& name) {
     return kUI + name;
 }
 
-// The playroom behind the carousel, in the world under the monsters, as the levels' backgrounds are.
-void registerBackground() {
-    platform::Resources::registerTemplate("Gameplay/Background/BG_Collection", [](GameObject& root) {
-        auto* picture = root.AddComponent<platform::SpriteRenderer>();
-        picture->sprite = "Sprites/Backgrounds/bg_collection";
-        picture->size = {1280 / kPixelsPerUnit, 800 / kPixelsPerUnit};
-        picture->sortingOrder = -10;
-    });
-}
-
 // The thought bubble over the monster in front; a tap on it picks the monster.
 void statusBubble(GameObject& panel, UIMiniGame& screen) {
     GameObject* bubble = SceneWidgets::widget(panel, "StatusBubble", {230, 90}, {300, 225});
@@ -93,8 +83,17 @@ void games(GameObject& panel, MiniGameController& host) {
 }
 } // namespace
 
+// In the world under the monsters, as the levels' backgrounds are.
+void ScreenScenes::registerMiniGamesBackground() {
+    platform::Resources::registerTemplate("Gameplay/Background/BG_Collection", [](GameObject& root) {
+        auto* picture = root.AddComponent<platform::SpriteRenderer>();
+        picture->sprite = "Sprites/Backgrounds/bg_collection";
+        picture->size = {1280 / kPixelsPerUnit, 800 / kPixelsPerUnit};
+        picture->sortingOrder = -10;
+    });
+}
+
 GameObject* ScreenScenes::miniGames(GameObject& canvas) {
-    registerBackground();
     platform::Scene& scene = *canvas.scene();
     auto* host = scene.createObject("MiniGameController")->AddComponent<MiniGameController>();
 

@@ -1,5 +1,6 @@
 #include "scene/MonsterPettingScene.h"
 
+#include "minigames/MiniGameVoices.h"
 #include "minigames/MonsterPettingGame.h"
 #include "minigames/UIProgressMarks.h"
 #include "platform/GameObject.h"
@@ -40,9 +41,9 @@ BaseMiniGame* MonsterPettingScene::build(GameObject& games) {
     game->TitleImage = title->gameObject();
     game->Progress = progress;
     game->TitleSound = "Sounds/Voice/MiniGames/TitleMonsterPetting";
-    game->VictoryFromAngry = "Sounds/Voice/MiniGames/VictoryFromAngry";
-    game->VictoryFromBored = "Sounds/Voice/MiniGames/VictoryFromBored";
-    game->VictoryFromSad = "Sounds/Voice/MiniGames/VictoryFromSad";
+    game->VictoryFromAngry = mini_game_voices::kVictoryFromAngry;
+    game->VictoryFromBored = mini_game_voices::kVictoryFromBored;
+    game->VictoryFromSad = mini_game_voices::kVictoryFromSad;
     game->Cheering = kCheering;
     game->PatSound = kPat;
     game->StrokeSound = kStroke;

@@ -117,7 +117,6 @@ GameObject* PopupScenes::monsterStatus(GameObject& canvas) {
     controller->Sound_Bored = std::string(kVoice) + "MonsterBored";
     controller->Sound_Sad = std::string(kVoice) + "MonsterSad";
     // The monster that misses the child stands in the middle, its mood beside it.
-    SadMonsterTemplates::registerAll();
     controller->SadMonster_m1e4 = SadMonsterTemplates::path("Magnet");
     controller->SadMonster_m2e4 = SadMonsterTemplates::path("Ice");
     controller->SadMonster_m3e4 = SadMonsterTemplates::path("Hypnosis");

@@ -28,6 +28,8 @@ public:
     // the host of the games that are built, and the victory panel over it all. It uses the carousel
     // the monster selection built. (MiniGamePanelScene.cpp)
     static platform::GameObject* miniGames(platform::GameObject& canvas);
+    // The playroom behind the mini-game screen's carousel (GameTemplates registers it).
+    static void registerMiniGamesBackground();
     // The victory panel of a won mini-game, switched off, on the mini-games' screen.
     // (MiniGameEndPanelScene.cpp)
     static platform::GameObject* miniGameEnd(platform::GameObject& screen);

@@ -24,8 +24,9 @@ class PlayHost {
 public:
     virtual ~PlayHost() = default;
 
-    // The running level play; none before it wakes and once it is gone.
-    static PlayHost* current() { return sOwner ? sHost : nullptr; }
+    // The running level play, GameplayController::Instance seen as the host (defined beside it); none
+    // before it wakes and once it is gone.
+    static PlayHost* current();
 
     // Scene data the stones and the callout read.
     bool IsPause = false; // a bonus puzzle is open
@@ -79,15 +80,6 @@ public:
     virtual void OnMealStartAnimationEnd() = 0;
     virtual void SpitsMeal() = 0;
 
-protected:
-    // `host` is current until `owner`, the object it lives in, is destroyed.
-    static void makeCurrent(PlayHost* host, platform::Object* owner) {
-        sHost = host;
-        sOwner = owner;
-    }
-
 private:
     bool mIsPausePopup = false;
-    static inline PlayHost* sHost = nullptr;
-    static inline platform::Ref<platform::Object> sOwner;
 };

@@ -3,7 +3,6 @@
 
 #include "autoplay/AutoplayRunner.h"
 #include "content/LevelFiles.h"
-#include "content/XMLTool.h"
 #include "platform/Resources.h"
 #include "tools/ContentCheck.h"
 #include "tools/CurriculumRules.h"
@@ -126,10 +125,7 @@ TEST(LevelFiles, TheGameTheAutoplayAndTheCheckCountTheSameLevels) {
         {{}, {}, 0, {}},
     };
     struct Restore {
-        ~Restore() {
-            platform::Resources::setRoot(kAssets);
-            XMLTool::resetLoadState();
-        }
+        ~Restore() { platform::Resources::setRoot(kAssets); }
     } restore;
     for (const auto& c : cases) {
         const std::string what = ::testing::PrintToString(c.names);
@@ -137,7 +133,6 @@ TEST(LevelFiles, TheGameTheAutoplayAndTheCheckCountTheSameLevels) {
         const LevelFiles files = LevelFiles::find(content.path());
         ASSERT_EQ(files.count, c.count) << what;
         platform::Resources::setRoot(content.path());
-        XMLTool::resetLoadState();
         // The autoplay's engine, and the lines it keeps, end with the run: the sink sees them go by.
         std::vector<std::string> logged;
         platform::Log::setSink(
@@ -150,17 +145,15 @@ TEST(LevelFiles, TheGameTheAutoplayAndTheCheckCountTheSameLevels) {
         const int code = runAutoplay(options, out);
         platform::Log::setSink(nullptr);
         EXPECT_EQ(code, c.count == 0 ? 2 : 0) << what << out.str();
-        // A line for each level, "skipped" for a refused one.
-        size_t lines = 0, skipped = 0;
+        // A line for each level, "skipped" for a refused one (its level id is the index + 1).
+        size_t lines = 0;
+        std::vector<int> skipped;
         std::istringstream in(out.str());
         for (std::string line; std::getline(in, line); ++lines)
-            skipped += line.ends_with(" skipped");
+            if (line.starts_with("level=") && line.ends_with(" skipped"))
+                skipped.push_back(std::stoi(line.substr(6)) - 1);
         EXPECT_EQ(lines, static_cast<size_t>(c.count)) << what << out.str();
-        EXPECT_EQ(skipped, c.refused.size()) << what << out.str();
-        for (int i = 0; i < c.count; ++i)
-            EXPECT_EQ(XMLTool::isLevelPlayable(i),
-                      std::find(c.refused.begin(), c.refused.end(), i) == c.refused.end())
-                << what << i;
+        EXPECT_EQ(skipped, c.refused) << what << out.str();
         const std::string gap = files.problem().value_or("");
         EXPECT_EQ(std::count(logged.begin(), logged.end(), gap.empty() ? files.summary() : gap), 1) << what;
 

@@ -1,6 +1,7 @@
 #include "content/XMLLevel.h"
 #include "content/LevelBounds.h"
 #include "content/LevelFiles.h"
+#include "game/GameContext.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Xml.h"
@@ -143,7 +144,8 @@ TEST(XMLLevelTest, LevelTimeFallsBackToTenSeconds) {
 
 TEST(XMLLevelTest, CollectableMonsterIsLoadedOnlyForAnExactTypeName) {
     std::vector<std::string> asked;
-    XMLLevel::LoadMonsterAsset = [&](const std::string& path) {
+    GameContext game;
+    game.loadMonsterAsset = [&](const std::string& path) {
         asked.push_back(path);
         // Only whether a monster came back matters here; any object stands in for the asset.
         auto owner = std::make_shared<int>(1);
@@ -162,7 +164,6 @@ TEST(XMLLevelTest, CollectableMonsterIsLoadedOnlyForAnExactTypeName) {
     platform::Log::clear();
     EXPECT_EQ(readDoc(doc("CollectableMonster='none'", kOneSegment)).level.CollectableMonster, nullptr);
     EXPECT_FALSE(platform::Log::contains("Collectable monster"));
-    XMLLevel::LoadMonsterAsset = nullptr;
 }
 
 TEST(XMLLevelTest, RefusedDocumentsLogOneLineAndLeaveTheLevelAlone) {

@@ -45,20 +45,12 @@ class XMLToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
-        XMLTool::resetLoadState();
         XMLTool::NetPath.clear();
         XMLLevel::LevelMaxScore.clear();
         host = world.scene().createObject("GameplayController")->AddComponent<Host>();
         host->templete.ActiveTintColor = {0.2f, 0.4f, 0.6f, 1};
     }
-    void TearDown() override {
-        platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
-        XMLTool::FetchTimeoutSeconds = kFetchTimeout;
-        XMLTool::FetchSecondsPerLevel = kFetchPerLevel;
-        XMLTool::resetLoadState();
-    }
-    const double kFetchTimeout = XMLTool::FetchTimeoutSeconds;
-    const double kFetchPerLevel = XMLTool::FetchSecondsPerLevel;
+    void TearDown() override { platform::Resources::setRoot(ALIFBA_ASSETS_DIR); }
 
     // Frames the whole load took.
     int runLoad(size_t slots, bool keepSlots = false) {
@@ -232,8 +224,8 @@ TEST_F(XMLToolTest, AServerThatNeverAnswersCostsTheBudgetNotMinutes) {
     });
     XMLTool::NetPath = server.url("");
     host->server = true;
-    XMLTool::FetchTimeoutSeconds = 0.2;
-    XMLTool::FetchSecondsPerLevel = 0.05; // 0.5 s for the ten
+    world.gameContext().fetchTimeoutSeconds = 0.2;
+    world.gameContext().fetchSecondsPerLevel = 0.05; // 0.5 s for the ten
     runLoad(10);
     ASSERT_TRUE(host->done);
     EXPECT_EQ(host->loadedCalls, 1);
@@ -254,7 +246,7 @@ TEST_F(XMLToolTest, AServerThatNeverAnswersCostsTheBudgetNotMinutes) {
 TEST_F(XMLToolTest, PastTheBudgetTheUnreadLevelsAreLeftOutAndALevelInPlayStays) {
     XMLTool::NetPath = "http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort());
     host->server = true;
-    XMLTool::FetchSecondsPerLevel = 0;
+    world.gameContext().fetchSecondsPerLevel = 0;
     host->levels.assign(10, nullptr);
     host->levels[5] = XMLTool::LoadLevelXML(5, *host);
     runLoad(10, true);

@@ -2,7 +2,6 @@
 
 #include "content/RTL.h"
 #include "content/TextShaper.h"
-#include "content/XMLTool.h"
 #include "levelplay/GameplayController.h"
 #include "platform/AnalyticsClient.h"
 #include "scene/GamePanelScene.h"
@@ -14,7 +13,6 @@
 TEST(GameStart, ReadsTheShippedLevelsAndTheLetterTable) {
     RTL::Reset();
     TextShaper::install(nullptr);
-    XMLTool::resetLoadState();
     testing_support::TestWorld world;
     auto parts = GamePanelScene::build(world.scene());
     EXPECT_EQ(TextShaper::Fix("بيت"), "بيت") << "nothing is joined before the table is read";

@@ -15,14 +15,10 @@ Level oneSegmentLevel() {
     return level;
 }
 
-// Refused documents are remembered for the whole process: each test starts and ends with none.
+// Refused documents are remembered by the world's game: each test starts with none.
 class LevelIndexTest : public ::testing::Test {
 protected:
-    void SetUp() override { XMLTool::resetLoadState(); }
-    void TearDown() override {
-        platform::Resources::setRoot(ALIFBA_ASSETS_DIR);
-        XMLTool::resetLoadState();
-    }
+    void TearDown() override { platform::Resources::setRoot(ALIFBA_ASSETS_DIR); }
     int storedLevel() { return w.world.userInfo->GetLastPlayingLevel(); }
 
     LevelPlayWorld w;

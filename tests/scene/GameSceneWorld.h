@@ -23,9 +23,8 @@ struct GameSceneWorld : testing_support::TestWorld {
     explicit GameSceneWorld(const std::function<void()>& before = {}) {
         RTL::Reset();
         TextShaper::install(nullptr);
-        XMLTool::resetLoadState();
         if (before) before();
-        parts = GameScene::build(scene());
+        parts = GameScene::build(scene(), gameContext());
         for (int i = 0; i < 600 && !(parts.game->levelsLoaded() && RTL::letters); ++i)
             step();
         step(); // the splash shows play

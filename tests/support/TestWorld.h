@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameContext.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/backends/headless/HeadlessAudioDevice.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "scene/GameTemplates.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +31,9 @@ public:
         // A new engine starts clean: time, input, log, caches and sounds of its own.
         mEngine = std::make_unique<platform::Engine>(std::move(backend));
         platform::installSystems(*mEngine);
+        // The game's templates, as its main registers them; again for each world, so that a template a
+        // test took out is back for the next.
+        GameTemplates::registerAll();
         platform::Random::seed(seed);
         // Progress outlives an engine, as it does the game; so each world opens an empty store of its
         // own, in the test's own data folder.
@@ -47,6 +52,8 @@ public:
     platform::Engine& engine() { return *mEngine; }
     platform::Scene& scene() { return mEngine->scene(); }
     platform::HeadlessBackend& backend() { return *mBackend; }
+    // The game's own state for this world, which a game built in it uses (GameScene::build).
+    GameContext& gameContext() { return mGame; }
     platform::HeadlessAudioDevice& audio() { return *mAudio; }
     // Every sound started so far, in order, with its volume and pitch.
     const std::vector<platform::HeadlessAudioDevice::Played>& soundsPlayed() const {
@@ -96,6 +103,9 @@ private:
     void queue(platform::InputEvent::Type type, platform::Vec2 canvas) {
         mBackend->queue({type, platform::EventSystem::canvasToScreen(canvas), 0});
     }
+    // Made before the engine and gone after it, as the game's main does: nothing a test leaves in it
+    // reaches the next.
+    GameContext mGame;
     platform::HeadlessBackend* mBackend;
     platform::HeadlessAudioDevice* mAudio;
     std::unique_ptr<platform::Engine> mEngine;

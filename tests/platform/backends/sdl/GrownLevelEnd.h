@@ -5,6 +5,7 @@
 // its benchmark.
 #include "content/RTL.h"
 #include "content/XMLTool.h"
+#include "game/GameContext.h"
 #include "levelplay/GameplayController.h"
 #include "monsters/Monster.h"
 #include "platform/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
 #include "scene/GameScene.h"
+#include "scene/GameTemplates.h"
 #include "screens/UIController.h"
 #include "screens/UILevelEndController.h"
 #include "screens/UIPanelSplash.h"
@@ -102,7 +104,8 @@ public:
         : mBackend(new platform::SdlBackend({platform::SdlBackend::Mode::Offscreen, width, height})),
           engine(std::unique_ptr<platform::Backend>(mBackend)) {
         platform::installSystems(engine);
-        mParts = GameScene::build(engine.scene());
+        GameTemplates::registerAll();
+        mParts = GameScene::build(engine.scene(), mGame);
     }
 
     platform::SdlBackend& sdl() { return *mBackend; }
@@ -164,6 +167,7 @@ public:
     }
 
 private:
+    GameContext mGame;              // made before the engine, gone after it
     platform::SdlBackend* mBackend; // owned by the engine
 
 public:
