@@ -36,7 +36,6 @@ public:
     const std::vector<Played>& played() const { return mPlayed; }
     void clearPlayed() { mPlayed.clear(); }
     size_t voiceCount() const { return mVoices.size(); }
-    float volumeOf(Voice voice) const;
 
 private:
     struct State {
