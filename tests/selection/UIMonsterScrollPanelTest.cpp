@@ -104,6 +104,12 @@ TEST(MonsterScrollPanel, AtRestItGlidesTowardsTheChosenIconAndAFastListEndsTheDr
     EXPECT_EQ(w.panel->currentIndex, 2);
     EXPECT_TRUE(w.world.logged("ended dragging man"));
 
+    // A drag lets the list glide again.
+    w.panel->_lerp = false;
+    w.panel->OnDrag(true);
+    EXPECT_TRUE(w.panel->_lerp);
+    EXPECT_TRUE(w.world.logged("dragging man true"));
+
     w.panel->SetChosenIndex(3);
     EXPECT_EQ(w.panel->currentIndex, 3);
     EXPECT_NEAR(w.scroll->horizontalNormalizedPosition(), 0.75f, 1e-4f);
