@@ -77,10 +77,6 @@ std::optional<platform::xml::XmlError> checkAttributes(pugi::xml_node node, std:
 
 } // namespace
 
-std::span<const NumberBound> LevelBounds::table() {
-    return kBounds;
-}
-
 const NumberBound* LevelBounds::find(std::string_view element, std::string_view attribute) {
     for (const NumberBound& b : kBounds)
         if (b.element == element && b.attribute == attribute) return &b;

@@ -3,7 +3,6 @@
 #include "platform/XmlError.h"
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 // The numbers of a level document that play can use, written once: the level reader refuses a
@@ -27,7 +26,6 @@ public:
     // last id without overflow.
     static constexpr int kMaxLevelId = stored_facts::kMaxLevels;
 
-    static std::span<const NumberBound> table();
     static const NumberBound* find(std::string_view element, std::string_view attribute);
     // The first number of `bytes` outside its bound, at its position; none when every number is in.
     // `bytes` must be a well-formed document (it is read again here).

@@ -510,10 +510,6 @@ void GameplayController::CreateLetters() {
     LetterSpawner::CreateLetters(*this);
 }
 
-void GameplayController::createLetter(Stone& stone, GameObject& location) {
-    LetterSpawner::createLetter(*this, stone, location);
-}
-
 GameObject* GameplayController::getLocationBySpawnId(const std::vector<GameObject*>& locations, int spawnId) {
     return LetterSpawner::find(locations, spawnId);
 }

@@ -171,7 +171,6 @@ public:
 
     // Spawning (booster tiles are in GameplayControllerBoosters.cpp).
     void CreateLetters();
-    void createLetter(Stone& stone, platform::GameObject& location);
     platform::GameObject* getLocationBySpawnId(const std::vector<platform::GameObject*>& locations,
                                                int spawnId);
     platform::GameObject* getLocationBySpawnId(int spawnId) override;
@@ -200,7 +199,6 @@ public:
 
     // Boosters: GameplayControllerBoosters.cpp.
     void SetCurrentBooster(std::shared_ptr<Booster> booster);
-    void createBooster(BoosterType boosterType, Stone& stone, platform::GameObject& location);
     float calcSpeed(float mainSpeed) const override;
     void doDragMagnet(LetterController* dragedLetter);
     void DoFreezeBooster() override;

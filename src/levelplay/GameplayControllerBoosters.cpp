@@ -45,10 +45,6 @@ void GameplayController::SetCurrentBooster(std::shared_ptr<Booster> booster) {
     mGameplayPosition.SelectedBooster = std::move(booster);
 }
 
-void GameplayController::createBooster(BoosterType boosterType, Stone& stone, GameObject& location) {
-    LetterSpawner::createBooster(*this, boosterType, stone, location);
-}
-
 float GameplayController::calcSpeed(float mainSpeed) const {
     return slowBoosterDuration > 0 ? mainSpeed * 0.5f : mainSpeed;
 }

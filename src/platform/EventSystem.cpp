@@ -62,10 +62,6 @@ Vec2 EventSystem::canvasToScreen(Vec2 canvas) {
     return Canvas::canvasToScreen(canvas);
 }
 
-Vec2 EventSystem::referenceCanvasSize() {
-    return Canvas::kReferenceSize;
-}
-
 GameObject* EventSystem::raycast(Scene& scene, Vec2 screen) const {
     auto layers = DrawOrder::collect(scene);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
@@ -77,12 +73,6 @@ GameObject* EventSystem::raycast(Scene& scene, Vec2 screen) const {
             if (takesHits(**o, world)) return const_cast<GameObject*>(*o);
     }
     return nullptr;
-}
-
-bool EventSystem::isPointerOverGameObject() const {
-    auto it = mPointers.find(0);
-    if (it == mPointers.end()) it = mPointers.begin();
-    return it != mPointers.end() && it->second.hit;
 }
 
 void EventSystem::fill(Pointer& p) {

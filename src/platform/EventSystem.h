@@ -24,7 +24,6 @@ public:
     // Screen pixels to canvas units for the default canvas; see Canvas for the rule.
     static Vec2 screenToCanvas(Vec2 screen);
     static Vec2 canvasToScreen(Vec2 canvas);
-    static Vec2 referenceCanvasSize();
 
     // In reference pixels, so the same finger motion starts a drag on any screen size.
     float dragThreshold = 10;
@@ -34,8 +33,6 @@ public:
     void handle(Scene& scene, const InputEvent& e);
     // The top-most raycast target under a screen point, or null.
     GameObject* raycast(Scene& scene, Vec2 screen) const;
-    // Whether the primary pointer is over a raycast target (as of the last event).
-    bool isPointerOverGameObject() const;
     // Drops every press and drag, e.g. when the scene is cleared.
     void reset() { mPointers.clear(); }
 

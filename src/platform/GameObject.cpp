@@ -86,9 +86,6 @@ void GameObject::SetSiblingIndex(int index) {
 void GameObject::SetAsLastSibling() {
     SetSiblingIndex(mParent ? static_cast<int>(mParent->mChildren.size()) : 0);
 }
-void GameObject::SetAsFirstSibling() {
-    SetSiblingIndex(0);
-}
 
 bool GameObject::isChildOf(const GameObject* ancestor) const {
     for (const GameObject* o = mParent; o; o = o->mParent)

@@ -46,7 +46,6 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     bool isChildOf(const GameObject* ancestor) const;
 
     // A direct child by name, or a path of names separated by '/'. Destroyed objects are not found.

@@ -140,9 +140,6 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Resour
 void Resources::clearCache() {
     assetCache().clear();
 }
-void Resources::clearTemplates() {
-    templates().clear();
-}
 void Resources::unregisterTemplate(const std::string& path) {
     templates().erase(path);
 }

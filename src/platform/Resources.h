@@ -61,7 +61,6 @@ public:
     }
     // Empties the current engine's cache; setting another asset folder does so too.
     static void clearCache();
-    static void clearTemplates();
     static void unregisterTemplate(const std::string& path);
 
 private:

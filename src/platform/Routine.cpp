@@ -60,12 +60,6 @@ Wait WaitSeconds(float seconds) {
     return Wait{[until = Time::time() + seconds] { return Time::time() >= until - 1e-5f; }};
 }
 
-Wait WaitSecondsRealtime(float seconds) {
-    if (seconds <= 0) return NextFrame();
-    return Wait{
-        [until = Time::realtimeSinceStartup() + seconds] { return Time::realtimeSinceStartup() >= until; }};
-}
-
 Wait WaitUntil(std::function<bool()> condition) {
     return Wait{std::move(condition)};
 }

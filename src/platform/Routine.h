@@ -57,7 +57,6 @@ struct Wait {
 Wait NextFrame();
 // Seconds of game time (scaled); zero or less waits one frame.
 Wait WaitSeconds(float seconds);
-Wait WaitSecondsRealtime(float seconds);
 Wait WaitUntil(std::function<bool()> condition);
 Wait WaitWhile(std::function<bool()> condition);
 // Anything with isDone(), such as a web request.

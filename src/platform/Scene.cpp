@@ -343,10 +343,6 @@ bool Scene::isInvoking(const Component& owner, const std::string& name) const {
     return false;
 }
 
-size_t Scene::invokeCount() const {
-    return std::count_if(mInvokes.begin(), mInvokes.end(), [](auto& i) { return !i->cancelled && i->owner; });
-}
-
 void Scene::runInvokes() {
     const double now = Time::time();
     const uint64_t before = mNextSeq;

@@ -57,7 +57,6 @@ public:
     void flushDestroyed();
 
     size_t routineCount() const;
-    size_t invokeCount() const;
 
     // Lifecycle bookkeeping, called by objects and components.
     void refresh(GameObject& top);

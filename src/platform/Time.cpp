@@ -26,9 +26,6 @@ double Time::time() {
     const State& s = state();
     return s.inFixed ? s.fixedTime : s.time;
 }
-double Time::unscaledTime() {
-    return state().unscaledTime;
-}
 float Time::fixedDeltaTime() {
     return state().fixedDelta;
 }

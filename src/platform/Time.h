@@ -12,7 +12,6 @@ public:
     static float unscaledDeltaTime();
     // Seconds of game time since the engine started.
     static double time();
-    static double unscaledTime();
     static float fixedDeltaTime();
     static int64_t frameCount();
     static float timeScale();

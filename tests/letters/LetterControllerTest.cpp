@@ -5,7 +5,9 @@
 #include "letters/MonsterCalloutController.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using platform::Vec2;
@@ -232,4 +234,28 @@ TEST(LetterControllerTest, WinningMakesTheStonesLeaveWithTheirDisappearClip) {
         EXPECT_EQ(l->State(), LS::Disapear);
     p.w.world.stepSeconds(0.5f);
     EXPECT_TRUE(p.w.letters().empty()) << "the clip's last frame removes each stone";
+}
+
+TEST(LetterControllerTest, TheIceTintTurnsTheStoneBlueForFourSecondsAndBackToWhite) {
+    Play p({LevelPlayWorld::stone("a", "5")});
+    LetterController& a = p.letter("a");
+    auto* image = a.gameObject()->GetComponentInChildren<platform::Image>(true);
+    ASSERT_NE(image, nullptr);
+    const platform::Color ice{0.8f, 0.8f, 1, 1};
+    // A change ends on the last frame before its end, a frame's step short of the colour.
+    auto near = [](platform::Color x, platform::Color y) {
+        return std::abs(x.r - y.r) < 0.01f && std::abs(x.g - y.g) < 0.01f && std::abs(x.b - y.b) < 0.01f;
+    };
+    a.StartIceEffect();
+    p.w.world.step();
+    const platform::Color before = image->color;
+    // Half a second into the change: halfway there.
+    p.w.world.stepSeconds(0.5f);
+    EXPECT_NEAR(image->color.r, (before.r + ice.r) / 2, 0.05f);
+    p.w.world.stepSeconds(1);
+    EXPECT_TRUE(near(image->color, ice));
+    p.w.world.stepSeconds(2);
+    EXPECT_TRUE(near(image->color, ice)) << "it holds for four seconds from the start";
+    p.w.world.stepSeconds(2);
+    EXPECT_TRUE(near(image->color, platform::Color::white()));
 }

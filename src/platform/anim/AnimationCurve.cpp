@@ -14,10 +14,6 @@ AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
     return AnimationCurve{Key(t0, v0, slope), Key(t1, v1, slope)};
 }
 
-AnimationCurve AnimationCurve::easeInOut(float t0, float v0, float t1, float v1) {
-    return AnimationCurve{Key(t0, v0), Key(t1, v1)};
-}
-
 void AnimationCurve::addKey(Key key) {
     auto at = std::upper_bound(mKeys.begin(), mKeys.end(), key.time,
                                [](float t, const Key& k) { return t < k.time; });

@@ -19,8 +19,6 @@ public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Key> keys);
     static AnimationCurve linear(float t0, float v0, float t1, float v1);
-    // Flat at both ends: eases in and out.
-    static AnimationCurve easeInOut(float t0, float v0, float t1, float v1);
 
     // Keys stay sorted by time.
     void addKey(Key key);

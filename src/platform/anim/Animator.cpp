@@ -40,13 +40,6 @@ int Animator::GetInteger(const std::string& name) const {
     int i = param(name);
     return i >= 0 ? int(mValues[size_t(i)]) : 0;
 }
-void Animator::SetFloat(const std::string& name, float value) {
-    if (int i = param(name); i >= 0) mValues[size_t(i)] = value;
-}
-float Animator::GetFloat(const std::string& name) const {
-    int i = param(name);
-    return i >= 0 ? mValues[size_t(i)] : 0.f;
-}
 // Bools and triggers share one store, so clearing a trigger with SetBool(false) works as content expects.
 void Animator::SetBool(const std::string& name, bool value) {
     if (int i = param(name); i >= 0) mValues[size_t(i)] = value ? 1.f : 0.f;

@@ -23,8 +23,6 @@ public:
 
     void SetInteger(const std::string& name, int value);
     int GetInteger(const std::string& name) const;
-    void SetFloat(const std::string& name, float value);
-    float GetFloat(const std::string& name) const;
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
     void SetTrigger(const std::string& name);

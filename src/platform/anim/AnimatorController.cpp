@@ -30,9 +30,6 @@ void AnimatorController::addParameter(std::string name, ParamType type, float va
 void AnimatorController::addInt(std::string name, int v) {
     addParameter(std::move(name), ParamType::Int, float(v));
 }
-void AnimatorController::addFloat(std::string name, float v) {
-    addParameter(std::move(name), ParamType::Float, v);
-}
 void AnimatorController::addBool(std::string name, bool v) {
     addParameter(std::move(name), ParamType::Bool, v ? 1.f : 0.f);
 }
@@ -50,15 +47,6 @@ int AnimatorController::addState(std::string name, std::shared_ptr<const Animati
         if (t.from == kAnyState) list.push_back(&t);
     mByState.push_back(std::move(list));
     return index;
-}
-
-void AnimatorController::setDefaultState(const std::string& name) {
-    int i = stateIndex(name);
-    if (i < 0) {
-        Log::warning("AnimatorController: no state '" + name + "' to start in");
-        return;
-    }
-    mDefault = i;
 }
 
 Transition& AnimatorController::addTransitionIndex(int from, const std::string& to) {

@@ -48,13 +48,11 @@ public:
     };
 
     void addInt(std::string name, int defaultValue = 0);
-    void addFloat(std::string name, float defaultValue = 0);
     void addBool(std::string name, bool defaultValue = false);
     void addTrigger(std::string name);
 
     // The first state added is the default one.
     int addState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1);
-    void setDefaultState(const std::string& name);
 
     // Both states must exist; the reference stays valid while the controller lives.
     Transition& addTransition(const std::string& from, const std::string& to);

@@ -18,12 +18,6 @@ void LegacyAnimation::addClip(std::shared_ptr<const AnimationClip> clip, std::st
     mClips.emplace_back(std::move(name), std::move(clip));
 }
 
-bool LegacyAnimation::hasClip(const std::string& name) const {
-    for (auto& [n, c] : mClips)
-        if (n == name) return true;
-    return false;
-}
-
 bool LegacyAnimation::Play(const std::string& name) {
     for (auto& [n, c] : mClips)
         if (n == name) {
@@ -36,10 +30,6 @@ bool LegacyAnimation::Play(const std::string& name) {
     Log::warning("Animation on '" + (gameObject() ? gameObject()->name : std::string()) + "' has no clip '" +
                  name + "'");
     return false;
-}
-
-bool LegacyAnimation::Play() {
-    return Play(defaultClip);
 }
 
 bool LegacyAnimation::isPlaying() const {

@@ -17,9 +17,8 @@ public:
 
     // Registers a clip under a name (its own name when empty); the same name again replaces it.
     void addClip(std::shared_ptr<const AnimationClip> clip, std::string name = "");
-    bool hasClip(const std::string& name) const;
 
-    // The clip that plays when the component is enabled (with playAutomatically) or on Play().
+    // The clip that plays when the component is enabled (with playAutomatically).
     std::string defaultClip;
     bool playAutomatically = false;
     float speed = 1;
@@ -27,7 +26,6 @@ public:
     // Starts the named clip from its beginning, also when it was already playing. An unknown name is
     // logged and returns false.
     bool Play(const std::string& name);
-    bool Play();
     bool IsPlaying(const std::string& name) const;
     bool isPlaying() const;
     // Stops where it is: the object keeps its current pose.

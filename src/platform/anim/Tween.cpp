@@ -145,8 +145,4 @@ void Tween::update(float seconds) {
     std::erase_if(list, [](auto& e) { return e->dead; });
 }
 
-void Tween::clear() {
-    entries().clear();
-}
-
 } // namespace platform

@@ -45,9 +45,8 @@ public:
     static bool isRunning(TweenId id);
     static size_t count();
 
-    // The animation system's step; `clear` drops every tween of the current engine.
+    // The animation system's step.
     static void update(float seconds);
-    static void clear();
 };
 
 } // namespace platform

@@ -47,11 +47,6 @@ Vec2 Canvas::viewportToCanvas(Vec2 v, Vec2 reference) {
     return {v.x * size.x - size.x / 2, v.y * size.y - size.y / 2};
 }
 
-Vec2 Canvas::canvasToViewport(Vec2 c, Vec2 reference) {
-    Vec2 size = sizeFor(reference);
-    return {(c.x + size.x / 2) / size.x, (c.y + size.y / 2) / size.y};
-}
-
 void Canvas::ForceUpdateCanvases() {
     Scene* scene = Scene::current();
     if (!scene) return;

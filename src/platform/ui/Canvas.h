@@ -37,7 +37,6 @@ public:
     static Vec2 canvasToScreen(Vec2 canvas, Vec2 reference = kReferenceSize);
     // viewport × canvas size − half the canvas size, per axis.
     static Vec2 viewportToCanvas(Vec2 viewport, Vec2 reference = kReferenceSize);
-    static Vec2 canvasToViewport(Vec2 canvas, Vec2 reference = kReferenceSize);
 
     // Lays out every grid in the scene now, as before drawing.
     static void ForceUpdateCanvases();

@@ -6,10 +6,6 @@
 
 namespace platform {
 
-Canvas* Graphic::canvas() const {
-    return gameObject() ? Canvas::of(*gameObject()) : nullptr;
-}
-
 Color Graphic::drawColor() const {
     Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     if (gameObject()) c.a *= CanvasGroup::effectiveAlpha(*gameObject());

@@ -15,8 +15,6 @@ public:
     bool raycastTarget = true;
     Color tint = Color::white();
 
-    // The nearest canvas above; graphics outside any canvas are neither drawn nor hit.
-    Canvas* canvas() const;
     Color drawColor() const;
     // Inside the rectangle, for a point in the space above the canvas (canvas units for a canvas at the
     // origin).

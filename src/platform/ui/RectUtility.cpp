@@ -20,15 +20,6 @@ bool RectUtility::ScreenPointToWorldPoint(const Transform& rect, Vec2 screen, co
     return true;
 }
 
-Vec2 RectUtility::WorldToScreenPoint(const Transform& rect, Vec3 world, const Camera* cam) {
-    if (Canvas* canvas = Canvas::rootOf(rect.gameObject())) {
-        Vec3 c = canvas->transform().inverseTransformPoint(world);
-        return Canvas::canvasToScreen(c.xy(), canvas->referenceSize);
-    }
-    if (!cam) cam = Camera::main();
-    return cam ? cam->WorldToScreenPoint(world).xy() : Vec2{};
-}
-
 bool RectUtility::ScreenPointToLocalPointInRectangle(const Transform& rect, Vec2 screen, const Camera* cam,
                                                      Vec2& local) {
     Vec3 world;

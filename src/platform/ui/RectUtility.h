@@ -16,7 +16,6 @@ public:
                                                    Vec2& local);
     // The world point under a screen point, in the space the object lives in (canvas or camera world).
     static bool ScreenPointToWorldPoint(const Transform& rect, Vec2 screen, const Camera* cam, Vec3& world);
-    static Vec2 WorldToScreenPoint(const Transform& rect, Vec3 world, const Camera* cam = nullptr);
 };
 
 } // namespace platform

@@ -40,11 +40,6 @@ float HeadlessAudioDevice::position(Voice voice) const {
     return it == mVoices.end() ? 0.f : float(it->second.position);
 }
 
-float HeadlessAudioDevice::volumeOf(Voice voice) const {
-    auto it = mVoices.find(voice);
-    return it == mVoices.end() ? 0.f : it->second.params.volume;
-}
-
 void HeadlessAudioDevice::setAllPaused(bool paused) {
     mAllPaused = paused;
 }

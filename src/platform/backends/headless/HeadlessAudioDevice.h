@@ -38,7 +38,6 @@ public:
     bool allPaused() const { return mAllPaused; }
     void clearPlayed() { mPlayed.clear(); }
     size_t voiceCount() const { return mVoices.size(); }
-    float volumeOf(Voice voice) const;
 
 private:
     struct State {

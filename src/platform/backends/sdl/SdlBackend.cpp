@@ -445,8 +445,4 @@ bool SdlBackend::savePng(const std::string& path) const {
     return saved;
 }
 
-size_t SdlBackend::spriteTextureCount() const {
-    return m->scene ? m->scene->sprites().textureCount() : 0;
-}
-
 } // namespace platform

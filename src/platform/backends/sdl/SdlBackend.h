@@ -71,7 +71,6 @@ public:
     void setFullscreen(bool on);
     // The next frame is drawn whole, not only where it differs from the last.
     void redrawAll();
-    size_t spriteTextureCount() const;
 
 private:
     void fillDisplayIfNoOneDid();
