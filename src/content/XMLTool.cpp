@@ -67,6 +67,9 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
     const bool network = isLevelsFromNetwork(host);
     const double budget = fetchBudgetSeconds(levels.size());
     std::vector<int> outOfTime;
+    const auto& clock = GameContext::current().loadClock;
+    auto now = [&clock] { return clock ? clock() : platform::Time::realtimeSinceStartup(); };
+    double sliceStart = now();
     for (size_t i = 0; i < levels.size(); ++i) {
         const int index = static_cast<int>(i);
         // A level already read on demand may be in play: its stones point into it, so it stays.
@@ -88,8 +91,11 @@ platform::Routine XMLTool::LoadLevelsXML(LevelLoadHost& host) {
                 index + 1, serverUrl(index), level, host.getDefaultLevelTempletes(),
                 std::min(GameContext::current().fetchTimeoutSeconds, budgetLeft));
         else
-            co_await doc.LoadFromResources(index + 1, packagedPath(index), level,
-                                           host.getDefaultLevelTempletes());
+            doc.LoadFromResources2(index + 1, packagedPath(index), *level, host.getDefaultLevelTempletes());
+        if (!network && now() - sliceStart >= kLoadShareOfFrameSeconds) {
+            co_await platform::NextFrame();
+            sliceStart = now();
+        }
         if (doc.failed()) {
             levels[i] = nullptr;
             GameContext::current().refusedLevels.insert(index);

@@ -21,6 +21,9 @@ public:
     // the game's fetchSecondsPerLevel for every level slot (GameContext); levels not fetched by then are
     // left out.
     static double fetchBudgetSeconds(size_t levels);
+    // The bulk load of packaged documents reads one after another and lets a frame pass once it has
+    // used this much of the frame, so the loading screen keeps drawing however many levels there are.
+    static constexpr double kLoadShareOfFrameSeconds = 0.004;
 
     // The level slots of the game: the unbroken run of packaged documents from level0.xml on
     // (LevelFiles), logged once in a line. A level server serves the same indexes; a slot it does not

@@ -20,7 +20,7 @@ class MonsterCalloutController;
 // of one reader) a detached context serves; it is thrown away whenever a context is made.
 //
 // The shared controllers' `Instance`s, the tuning values and the letter table stay static: they are
-// the game's own design (docs/architecture-state.md lists them).
+// the game's own design (docs/architecture.md lists them).
 class GameContext {
 public:
     static GameContext& current();
@@ -49,6 +49,9 @@ public:
     // fetchTimeoutSeconds, the whole load fetchSecondsPerLevel for every level slot.
     double fetchTimeoutSeconds = 2;
     double fetchSecondsPerLevel = 0.2;
+    // The clock the bulk load of level documents measures its share of a frame with (seconds); the
+    // real one unless a test sets a clock of its own.
+    std::function<double()> loadClock;
 
 private:
     struct Detached {};

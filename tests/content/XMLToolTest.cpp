@@ -8,6 +8,7 @@
 #include "content/TutorialSettings.h"
 #include "content/XMLLevel.h"
 #include "content/XMLTool.h"
+#include "game/GameContext.h"
 #include "platform/Component.h"
 #include "platform/Resources.h"
 
@@ -86,11 +87,17 @@ std::string shippedLevel(int i) {
 
 } // namespace
 
-TEST_F(XMLToolTest, BulkLoadFillsEverySlotOverManyFrames) {
+// The bulk load reads documents until it has used its share of a frame, then lets the frame pass, so
+// the splash screen keeps drawing however many levels there are and a few levels take one frame. Here
+// the load's clock moves 1.5 ms each time it is read (once a document): three fit in a share of 4 ms.
+TEST_F(XMLToolTest, BulkLoadFillsEverySlotAFrameShareAtATime) {
+    double clock = 0;
+    GameContext::current().loadClock = [&clock] { return clock += 0.0015; };
     const int frames = runLoad(kShippedLevelCount);
+    GameContext::current().loadClock = nullptr;
     ASSERT_TRUE(host->done);
-    // The splash screen keeps drawing: about two frames per level.
-    EXPECT_GE(frames, 2 * kShippedLevelCount);
+    EXPECT_GE(frames, kShippedLevelCount / 3);
+    EXPECT_LE(frames, kShippedLevelCount / 3 + 3);
     for (int i = 0; i < kShippedLevelCount; ++i) {
         ASSERT_NE(host->levels[i], nullptr) << i;
         EXPECT_EQ(host->levels[i]->levelId, i + 1);
