@@ -22,6 +22,7 @@
 #include "platform/ProcessSignals.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/WebRequest.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SndfileDecoder.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -215,6 +216,12 @@ int refuse(const std::string& why) {
 void configureLevelServer(const GameOptions& o) {
     XMLTool::configureNetPath(o.netPath);
     if (XMLTool::NetPath.empty()) return;
+    if (!platform::WebRequest::available()) {
+        platform::Log::warning("A level server is asked for (" + XMLTool::NetPath +
+                               "), but this build reads only its packaged levels");
+        XMLTool::NetPath.clear();
+        return;
+    }
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = true;
     UIController::DEBUG_USU_ONLINE_XMLS = true;
     platform::Log::info("Levels from the level server at " + XMLTool::NetPath);

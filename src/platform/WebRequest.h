@@ -21,6 +21,9 @@ public:
     static void pollAll();
     // Blocks until the request is done. For tools and tests only, never for the game's frame loop.
     static void waitFor(const std::shared_ptr<WebRequest>& request);
+    // Whether this build can fetch at all: a release for families is built without the level server
+    // (ALIFBA_LEVEL_SERVER=OFF), and then every request fails at once.
+    static bool available();
 
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -42,6 +45,7 @@ public:
     WebRequest(Private, std::string url, double timeoutSeconds, size_t maxBytes);
 
 private:
+    static void startTransfers();
     static size_t onData(char* data, size_t size, size_t count, void* self);
     void finish(int curlCode);
     void fail(std::string message);

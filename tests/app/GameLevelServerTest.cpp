@@ -1,4 +1,5 @@
 #include "app/GameProcess.h"
+#include "support/LevelServerBuild.h"
 
 #include "support/LevelServer.h"
 #include "support/TestHttpServer.h"
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 // The address of a level server, on the command line or in the environment, turns level-server mode
 // on: the game reads every level from the server.
 TEST(GameLevelServer, TheGameReadsItsLevelsFromTheServer) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     LevelServer server(fs::path(ALIFBA_ASSETS_DIR) / "Gameplay/Levels");
     const std::string url = server.baseUrl();
     const struct {
@@ -35,6 +37,7 @@ TEST(GameLevelServer, TheGameReadsItsLevelsFromTheServer) {
 // A server that takes the requests and never answers holds the start for the fetch budget, not for
 // a timeout per level; the log and the terminal name the levels left out.
 TEST(GameLevelServer, AServerThatNeverAnswersHoldsTheStartForSecondsNotMinutes) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     TestHttpServer server([](const std::string&) {
         TestHttpServer::Reply r;
         r.hang = true;

@@ -1,4 +1,5 @@
 #include "support/LevelServer.h"
+#include "support/LevelServerBuild.h"
 #include "support/ScopedValue.h"
 #include "support/ScratchDir.h"
 #include "support/TestHttpServer.h"
@@ -204,6 +205,7 @@ TEST_F(XMLToolTest, ATutorialLevelOfAKindNoLevelHasStaysZero) {
 }
 
 TEST_F(XMLToolTest, LevelServerServesTheLevelsInServerMode) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     LevelServer server(fs::path(ALIFBA_ASSETS_DIR) / "Gameplay/Levels");
     XMLTool::NetPath = server.baseUrl();
     host->server = true;
@@ -224,6 +226,7 @@ TEST_F(XMLToolTest, LevelServerServesTheLevelsInServerMode) {
 // A server that takes every request and never answers: each fetch gives up after its own time, and the
 // whole load after the budget, leaving the levels not fetched by then out of play.
 TEST_F(XMLToolTest, AServerThatNeverAnswersCostsTheBudgetNotMinutes) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     TestHttpServer server([](const std::string&) {
         TestHttpServer::Reply r;
         r.hang = true;
@@ -251,6 +254,7 @@ TEST_F(XMLToolTest, AServerThatNeverAnswersCostsTheBudgetNotMinutes) {
 }
 
 TEST_F(XMLToolTest, PastTheBudgetTheUnreadLevelsAreLeftOutAndALevelInPlayStays) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     XMLTool::NetPath = "http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort());
     host->server = true;
     world.gameContext().fetchSecondsPerLevel = 0;

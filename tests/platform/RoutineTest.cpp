@@ -1,3 +1,4 @@
+#include "support/LevelServerBuild.h"
 #include "support/TestWorld.h"
 
 #include "platform/Component.h"
@@ -124,6 +125,7 @@ TEST(Routines, ARoutineThatDisablesItsOwnComponentEndsSafely) {
 #include "support/TestHttpServer.h"
 
 TEST(Routines, WaitForAWebRequestWhileFramesGoOn) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     TestHttpServer server([](const std::string& path) {
         return TestHttpServer::Reply{200, path == "/level0" ? "<XMLLevel/>" : "", true, false};
     });

@@ -1,4 +1,5 @@
 #include "platform/WebRequest.h"
+#include "support/LevelServerBuild.h"
 
 #include "support/TestHttpServer.h"
 
@@ -27,6 +28,7 @@ protected:
 } // namespace
 
 TEST_F(WebRequestTest, FetchesADocument) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     auto request = WebRequest::get(server.url("/level0.xml"));
     WebRequest::waitFor(request);
     EXPECT_TRUE(request->isDone());
@@ -37,6 +39,7 @@ TEST_F(WebRequestTest, FetchesADocument) {
 }
 
 TEST_F(WebRequestTest, HttpErrorStatusIsAFailure) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     auto request = WebRequest::get(server.url("/level99.xml"));
     WebRequest::waitFor(request);
     EXPECT_FALSE(request->succeeded());
@@ -52,6 +55,7 @@ struct SizeCase {
 class WebRequestSizeTest : public WebRequestTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(WebRequestSizeTest, BodyOverTheLimitFailsInsteadOfBeingCut) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     auto request = WebRequest::get(server.url(GetParam().path), 10, kMax);
     WebRequest::waitFor(request);
     EXPECT_EQ(request->succeeded(), GetParam().ok) << request->error();
@@ -73,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, WebRequestSizeTest,
                          });
 
 TEST_F(WebRequestTest, ServerThatNeverAnswersTimesOut) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     auto request = WebRequest::get(server.url("/hang"), 0.3);
     EXPECT_FALSE(request->isDone()); // get() itself does not wait
     WebRequest::waitFor(request);
@@ -82,6 +87,7 @@ TEST_F(WebRequestTest, ServerThatNeverAnswersTimesOut) {
 }
 
 TEST_F(WebRequestTest, RefusedConnectionFails) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     auto request = WebRequest::get("http://127.0.0.1:" + std::to_string(TestHttpServer::unusedPort()) + "/x");
     WebRequest::waitFor(request);
     EXPECT_FALSE(request->succeeded());
@@ -90,6 +96,7 @@ TEST_F(WebRequestTest, RefusedConnectionFails) {
 }
 
 TEST_F(WebRequestTest, OnlyHttpAddressesAreFetched) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     auto request = WebRequest::get("file:///etc/passwd");
     WebRequest::waitFor(request);
     EXPECT_FALSE(request->succeeded());
@@ -98,6 +105,7 @@ TEST_F(WebRequestTest, OnlyHttpAddressesAreFetched) {
 
 // The frame loop only calls pollAll(): requests finish that way, and one dropped early is simply forgotten.
 TEST_F(WebRequestTest, PollAllDrivesEveryLiveRequest) {
+    SKIP_WITHOUT_LEVEL_SERVER();
     auto a = WebRequest::get(server.url("/level0.xml"));
     auto b = WebRequest::get(server.url("/missing"));
     auto dropped = WebRequest::get(server.url("/hang"));
