@@ -2,6 +2,7 @@
 
 #include "content/RTL.h"
 #include "content/XMLTool.h"
+#include "game/GameContext.h"
 #include "levelplay/GameplayController.h"
 #include "map/LevelButtonController.h"
 #include "minigames/LetterTracingGame.h"
@@ -69,7 +70,10 @@ void collectButtons(GameObject& root, std::vector<GameObject*>& out) {
 
 TourRunner::TourRunner(platform::Engine& engine, GameContext& game, platform::SdlBackend& screen,
                        std::string dir)
-    : mEngine(engine), mGame(game), mScreen(screen), mDir(std::move(dir)) {}
+    : mEngine(engine), mGame(game), mScreen(screen), mDir(std::move(dir)) {
+    // The same pictures each time, however fast the machine reads the levels.
+    mGame.loadAtAFixedPace();
+}
 
 void TourRunner::stepSeconds(float seconds) {
     for (float t = 0; t < seconds; t += kStep)

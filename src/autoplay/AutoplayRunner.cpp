@@ -69,6 +69,8 @@ platform::GameObject* child(platform::GameObject* parent, const std::string& nam
 
 AutoplayRunner::AutoplayRunner(AutoplayOptions options)
     : mOptions(options), mWorld(std::make_unique<World>()) {
+    // The same seed plays the same run, however fast the machine reads the levels.
+    mWorld->game.loadAtAFixedPace();
     mSeed = options.seed ? *options.seed
                          : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // The engine comes first: what is set below belongs to it and goes with it.

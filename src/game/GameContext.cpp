@@ -9,6 +9,10 @@ GameContext::GameContext() {
 
 GameContext::GameContext(Detached) : mLive(false) {}
 
+void GameContext::loadAtAFixedPace() {
+    loadClock = [read = 0]() mutable { return ++read * 0.001; };
+}
+
 GameContext::~GameContext() {
     if (mLive) std::erase(sLive, this);
 }

@@ -50,8 +50,11 @@ public:
     double fetchTimeoutSeconds = 2;
     double fetchSecondsPerLevel = 0.2;
     // The clock the bulk load of level documents measures its share of a frame with (seconds); the
-    // real one unless a test sets a clock of its own.
+    // real one unless set.
     std::function<double()> loadClock;
+    // A run that must play the same way each time (the autoplay, the tour, the tests) loads at a pace
+    // of its own, not the machine's: each reading of the clock counts as a millisecond.
+    void loadAtAFixedPace();
 
 private:
     struct Detached {};

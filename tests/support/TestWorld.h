@@ -35,6 +35,8 @@ public:
         // test took out is back for the next.
         GameTemplates::registerAll();
         platform::Random::seed(seed);
+        // A test plays the same way on any machine, however fast it reads the levels.
+        mGame.loadAtAFixedPace();
         // Progress outlives an engine, as it does the game; so each world opens an empty store of its
         // own, in the test's own data folder.
         static int worlds = 0;
