@@ -30,6 +30,7 @@
 #include "platform/backends/sdl/SdlBackend.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/ProfileTransfer.h"
+#include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
 #include "scene/GameTemplates.h"
@@ -215,6 +216,7 @@ int refuse(const std::string& why) {
 void configureLevelServer(const GameOptions& o) {
     XMLTool::configureNetPath(o.netPath);
     if (XMLTool::NetPath.empty()) return;
+    UserInfo::UseGrownUpsLanguage();
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = true;
     UIController::DEBUG_USU_ONLINE_XMLS = true;
     platform::Log::info("Levels from the level server at " + XMLTool::NetPath);
