@@ -216,7 +216,6 @@ int refuse(const std::string& why) {
 void configureLevelServer(const GameOptions& o) {
     XMLTool::configureNetPath(o.netPath);
     if (XMLTool::NetPath.empty()) return;
-    UserInfo::UseGrownUpsLanguage();
     UIController::DEBUG_OPEN_ALL_LEVELS_PLAYERPREFS = true;
     UIController::DEBUG_USU_ONLINE_XMLS = true;
     platform::Log::info("Levels from the level server at " + XMLTool::NetPath);
@@ -290,5 +289,7 @@ int main(int argc, char** argv) {
     // (-1: the keys of a start before any profile was chosen.)
     for (int profile = -1; profile < UsersController::kProfileCount; ++profile)
         curriculum_migration::run(platform::KeyValueStore::instance(), profile);
+    // The grown-ups' pages speak the language chosen on them, else the desktop's.
+    UserInfo::UseGrownUpsLanguage();
     return o.headless && o.tour.empty() ? runHeadless(o) : runWithSdl(o);
 }
