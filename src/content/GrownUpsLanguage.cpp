@@ -151,3 +151,14 @@ std::string tr(const char* english) {
     if (grown_ups_language::current() == grown_ups_language::Language::English) return english;
     return dgettext("alifba", english);
 }
+
+std::string tr(const char* english, std::initializer_list<std::string_view> values) {
+    std::string text = tr(english);
+    int n = 0;
+    for (std::string_view value : values) {
+        const std::string mark = "{" + std::to_string(++n) + "}";
+        const size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), value);
+    }
+    return text;
+}

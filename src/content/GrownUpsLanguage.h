@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,3 +45,6 @@ std::vector<std::filesystem::path> catalogueFolders();
 
 // A grown-up's text in the language in force; the text itself in English or when the catalogue has none.
 std::string tr(const char* english);
+// The same with "{1}", "{2}"... replaced by `values` in order, so that a translation can put them where
+// its sentence needs them.
+std::string tr(const char* english, std::initializer_list<std::string_view> values);

@@ -1,4 +1,5 @@
 // The parents' report's export and import buttons.
+#include "content/GrownUpsLanguage.h"
 #include "content/VoiceRecordings.h"
 #include "parents/UIParentsReportLetters.h"
 #include "parents/UIParentsReportPanel.h"
@@ -49,14 +50,14 @@ void UIParentsReportPanel::showExportVoices() {
         group->alpha = ExportVoices ? 1.f : 0.4f;
     }
     if (auto* text = TextExportVoices.get())
-        text->text = ExportVoices ? "with our voices" : "without our voices";
+        text->text = ExportVoices ? tr("with our voices") : tr("without our voices");
 }
 
 void UIParentsReportPanel::OnImportClick() {
     const std::string folder = TransferFolder.empty() ? ProfileTransfer::ExportFolder() : TransferFolder;
     const std::string file = ProfileTransfer::NewestExport(folder);
     if (file.empty()) {
-        say(false, "no export found in " + folder);
+        say(false, tr("no export found in {1}", {folder}));
         return;
     }
     auto* flow = UIController::Instance.get();

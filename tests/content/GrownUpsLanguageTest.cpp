@@ -77,12 +77,15 @@ TEST(GrownUpsLanguage, TheBuiltCataloguesTranslateAndEnglishIsTheText) {
     ASSERT_EQ(use(Language::French, {ALIFBA_LOCALE_DIR}), Language::French);
     EXPECT_EQ(tr(kThrownAway), "Enregistrement supprimé. Touchez le micro pour réessayer.");
     EXPECT_EQ(tr("A text no catalogue has"), "A text no catalogue has");
+    EXPECT_EQ(tr("Page {1} of {2}:", {"3", "7"}), "Page 3 sur 7\u00a0:");
     EXPECT_FALSE(rightToLeft());
     ASSERT_EQ(use(Language::Arabic, {ALIFBA_LOCALE_DIR}), Language::Arabic);
     EXPECT_NE(tr(kThrownAway), kThrownAway) << "switched without a restart";
     EXPECT_TRUE(rightToLeft());
     EXPECT_EQ(use(Language::English, {ALIFBA_LOCALE_DIR}), Language::English);
     EXPECT_EQ(tr(kThrownAway), kThrownAway);
+    EXPECT_EQ(tr("Page {1} of {2}:", {"3", "7"}), "Page 3 of 7:");
+    EXPECT_EQ(tr("Page {1} of {2}:", {"3"}), "Page 3 of {2}:") << "a value missing leaves its mark";
     EXPECT_FALSE(rightToLeft());
 }
 
