@@ -16,6 +16,8 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   # A family's own recordings are levelled to the shipped voices' loudness (EBU R128).
   libebur128-dev
+  # The grown-ups' texts in Arabic and French: msgfmt compiles their catalogues.
+  gettext
   fonts-noto-core
   xvfb xdotool xauth x11-utils
   clang-format

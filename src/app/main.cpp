@@ -31,6 +31,7 @@
 #include "platform/backends/sdl/SdlBackend.h"
 #include "progress/CurriculumMigration.h"
 #include "progress/ProfileTransfer.h"
+#include "progress/UserInfo.h"
 #include "progress/UsersController.h"
 #include "scene/GameScene.h"
 #include "scene/GameTemplates.h"
@@ -295,5 +296,7 @@ int main(int argc, char** argv) {
     // (-1: the keys of a start before any profile was chosen.)
     for (int profile = -1; profile < UsersController::kProfileCount; ++profile)
         curriculum_migration::run(platform::KeyValueStore::instance(), profile);
+    // The grown-ups' pages speak the language chosen on them, else the desktop's.
+    UserInfo::UseGrownUpsLanguage();
     return o.headless && o.tour.empty() ? runHeadless(o) : runWithSdl(o);
 }

@@ -41,6 +41,24 @@ SettingLine digits() {
     return line;
 }
 
+// The language of the grown-ups' texts, each named in itself; one choice for the whole device. Until a
+// grown-up chooses, the desktop's language is the one marked.
+SettingLine language() {
+    using grown_ups_language::Language;
+    SettingLine line;
+    line.name = "Language";
+    line.icon = "Sprites/UI/button_parents";
+    line.choices = {{"English", "Sprites/UI/report_letter_tile", "English"},
+                    {"Arabic", "Sprites/UI/report_letter_tile", "العربية"},
+                    {"French", "Sprites/UI/report_letter_tile", "Français"}};
+    line.chosen = [] { return int(UserInfo::GetGrownUpsLanguage().value_or(grown_ups_language::current())); };
+    line.choose = [](int choice) {
+        UserInfo::SetGrownUpsLanguage(Language(choice));
+        UserInfo::UseGrownUpsLanguage();
+    };
+    return line;
+}
+
 // The family's own voice: a microphone, and the arrow to the page of recordings.
 SettingLine recordings() {
     SettingLine line;
@@ -60,6 +78,7 @@ std::vector<SettingLine> ParentsSettings::lines() {
     for (int profile = 0; profile < UsersController::kProfileCount; ++profile)
         out.push_back(spokenForm(profile));
     out.push_back(digits());
+    out.push_back(language());
     out.push_back(recordings());
     return out;
 }

@@ -1,5 +1,6 @@
 #include "parents/UIVoiceRecordingsPanel.h"
 
+#include "content/GrownUpsLanguage.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioCapture.h"
@@ -42,7 +43,8 @@ void UIVoiceRecordingsPanel::OnEnable() {
     mMicrophone = platform::AudioCapture::current().available();
     mState = State::Idle;
     if (mChosen >= clips.size()) mChosen = 0;
-    say(mMicrophone ? "Choose a clip, hear it, then tap the microphone and say it yourself." : kNoMicrophone,
+    say(mMicrophone ? tr("Choose a clip, hear it, then tap the microphone and say it yourself.")
+                    : tr(kNoMicrophone),
         !mMicrophone);
     ShowPage(mPage);
 }
@@ -95,9 +97,10 @@ void UIVoiceRecordingsPanel::refresh() {
         if (mChosen < clips.size()) {
             const RecordableClip& clip = clips[mChosen];
             what = clip.caption.empty() ? clip.text : clip.caption + " - " + clip.text;
-            if (voices.has(clip.name)) what += "  (your voice)";
+            if (voices.has(clip.name)) what += "  " + tr("(your voice)");
         }
-        text->text = "Page " + std::to_string(mPage + 1) + " of " + std::to_string(pages()) + ":  " + what;
+        text->text =
+            tr("Page {1} of {2}:", {std::to_string(mPage + 1), std::to_string(pages())}) + "  " + what;
     }
     const bool chosen = mChosen < clips.size();
     const bool recordingNow = mState == State::Recording;
@@ -126,7 +129,7 @@ void UIVoiceRecordingsPanel::Choose(size_t clip) {
     if (clip != mChosen) dropTake();
     mChosen = clip;
     mPage = int(clip / kPerPage);
-    if (mMicrophone) say("Hear the game's voice, or tap the microphone and say it.");
+    if (mMicrophone) say(tr("Hear the game's voice, or tap the microphone and say it."));
     refresh();
 }
 
@@ -135,7 +138,7 @@ void UIVoiceRecordingsPanel::OnShippedClick() {
     // The game's own clip, whatever the family recorded.
     auto clip = platform::AudioClip::load(clips[mChosen].path);
     if (!clip) {
-        say("The game has no sound for this clip.", true);
+        say(tr("The game has no sound for this clip."), true);
         return;
     }
     if (auto* audio = AudioController::Instance.get()) audio->PlaySound(clip);
@@ -152,7 +155,7 @@ void UIVoiceRecordingsPanel::OnRecordClick() {
     std::string error;
     if (!capture.start(error)) {
         mMicrophone = capture.available();
-        say(mMicrophone ? "Not recorded: " + error + "." : kNoMicrophone, true);
+        say(mMicrophone ? tr("Not recorded: {1}.", {error}) : tr(kNoMicrophone), true);
         platform::Log::warning("Recordings: cannot record " + clips[mChosen].name + ": " + error);
         refresh();
         return;
@@ -160,7 +163,7 @@ void UIVoiceRecordingsPanel::OnRecordClick() {
     mRate = capture.sampleRate();
     mHeard.clear();
     mState = State::Recording;
-    say("Recording... say it now, then tap the microphone again.");
+    say(tr("Recording... say it now, then tap the microphone again."));
     refresh();
 }
 
@@ -186,7 +189,7 @@ void UIVoiceRecordingsPanel::finishTake() {
     const auto processed = take_processing::process(mHeard, mRate);
     mHeard.clear();
     if (!processed.ok) {
-        say("Not kept: " + processed.why + ". The game's voice stays.", true);
+        say(tr("Not kept: {1}. The game's voice stays.", {processed.why}), true);
         platform::Log::info("Recordings: a take of " + clip.name + " was refused: " + processed.why);
         refresh();
         return;
@@ -198,7 +201,7 @@ void UIVoiceRecordingsPanel::finishTake() {
     take->name = clip.path.substr(clip.path.rfind('/') + 1);
     mTake = take;
     mState = State::Heard;
-    say("Here is your take: keep it, or throw it away and try again.");
+    say(tr("Here is your take: keep it, or throw it away and try again."));
     if (auto* audio = AudioController::Instance.get()) audio->PlaySound(mTake);
     refresh();
 }
@@ -216,8 +219,8 @@ void UIVoiceRecordingsPanel::OnTakeClick() {
 void UIVoiceRecordingsPanel::OnKeepClick() {
     if (mState != State::Heard || !mTake) return;
     const auto result = recordings().keep(clips[mChosen].name, *mTake);
-    say(result.ok ? "Kept: the game now says this in your voice."
-                  : "Not kept: it cannot be stored (is the disk full?). The game's voice stays.",
+    say(result.ok ? tr("Kept: the game now says this in your voice.")
+                  : tr("Not kept: it cannot be stored (is the disk full?). The game's voice stays."),
         !result.ok);
     // A take that could not be stored waits, to be kept once there is room.
     if (result.ok) dropTake();
@@ -228,7 +231,7 @@ void UIVoiceRecordingsPanel::OnDiscardClick() {
     if (mChosen >= clips.size() || mState == State::Recording) return;
     if (mTake) {
         dropTake();
-        say("Thrown away. Tap the microphone to try again.");
+        say(tr("Thrown away. Tap the microphone to try again."));
     } else if (recordings().has(clips[mChosen].name)) {
         // A kept recording is the family's: the popup asks before it goes.
         auto* flow = UIController::Instance.get();
@@ -251,7 +254,7 @@ void UIVoiceRecordingsPanel::OnDiscardClick() {
 void UIVoiceRecordingsPanel::removeRecording() {
     if (mChosen >= clips.size()) return;
     const auto result = recordings().remove(clips[mChosen].name);
-    say(result.ok ? "The game's own voice says this again." : result.message, !result.ok);
+    say(result.ok ? tr("The game's own voice says this again.") : result.message, !result.ok);
     refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "progress/ProfileTransfer.h"
 
+#include "content/GrownUpsLanguage.h"
 #include "content/StoredFacts.h"
 #include "content/VoiceRecordings.h"
 #include "platform/Log.h"
@@ -243,6 +244,7 @@ ProfileTransfer::Result ProfileTransfer::Export(platform::KeyValueStore& store, 
             std::error_code ignored;
             fs::remove(scratch, ignored);
             r.message = "cannot write into " + target.parent_path().string() + ": nothing was exported";
+            r.shown = tr("cannot write into {1}: nothing was exported", {target.parent_path().string()});
             platform::Log::error("Export of profile " + std::to_string(profileId) + ": " + r.message);
             return r;
         }
@@ -253,6 +255,7 @@ ProfileTransfer::Result ProfileTransfer::Export(platform::KeyValueStore& store, 
         std::error_code ignored;
         fs::remove(scratch, ignored);
         r.message = "cannot write " + file + " (" + ec.message() + "): nothing was exported";
+        r.shown = tr("cannot write {1} ({2}): nothing was exported", {file, ec.message()});
         platform::Log::error("Export of profile " + std::to_string(profileId) + ": " + r.message);
         return r;
     }
@@ -260,6 +263,8 @@ ProfileTransfer::Result ProfileTransfer::Export(platform::KeyValueStore& store, 
     const size_t carried = voices ? voices->names().size() : 0;
     r.message = "profile " + std::to_string(profileId) + " exported to " + file +
                 (carried ? " with " + std::to_string(carried) + " recordings" : "");
+    r.shown = tr("profile {1} exported to {2}", {std::to_string(profileId), file});
+    if (carried) r.shown += " " + tr("with {1} recordings", {std::to_string(carried)});
     platform::Log::info(r.message);
     return r;
 }
@@ -270,6 +275,8 @@ ProfileTransfer::Result ProfileTransfer::Import(platform::KeyValueStore& store, 
     r.file = file;
     auto refuse = [&](const std::string& why) {
         r.message = file + " was not imported: " + why;
+        // A reason with no value in it has a translation of its own.
+        r.shown = tr("{1} was not imported: {2}", {file, tr(why.c_str())});
         platform::Log::error("Import into profile " + std::to_string(profileId) + ": " + r.message);
         return r;
     };
@@ -311,6 +318,10 @@ ProfileTransfer::Result ProfileTransfer::Import(platform::KeyValueStore& store, 
     if (stored) r.message += ", with " + std::to_string(stored) + " recordings";
     if (kept) r.message += "; " + std::to_string(kept) + " recordings of this device were kept";
     if (failed) r.message += "; " + std::to_string(failed) + " recordings could not be stored";
+    r.shown = tr("{1} imported into profile {2}", {file, std::to_string(profileId)});
+    if (stored) r.shown += tr(", with {1} recordings", {std::to_string(stored)});
+    if (kept) r.shown += tr("; {1} recordings of this device were kept", {std::to_string(kept)});
+    if (failed) r.shown += tr("; {1} recordings could not be stored", {std::to_string(failed)});
     platform::Log::info(r.message);
     return r;
 }

@@ -32,7 +32,8 @@ public:
 
     struct Result {
         bool ok = false;
-        std::string message; // what happened, with the file it happened to
+        std::string message; // what happened, with the file it happened to, as the log says it
+        std::string shown;   // the same for the grown-up who asked, in their language
         std::string file;
     };
 

@@ -4,6 +4,7 @@
 #include "content/GameType.h"
 #include "monsters/Monster.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "progress/CurriculumMigration.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 
@@ -46,6 +48,7 @@ constexpr const char* kMusicKey = "MusicEnable";
 constexpr const char* kSoundKey = "SoundEnable";
 constexpr const char* kLastProfileKey = "LastProfileId";
 constexpr const char* kDigitsKey = "EasternArabicDigits";
+constexpr const char* kLanguageKey = "GrownUpsLanguage";
 
 // A switch is on only for exactly 1; anything else stored reads as off.
 bool readSwitch(const char* key) {
@@ -127,6 +130,25 @@ bool UserInfo::IsEasternArabicDigits() {
 
 void UserInfo::SetEasternArabicDigits(bool eastern) {
     store().SetInt(kDigitsKey, eastern ? 1 : 0);
+}
+
+std::optional<grown_ups_language::Language> UserInfo::GetGrownUpsLanguage() {
+    using grown_ups_language::Language;
+    if (!store().HasKey(kLanguageKey)) return std::nullopt;
+    const int stored = store().GetInt(kLanguageKey, -1);
+    if (stored >= int(Language::English) && stored <= int(Language::French)) return Language(stored);
+    platform::Log::warning("The stored grown-ups' language " + std::to_string(stored) +
+                           " is none the game has: the desktop's is used");
+    return std::nullopt;
+}
+
+void UserInfo::SetGrownUpsLanguage(grown_ups_language::Language language) {
+    store().SetInt(kLanguageKey, int(language));
+}
+
+void UserInfo::UseGrownUpsLanguage() {
+    using namespace grown_ups_language;
+    use(GetGrownUpsLanguage().value_or(fromEnvironment(std::getenv)), catalogueFolders());
 }
 
 SpokenForm UserInfo::GetSpokenForm(int profileId) {

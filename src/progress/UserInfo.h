@@ -1,4 +1,5 @@
 #pragma once
+#include "content/GrownUpsLanguage.h"
 #include "content/MonsterEmotionTypes.h"
 #include "content/MonsterType.h"
 #include "content/VoiceForms.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,12 @@ public:
     // (1 2 3). A family counts one way whichever child plays, and so does a classroom.
     bool IsEasternArabicDigits();
     void SetEasternArabicDigits(bool eastern);
+    // Device-wide: the language a grown-up chose for their own texts on the settings page; none to
+    // follow the desktop's. A value no language has is logged and read as none.
+    static std::optional<grown_ups_language::Language> GetGrownUpsLanguage();
+    static void SetGrownUpsLanguage(grown_ups_language::Language language);
+    // Puts in force the language chosen, else the desktop's.
+    static void UseGrownUpsLanguage();
 
     // How the voice speaks to a profile's child (the playing one for a negative id): a boy unless a
     // grown-up chose a girl.

@@ -71,8 +71,13 @@ GameObject* ScreenScenes::parentsSettings(GameObject& canvas) {
                     if (ref) ref->Choose(l, static_cast<int>(c));
                 },
                 kChoiceSize);
+            // A few digits fill the tile; a language's name in itself is a word, written smaller.
+            const bool word = std::count_if(choice.glyphs.begin(), choice.glyphs.end(), [](char ch) {
+                                  return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+                              }) > 3;
             if (!choice.glyphs.empty())
-                SceneWidgets::label(*button->gameObject(), "Text", choice.glyphs, {0, 4}, {96, 70}, 40)
+                SceneWidgets::label(*button->gameObject(), "Text", choice.glyphs, {0, word ? 0.f : 4.f},
+                                    {word ? kChoiceSize + 40 : 96, 70}, word ? 22 : 40)
                     ->color = kInk;
             parts.choices.emplace_back(button->gameObject());
         }

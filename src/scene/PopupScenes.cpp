@@ -57,7 +57,13 @@ UIConfirmationPopup* PopupScenes::confirmation(GameObject& canvas) {
     GameObject* popup = SceneWidgets::popup(canvas, "ConfirmationPopup", {700, 460}, true);
     auto* controller = popup->AddComponent<UIConfirmationPopup>();
     controller->sndRUShure = std::string(kVoice) + "AreYouSure";
-    SceneWidgets::image(*popup, "Picture", "Sprites/UI/emotion_sad", {0, 90}, {170, 170});
+    controller->picture =
+        SceneWidgets::image(*popup, "Picture", "Sprites/UI/emotion_sad", {0, 90}, {170, 170})->gameObject();
+    // A grown-up's question, large and dark on the popup's own plate.
+    auto* question = SceneWidgets::label(*popup, "Question", "", {0, 80}, {620, 230}, 34);
+    question->color = platform::Color::rgb255(0x38, 0x29, 0x5c);
+    question->gameObject()->SetActive(false);
+    controller->questionText = question;
     auto ref = platform::Ref<UIConfirmationPopup>(controller);
     SceneWidgets::button(*popup, "Button - No", "Sprites/UI/button_no", {-150, -100}, [ref] {
         if (ref) ref->Cancel();

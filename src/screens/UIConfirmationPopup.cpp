@@ -10,6 +10,11 @@ void UIConfirmationPopup::OnEnable() {
     if (auto* game = GameplayController::Instance.get()) game->IsPausePopup(true);
     if (auto* audio = AudioController::Instance.get(); audio && !sndRUShure.empty())
         audio->PlaySound(sndRUShure);
+    if (auto* text = questionText.get()) {
+        text->text = question;
+        text->gameObject()->SetActive(!question.empty());
+    }
+    if (auto* face = picture.get()) face->SetActive(question.empty());
 }
 
 void UIConfirmationPopup::Update() {
@@ -17,10 +22,12 @@ void UIConfirmationPopup::Update() {
 }
 
 void UIConfirmationPopup::Cancel() {
+    question.clear();
     if (auto* flow = UIController::Instance.get()) flow->ClosePopup(gameObject());
 }
 
 void UIConfirmationPopup::Confirm() {
+    question.clear();
     auto* flow = UIController::Instance.get();
     if (flow) flow->ClosePopup(gameObject());
     if (auto* next = mNextPanelToShow.get(); next && flow) flow->ShowPanel(next);

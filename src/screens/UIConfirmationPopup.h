@@ -2,6 +2,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ui/Label.h"
 
 #include <functional>
 #include <string>
@@ -14,6 +15,11 @@ public:
     std::function<void()> onConfirm;
     // The voice that asks (a clip path).
     std::string sndRUShure;
+    // What a grown-up is asked, written out ("Replace ... with the export of ...?"); a child's question
+    // has none and shows the sad face alone. Whoever shows the popup sets it; closing clears it.
+    std::string question;
+    platform::Ref<platform::Label> questionText;
+    platform::Ref<platform::GameObject> picture;
 
     void OnEnable() override;
     void Update() override;

@@ -15,6 +15,7 @@
 #include "screens/UIConfirmationPopup.h"
 #include "support/ScratchDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -295,9 +296,15 @@ TEST(UIParentsReport, TheButtonsExportAndImportAndAskBeforeReplacingProgress) {
     w.panelReport->OnImportClick();
     w.settle();
     EXPECT_TRUE(w.confirmation->gameObject()->activeSelf());
+    const std::string asked = w.confirmation->question;
+    EXPECT_NE(
+        asked.find("profile 1 with " + std::filesystem::path(file).filename().string() + ", written on 20"),
+        std::string::npos)
+        << asked;
     EXPECT_EQ(w.world.store().GetInt("U_1_LevelStars_0"), 1);
     w.confirmation->Confirm();
     w.settle();
+    EXPECT_TRUE(w.confirmation->question.empty()) << "the next popup, a child's, has no text";
     EXPECT_EQ(w.world.store().GetInt("U_1_LevelStars_0"), 3);
     EXPECT_NE(w.panelReport->TextTransfer->text.find(file), std::string::npos) << "it says which";
 

@@ -1,4 +1,6 @@
 #include "progress/ProfileTransfer.h"
+
+#include "content/GrownUpsLanguage.h"
 #include "content/StoredFacts.h"
 #include "platform/KeyValueStore.h"
 #include "progress/LetterTallies.h"
@@ -274,4 +276,24 @@ TEST(ProfileTransfer, ExportsGoToTheDocumentsFolderAndTheNewestIsFoundThere) {
     spit(home.file("Documents/notes.json"), "{}");
     fs::last_write_time(older, fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(ProfileTransfer::NewestExport(folder), newer);
+}
+
+// The grown-up reads what happened in their language; the log keeps it in English.
+TEST(ProfileTransfer, TheMessageShownIsInTheGrownUpsLanguage) {
+    using grown_ups_language::Language;
+    TransferWorld w;
+    const std::string file = w.dir.file("bad.json");
+    spit(file, "{\"levels\": [1, 2]}");
+    EXPECT_EQ(ProfileTransfer::Import(w.store, 2, file).shown,
+              ProfileTransfer::Import(w.store, 2, file).message)
+        << "English says the same";
+    ASSERT_EQ(grown_ups_language::use(Language::French, {ALIFBA_LOCALE_DIR}), Language::French);
+    const auto refused = ProfileTransfer::Import(w.store, 2, file);
+    const std::string exported = ProfileTransfer::Export(w.store, 1, w.dir.file("one.json")).shown;
+    const auto imported = ProfileTransfer::Import(w.store, 2, w.dir.file("one.json"));
+    grown_ups_language::use(Language::English, {});
+    EXPECT_EQ(refused.shown, file + " n'a pas été importé\u00a0: le fichier n'est pas un export du jeu");
+    EXPECT_EQ(refused.message, file + " was not imported: the file is not an export of the game");
+    EXPECT_EQ(exported, "profil 1 exporté dans " + w.dir.file("one.json"));
+    EXPECT_EQ(imported.shown, w.dir.file("one.json") + " importé dans le profil 2");
 }

@@ -3,6 +3,7 @@
 #include "content/StoredFacts.h"
 #include "minigames/MiniGameController.h"
 #include "monsters/Monster.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "progress/ProfileTransfer.h"
 #include "progress/UsersController.h"
@@ -250,4 +251,18 @@ TEST(UserInfo, EachChildIsSpokenToAsABoyUntilAGrownUpSaysAGirlAndTheDigitsAreEas
     EXPECT_EQ(world.store().GetInt("EasternArabicDigits", -1), 0) << "one key for the whole device";
     ProgressWorld::useProfile(0);
     EXPECT_FALSE(world.userInfo->IsEasternArabicDigits());
+}
+
+TEST(UserInfo, TheGrownUpsLanguageIsOneChoiceForTheDevice) {
+    ProgressWorld world;
+    using grown_ups_language::Language;
+    EXPECT_EQ(UserInfo::GetGrownUpsLanguage(), std::nullopt) << "the desktop's until a grown-up chooses";
+    UserInfo::SetGrownUpsLanguage(Language::French);
+    EXPECT_EQ(world.store().GetInt("GrownUpsLanguage", -1), 2);
+    ProgressWorld::useProfile(1);
+    EXPECT_EQ(UserInfo::GetGrownUpsLanguage(), Language::French) << "whichever child plays";
+    platform::Log::clear();
+    world.store().SetInt("GrownUpsLanguage", 9);
+    EXPECT_EQ(UserInfo::GetGrownUpsLanguage(), std::nullopt);
+    EXPECT_TRUE(platform::Log::contains("none the game has"));
 }

@@ -215,7 +215,7 @@ TEST(GameScene, TheGrownUpsSettingsAreOnePageBehindTheGateWithALineForEachSettin
 
     // The lines, built from the one list of settings.
     const auto lines = ParentsSettings::lines();
-    ASSERT_EQ(lines.size(), size_t(UsersController::kProfileCount) + 2);
+    ASSERT_EQ(lines.size(), size_t(UsersController::kProfileCount) + 3);
     for (const auto& line : lines)
         EXPECT_TRUE(GameSceneWorld::find(settings, "Line - " + line.name)) << line.name;
     GameObject* secondChild = GameSceneWorld::find(settings, "Line - Voice - Profile 1");
@@ -238,6 +238,16 @@ TEST(GameScene, TheGrownUpsSettingsAreOnePageBehindTheGateWithALineForEachSettin
     ASSERT_TRUE(w.press(digits, "Choice - Western", [&] { return !info->IsEasternArabicDigits(); }));
     EXPECT_TRUE(ring(digits, "Western"));
     EXPECT_EQ(UsersController::current(), 0) << "the page changes no one's turn";
+
+    using grown_ups_language::Language;
+    GameObject* language = GameSceneWorld::find(settings, "Line - Language");
+    EXPECT_TRUE(ring(language, "English")) << "the desktop's language (none here) until a grown-up chooses";
+    ASSERT_TRUE(w.press(language, "Choice - French",
+                        [&] { return grown_ups_language::current() == Language::French; }));
+    EXPECT_TRUE(ring(language, "French"));
+    EXPECT_EQ(UserInfo::GetGrownUpsLanguage(), Language::French);
+    ASSERT_TRUE(w.press(language, "Choice - English",
+                        [&] { return grown_ups_language::current() == Language::English; }));
 
     ASSERT_TRUE(w.press(settings, "Button - Back", [&] { return w.settledOn(report); }));
 }
