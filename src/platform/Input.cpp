@@ -25,6 +25,11 @@ bool Input::GetMouseButtonUp(int button) {
 bool Input::backKeyDown() {
     return state().back;
 }
+bool Input::takeBackKey() {
+    const bool down = state().back;
+    state().back = false;
+    return down;
+}
 bool Input::multiTouchEnabled() {
     return state().multiTouch;
 }

@@ -24,6 +24,9 @@ public:
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static bool backKeyDown();
+    // The back key does one thing a frame: the screen that acts on it takes it, and whoever looks after
+    // that sees it no more. True when it went down this frame and nobody had taken it yet.
+    static bool takeBackKey();
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool on);
     static bool quitRequested();
