@@ -3,6 +3,7 @@
 #include "platform/LaunchClock.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/SdlFramePacer.h"
+#include "platform/backends/sdl/SdlGamepads.h"
 #include "platform/backends/sdl/SdlRendererChoice.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
 #include "platform/backends/sdl/SdlWindowManager.h"
@@ -33,6 +34,7 @@ struct SdlBackend::Impl {
     bool presented = false;
     bool software = false;
     std::map<SDL_FingerID, int> fingers;
+    std::unique_ptr<SdlGamepads> gamepads; // a window's only
     // Hidden or minimised, or another window has the focus: the game rests (see waitForNextFrame).
     bool hidden = false, unfocused = false;
     bool away() const { return hidden || unfocused; }
@@ -194,6 +196,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         warmup = warmUp(m->window, options.firstPictures);
         m->renderer = SdlRendererChoice::create(m->window, options.vsync);
         SDL_ShowWindow(m->window);
+        m->gamepads = std::make_unique<SdlGamepads>();
     } else {
         // The format of a window's framebuffer, so offscreen frames cost what a window's do.
         m->surface =
@@ -223,6 +226,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
 SdlBackend::~SdlBackend() {
     if (m->pacer && m->window && SdlFramePacer::reportWanted()) Log::info(m->pacer->report());
     m->scene.reset();
+    m->gamepads.reset();
     if (m->renderer) SDL_DestroyRenderer(m->renderer);
     if (m->surface) SDL_FreeSurface(m->surface);
     if (m->window) SDL_DestroyWindow(m->window);
@@ -296,6 +300,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     fillDisplayIfNoOneDid();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (m->gamepads && m->gamepads->handle(e, out, m->away())) continue;
         switch (e.type) {
         case SDL_QUIT:
             out.push_back({T::Quit});
