@@ -9,7 +9,24 @@ namespace platform {
 // lower-left corner of the window.
 struct InputEvent {
     // Away: the window was hidden, minimised or lost the focus; Back: it is seen and used again.
-    enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Quit, Away, Back };
+    // The Focus types move the keyboard's focus over the buttons (Tab, Shift-Tab, the arrows) and press
+    // the focused one (Return, space); see FocusNavigator.
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        BackKey,
+        Quit,
+        Away,
+        Back,
+        FocusNext,
+        FocusPrevious,
+        FocusLeft,
+        FocusRight,
+        FocusUp,
+        FocusDown,
+        FocusPress
+    };
     Type type;
     Vec2 position{};
     int pointerId = 0; // 0 is the mouse or the first finger

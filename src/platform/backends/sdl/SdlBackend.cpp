@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace platform {
 
@@ -295,6 +296,31 @@ void SdlBackend::redrawAll() {
     if (m->scene) m->scene->redrawAll();
 }
 
+namespace {
+// Tab and Shift-Tab, the arrows, Return and space move and press the keyboard's focus.
+std::optional<InputEvent::Type> focusKey(const SDL_Keysym& key) {
+    using T = InputEvent::Type;
+    switch (key.sym) {
+    case SDLK_TAB:
+        return (key.mod & KMOD_SHIFT) ? T::FocusPrevious : T::FocusNext;
+    case SDLK_LEFT:
+        return T::FocusLeft;
+    case SDLK_RIGHT:
+        return T::FocusRight;
+    case SDLK_UP:
+        return T::FocusUp;
+    case SDLK_DOWN:
+        return T::FocusDown;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+        return T::FocusPress;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     using T = InputEvent::Type;
     fillDisplayIfNoOneDid();
@@ -309,6 +335,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 out.push_back({T::BackKey});
+            if (auto focus = focusKey(e.key.keysym)) out.push_back({*focus});
             if (e.key.keysym.sym == SDLK_F11 && !m->options.kiosk) setFullscreen(!m->fullscreen);
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -50,8 +50,29 @@ bool SdlGamepads::handle(const SDL_Event& e, std::vector<InputEvent>& out, bool 
         return true;
     }
     case SDL_CONTROLLERBUTTONDOWN:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
+        switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
             out.push_back({T::BackKey});
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            out.push_back({T::FocusPress});
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out.push_back({T::FocusLeft});
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out.push_back({T::FocusRight});
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out.push_back({T::FocusUp});
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out.push_back({T::FocusDown});
+            break;
+        default:
+            break;
+        }
         return true;
     case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERAXISMOTION:

@@ -55,7 +55,7 @@ TEST(SdlGamepads, BIsTheBackKeyAndAPadPulledOutIsTheGameLeftAlone) {
         EXPECT_EQ(pump(pads), Types{InputEvent::Type::BackKey});
         SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
         SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
-        EXPECT_EQ(pump(pads), Types{}) << "A presses nothing that is not the back key";
+        EXPECT_EQ(pump(pads), Types{InputEvent::Type::FocusPress}) << "A presses the focused button";
         SDL_JoystickDetachVirtual(index);
         const Types expected = windowAway ? Types{InputEvent::Type::Away}
                                           : Types{InputEvent::Type::Away, InputEvent::Type::Back};
