@@ -38,10 +38,13 @@ TEST(KeyboardScene, TabReachesTheButtonsInFrontAndReturnPressesThem) {
     UIController& f = w.flow();
     w.stepSeconds(1);
     ASSERT_TRUE(tabTo(w, "Button - Play"));
+    GameObject* ring = w.engine().focus().focused()->FindChild("Focus Ring");
+    ASSERT_TRUE(ring && ring->activeInHierarchy()) << "the child sees which button has the focus";
     key(w, T::FocusPress);
     w.stepSeconds(1);
     GameObject* profiles = f.SelectProfilePopup.get();
     ASSERT_TRUE(profiles->activeSelf()) << "Return pressed Play";
+    EXPECT_FALSE(ring->activeSelf()) << "no ring shows beneath the popup";
 
     for (platform::Button* b : platform::FocusNavigator::reachable(w.scene(), w.engine().events()))
         EXPECT_TRUE(b->gameObject() == profiles || b->gameObject()->parent() == profiles ||
@@ -50,6 +53,7 @@ TEST(KeyboardScene, TabReachesTheButtonsInFrontAndReturnPressesThem) {
     ASSERT_TRUE(tabTo(w, "Button - Profile 0"));
     key(w, T::FocusRight);
     EXPECT_EQ(focusedName(w), "Button - Profile 1") << "the arrow goes to the neighbour that way";
+    EXPECT_EQ(ring->parent(), w.engine().focus().focused()) << "and the ring goes with it";
     key(w, T::FocusLeft);
     ASSERT_EQ(focusedName(w), "Button - Profile 0");
     key(w, T::FocusPress);

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,13 +53,53 @@ std::vector<Button*> FocusNavigator::reachable(Scene& scene, const EventSystem& 
 }
 
 void FocusNavigator::beginFrame(Scene& scene, EventSystem& events) {
+    // A popup over the focused button, or its screen gone: the ring goes until a key is pressed again.
+    if (GameObject* ring = mRing.get(); ring && ring->activeSelf()) {
+        GameObject* focused = mFocused.get();
+        const GameObject* hit =
+            focused ? events.raycast(scene, EventSystem::canvasToScreen(focused->transform.position().xy()))
+                    : nullptr;
+        if (!focused || !focused->activeInHierarchy() || !within(hit, focused)) ring->SetActive(false);
+    }
     if (!mReleaseDue) return;
     mReleaseDue = false;
     const InputEvent up{InputEvent::Type::PointerUp, mPressedAt, 0};
     if (Input::apply(up)) events.handle(scene, up);
 }
 
+void FocusNavigator::showRing() {
+    GameObject* focused = mFocused.get();
+    GameObject* ring = mRing.get();
+    if (!focused) {
+        if (ring) ring->SetActive(false);
+        return;
+    }
+    if (!ring) {
+        ring = focused->createChild("Focus Ring");
+        auto* image = ring->AddComponent<Image>();
+        image->sprite = "Sprites/UI/focus_ring";
+        image->raycastTarget = false;
+        mRing = ring;
+    } else if (ring->parent() != focused) {
+        ring->SetParent(focused);
+    }
+    // Around the button's rectangle with a margin, whatever its pivot.
+    const Transform& t = focused->transform;
+    constexpr float kMargin = 28;
+    ring->transform.pivot = {0.5f, 0.5f};
+    ring->transform.size = t.size + Vec2{kMargin, kMargin};
+    ring->transform.localPosition = {(0.5f - t.pivot.x) * t.size.x, (0.5f - t.pivot.y) * t.size.y, 0};
+    ring->transform.localScale = {1, 1, 1};
+    ring->SetAsLastSibling();
+    ring->SetActive(true);
+}
+
 void FocusNavigator::handle(Scene& scene, EventSystem& events, const InputEvent& e) {
+    move(scene, events, e);
+    showRing();
+}
+
+void FocusNavigator::move(Scene& scene, EventSystem& events, const InputEvent& e) {
     using T = InputEvent::Type;
     const std::vector<Button*> buttons = reachable(scene, events);
     if (buttons.empty()) {

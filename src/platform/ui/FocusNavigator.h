@@ -26,7 +26,10 @@ public:
     static std::vector<Button*> reachable(Scene& scene, const EventSystem& events);
 
 private:
-    Ref<GameObject> mFocused;
+    // The ring a child sees around the focused button: a child of the button, so it moves and goes with it.
+    void showRing();
+    void move(Scene& scene, EventSystem& events, const InputEvent& e);
+    Ref<GameObject> mFocused, mRing;
     bool mReleaseDue = false;
     Vec2 mPressedAt{};
 };
