@@ -90,6 +90,7 @@ void UIMiniGame::Update() {
     if (!platform::Input::backKeyDown()) return;
     auto* host = MiniGameController::Instance.get();
     if (host && host->CurrentGame()) return;
+    platform::Input::takeBackKey();
     if (auto* flow = UIController::Instance.get()) flow->MapClick();
 }
 

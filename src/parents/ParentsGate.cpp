@@ -77,7 +77,7 @@ void ParentsGate::Close() {
 }
 
 void ParentsGate::Update() {
-    if (platform::Input::backKeyDown()) {
+    if (platform::Input::takeBackKey()) {
         Close();
         return;
     }

@@ -35,8 +35,14 @@ void Engine::step(float delta) {
     Input::setScreenSize(mBackend->screenSize());
     mFrameEvents.clear();
     mBackend->pollEvents(mFrameEvents);
-    for (const InputEvent& e : mFrameEvents)
-        if (Input::apply(e)) mEvents.handle(*mScene, e);
+    mFocus.beginFrame(*mScene, mEvents);
+    for (const InputEvent& e : mFrameEvents) {
+        if (!Input::apply(e)) continue;
+        if (e.type >= InputEvent::Type::FocusNext)
+            mFocus.handle(*mScene, mEvents, e);
+        else
+            mEvents.handle(*mScene, e);
+    }
     // Nothing is heard from a window that is away.
     if (Input::isAway() != mSoundHeld) {
         mSoundHeld = Input::isAway();

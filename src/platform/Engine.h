@@ -3,6 +3,7 @@
 #include "platform/EngineContext.h"
 #include "platform/EventSystem.h"
 #include "platform/Scene.h"
+#include "platform/ui/FocusNavigator.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,7 @@ public:
     Scene& scene() { return *mScene; }
     Backend& backend() { return *mBackend; }
     EventSystem& events() { return mEvents; }
+    FocusNavigator& focus() { return mFocus; }
 
     // Runs one frame of `delta` seconds (capped like a real engine caps a long stall).
     void step(float delta);
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<Backend> mBackend;
     std::unique_ptr<Scene> mScene;
     EventSystem mEvents;
+    FocusNavigator mFocus;
     std::vector<std::function<void()>> mSystems;
     std::vector<InputEvent> mFrameEvents;
     float mFixedAccumulator = 0;

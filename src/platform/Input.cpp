@@ -25,6 +25,11 @@ bool Input::GetMouseButtonUp(int button) {
 bool Input::backKeyDown() {
     return state().back;
 }
+bool Input::takeBackKey() {
+    const bool down = state().back;
+    state().back = false;
+    return down;
+}
 bool Input::multiTouchEnabled() {
     return state().multiTouch;
 }
@@ -83,6 +88,14 @@ bool Input::apply(const InputEvent& e) {
     case InputEvent::Type::Back:
         s.away = false;
         return true;
+    case InputEvent::Type::FocusNext:
+    case InputEvent::Type::FocusPrevious:
+    case InputEvent::Type::FocusLeft:
+    case InputEvent::Type::FocusRight:
+    case InputEvent::Type::FocusUp:
+    case InputEvent::Type::FocusDown:
+    case InputEvent::Type::FocusPress:
+        return true; // the engine's focus navigator reads them
     case InputEvent::Type::PointerDown:
         // With multi-touch off only the first finger down is the pointer; others are ignored until it lifts.
         if (s.held && e.pointerId != s.primaryId) return s.multiTouch;

@@ -9,7 +9,24 @@ namespace platform {
 // lower-left corner of the window.
 struct InputEvent {
     // Away: the window was hidden, minimised or lost the focus; Back: it is seen and used again.
-    enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Quit, Away, Back };
+    // The Focus types move the keyboard's focus over the buttons (Tab, Shift-Tab, the arrows) and press
+    // the focused one (Return, space); see FocusNavigator.
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        BackKey,
+        Quit,
+        Away,
+        Back,
+        FocusNext,
+        FocusPrevious,
+        FocusLeft,
+        FocusRight,
+        FocusUp,
+        FocusDown,
+        FocusPress
+    };
     Type type;
     Vec2 position{};
     int pointerId = 0; // 0 is the mouse or the first finger
@@ -24,6 +41,9 @@ public:
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static bool backKeyDown();
+    // The back key does one thing a frame: the screen that acts on it takes it, and whoever looks after
+    // that sees it no more. True when it went down this frame and nobody had taken it yet.
+    static bool takeBackKey();
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool on);
     static bool quitRequested();

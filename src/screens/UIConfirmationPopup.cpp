@@ -18,7 +18,7 @@ void UIConfirmationPopup::OnEnable() {
 }
 
 void UIConfirmationPopup::Update() {
-    if (platform::Input::backKeyDown()) Cancel();
+    if (platform::Input::takeBackKey()) Cancel();
 }
 
 void UIConfirmationPopup::Cancel() {

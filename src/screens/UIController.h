@@ -56,6 +56,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // The back key (Escape) where no screen of its own takes it: it closes the popup in front, and the
+    // map goes back to the splash (see UIControllerBackKey.cpp).
+    void Update() override;
 
     void ShowPanel(platform::GameObject* nextPanel);
     void ShowPanelWithoutTransitionEffect(platform::GameObject* panel);
@@ -88,6 +91,7 @@ public:
     void OnChangeProfile(platform::GameObject* nextScreen);
 
 private:
+    bool closesByItself(platform::GameObject* popup) const;
     void openConfirmation(platform::GameObject* nextPanel);
     // True after sending the flow to the discover screen for a monster the level won; the screen is
     // told where its OK goes on to.

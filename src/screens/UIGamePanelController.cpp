@@ -24,14 +24,20 @@ void UIGamePanelController::OnDisable() {
     if (auto* game = GameplayController::Instance.get()) game->ClearGameplay();
 }
 
+// A window that goes away pauses the level, and so does the back key: the child comes back to the pause
+// popup, as after the pause button.
 void UIGamePanelController::Update() {
-    if (!platform::Input::wentAway()) return;
+    const bool away = platform::Input::wentAway();
+    if (!away && !platform::Input::backKeyDown()) return;
     auto* game = GameplayController::Instance.get();
     auto* flow = UIController::Instance.get();
     if (!game || !flow || !flow->PausePopup.get() || flow->OpenPopup()) return;
     // Only a level in play has a countdown to stop; its end and the time before it starts have none.
     const GameState state = game->State();
     if (state == GameState::None || state == GameState::LevelWinAnimation) return;
-    platform::Log::info("The window went away: the level is paused");
+    if (away)
+        platform::Log::info("The window went away: the level is paused");
+    else
+        platform::Input::takeBackKey();
     flow->ShowPopup(flow->PausePopup.get());
 }

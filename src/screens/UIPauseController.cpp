@@ -13,7 +13,7 @@ void UIPauseController::OnEnable() {
 }
 
 void UIPauseController::Update() {
-    if (!platform::Input::backKeyDown()) return;
+    if (!platform::Input::takeBackKey()) return;
     if (auto* flow = UIController::Instance.get()) flow->ClosePopup(gameObject());
 }
 

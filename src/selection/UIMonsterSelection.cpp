@@ -77,7 +77,7 @@ void UIMonsterSelection::OnDisable() {
 }
 
 void UIMonsterSelection::Update() {
-    if (!platform::Input::backKeyDown()) return;
+    if (!platform::Input::takeBackKey()) return;
     if (auto* flow = UIController::Instance.get()) flow->MapClick();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/LaunchClock.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/SdlFramePacer.h"
+#include "platform/backends/sdl/SdlGamepads.h"
 #include "platform/backends/sdl/SdlRendererChoice.h"
 #include "platform/backends/sdl/SdlSceneRenderer.h"
 #include "platform/backends/sdl/SdlWindowManager.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace platform {
 
@@ -33,6 +35,7 @@ struct SdlBackend::Impl {
     bool presented = false;
     bool software = false;
     std::map<SDL_FingerID, int> fingers;
+    std::unique_ptr<SdlGamepads> gamepads; // a window's only
     // Hidden or minimised, or another window has the focus: the game rests (see waitForNextFrame).
     bool hidden = false, unfocused = false;
     bool away() const { return hidden || unfocused; }
@@ -194,6 +197,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         warmup = warmUp(m->window, options.firstPictures);
         m->renderer = SdlRendererChoice::create(m->window, options.vsync);
         SDL_ShowWindow(m->window);
+        m->gamepads = std::make_unique<SdlGamepads>();
     } else {
         // The format of a window's framebuffer, so offscreen frames cost what a window's do.
         m->surface =
@@ -223,6 +227,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
 SdlBackend::~SdlBackend() {
     if (m->pacer && m->window && SdlFramePacer::reportWanted()) Log::info(m->pacer->report());
     m->scene.reset();
+    m->gamepads.reset();
     if (m->renderer) SDL_DestroyRenderer(m->renderer);
     if (m->surface) SDL_FreeSurface(m->surface);
     if (m->window) SDL_DestroyWindow(m->window);
@@ -291,11 +296,37 @@ void SdlBackend::redrawAll() {
     if (m->scene) m->scene->redrawAll();
 }
 
+namespace {
+// Tab and Shift-Tab, the arrows, Return and space move and press the keyboard's focus.
+std::optional<InputEvent::Type> focusKey(const SDL_Keysym& key) {
+    using T = InputEvent::Type;
+    switch (key.sym) {
+    case SDLK_TAB:
+        return (key.mod & KMOD_SHIFT) ? T::FocusPrevious : T::FocusNext;
+    case SDLK_LEFT:
+        return T::FocusLeft;
+    case SDLK_RIGHT:
+        return T::FocusRight;
+    case SDLK_UP:
+        return T::FocusUp;
+    case SDLK_DOWN:
+        return T::FocusDown;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+        return T::FocusPress;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
 void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
     using T = InputEvent::Type;
     fillDisplayIfNoOneDid();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (m->gamepads && m->gamepads->handle(e, out, m->away())) continue;
         switch (e.type) {
         case SDL_QUIT:
             out.push_back({T::Quit});
@@ -304,6 +335,7 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 out.push_back({T::BackKey});
+            if (auto focus = focusKey(e.key.keysym)) out.push_back({*focus});
             if (e.key.keysym.sym == SDLK_F11 && !m->options.kiosk) setFullscreen(!m->fullscreen);
             break;
         case SDL_MOUSEBUTTONDOWN:
