@@ -47,7 +47,7 @@ SettingLine language() {
     using grown_ups_language::Language;
     SettingLine line;
     line.name = "Language";
-    line.icon = "Sprites/UI/button_parents";
+    line.icon = "Sprites/UI/button_language";
     line.choices = {{"English", "Sprites/UI/report_letter_tile", "English"},
                     {"Arabic", "Sprites/UI/report_letter_tile", "العربية"},
                     {"French", "Sprites/UI/report_letter_tile", "Français"}};

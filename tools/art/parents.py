@@ -66,6 +66,15 @@ def recording_buttons():
     defs, b = round_base('#ff6b6b', 'gMark', 40, 38, 32, 5)
     write('UI/recorded_mark.svg', svg(80, 84, b + microphone(40, 40, 0.5), defs))
 
+def language_button():
+    # the grown-ups' language: a globe, its rim, its equator, two parallels and a meridian's oval
+    defs, b = round_base('#4fc3e0')
+    b += '<circle cx="80" cy="76" r="40" fill="#ffffff" stroke="#3b2a4a" stroke-width="7"/>\n'
+    globe = ('M 80 36 Q 56 76 80 116 M 80 36 Q 104 76 80 116 M 40 76 L 120 76 '
+             'M 46 56 Q 80 64 114 56 M 46 96 Q 80 88 114 96')
+    b += f'<path d="{globe}" fill="none" stroke="#3b2a4a" stroke-width="6" stroke-linecap="round"/>\n'
+    write('UI/button_language.svg', svg(160, 160, b, defs))
+
 def child_face(girl):
     # a child's head on a round button: the boy with short hair, the girl with two bunches and a bow,
     # so that a parent tells them apart at a glance
@@ -98,3 +107,4 @@ def ring():
 if __name__ == '__main__':
     letter_tile(); swap(); practise(); buttons(); child_face(False); child_face(True); ring()
     recording_buttons()
+    language_button()
