@@ -43,7 +43,7 @@ struct SdlBackend::Impl {
     bool exposed = false;
     // Full screen is the window manager's to grant; with none (a classroom's bare X session) the window
     // is sized to the display by hand, borderless, and put back as it was afterwards.
-    Uint32 fullscreenAskedAt = 0;
+    bool fillAsked = false; // full screen was asked for: the next frame sees whether a manager grants it
     bool filledByHand = false;
     SDL_Rect windowed{};
 
@@ -191,7 +191,7 @@ SdlBackend::SdlBackend(Options options) : m(std::make_unique<Impl>()) {
         if (options.kiosk) {
             m->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m->options.width,
                            m->options.height};
-            m->fullscreenAskedAt = std::max<Uint32>(1, SDL_GetTicks());
+            m->fillAsked = true;
         }
         if (fit && !options.kiosk) keepTitleBarOnScreen(m->window, usable);
         warmup = warmUp(m->window, options.firstPictures);
@@ -256,15 +256,15 @@ void SdlBackend::setFullscreen(bool on) {
     if (on) {
         SDL_GetWindowPosition(m->window, &m->windowed.x, &m->windowed.y);
         SDL_GetWindowSize(m->window, &m->windowed.w, &m->windowed.h);
-        m->fullscreenAskedAt = std::max<Uint32>(1, SDL_GetTicks());
+        m->fillAsked = true;
     }
     SDL_SetWindowFullscreen(m->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // Full screen asked for with no window manager to grant it: the window covers the display by itself.
 void SdlBackend::fillDisplayIfNoOneDid() {
-    if (!m->window || !m->fullscreen || m->filledByHand || !m->fullscreenAskedAt) return;
-    m->fullscreenAskedAt = 0;
+    if (!m->window || !m->fullscreen || m->filledByHand || !m->fillAsked) return;
+    m->fillAsked = false;
     SDL_Rect display{};
     if (hasWindowManager(m->window) ||
         SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m->window), &display) != 0)
