@@ -71,7 +71,7 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
     cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string level, window, frames, netPath;
     std::vector<std::string> exporting, importing;
-    std::vector<std::pair<CLI::Option*, const std::string*>> valued;
+    ValuedOptions valued;
     auto value = [&](const char* name, std::string& into) {
         valued.emplace_back(cli.add_option(name, into)->expected(0, 1), &into);
     };
@@ -104,8 +104,7 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string* error)
         return fail(e.what());
     }
     if (o.help || o.version) return true;
-    for (const auto& [option, text] : valued)
-        if (option->count() > 0 && text->empty()) return fail(option->get_name() + " needs a value");
+    if (std::string missing = missingValue(valued); !missing.empty()) return fail(std::move(missing));
     for (auto [option, values, profile, file] :
          {std::tuple{exportOption, &exporting, &o.exportProfile, &o.exportFile},
           std::tuple{importOption, &importing, &o.importProfile, &o.importFile}}) {

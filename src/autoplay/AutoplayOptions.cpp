@@ -17,15 +17,20 @@ template <class T> bool parseNumber(std::string_view text, T& into) {
 
 } // namespace
 
-std::vector<std::pair<CLI::Option*, const std::string*>> addAutoplayOptions(CLI::App& cli,
-                                                                            AutoplayArguments& into) {
-    std::vector<std::pair<CLI::Option*, const std::string*>> options;
+ValuedOptions addAutoplayOptions(CLI::App& cli, AutoplayArguments& into) {
+    ValuedOptions options;
     for (auto [name, text] :
          {std::pair{"--autoplay", &into.autoplay}, std::pair{"--autoplay-minigame", &into.miniGame},
           std::pair{"--monkey", &into.monkey}, std::pair{"--mistakes", &into.mistakes},
           std::pair{"--seed", &into.seed}})
         options.emplace_back(cli.add_option(name, *text)->expected(0, 1), text);
     return options;
+}
+
+std::string missingValue(const ValuedOptions& options) {
+    for (const auto& [option, text] : options)
+        if (option->count() > 0 && text->empty()) return option->get_name() + " needs a value";
+    return "";
 }
 
 std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::string* error) {
@@ -48,8 +53,7 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
     } catch (const CLI::ParseError& e) {
         return fail(e.what());
     }
-    for (const auto& [option, text] : options)
-        if (option->count() > 0 && text->empty()) return fail(option->get_name() + " needs a value");
+    if (std::string missing = missingValue(options); !missing.empty()) return fail(std::move(missing));
     auto isGiven = [&](const char* name) { return cli.count(name) > 0; };
     if (isGiven("--level")) {
         // The game reads it too when there is no autoplay; past the last level is refused by the run.

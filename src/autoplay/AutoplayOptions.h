@@ -40,7 +40,10 @@ std::optional<AutoplayOptions> parseAutoplayOptions(int argc, char** argv, std::
 struct AutoplayArguments {
     std::string autoplay, miniGame, monkey, mistakes, seed;
 };
-// Declares those options on a command line, so that the game's knows them as well; each comes with the
-// text its value is read into (empty when the option was given without one).
-std::vector<std::pair<CLI::Option*, const std::string*>> addAutoplayOptions(CLI::App& cli,
-                                                                            AutoplayArguments& into);
+// Options that take one value, each with the text its value is read into (empty when the option was
+// given without one).
+using ValuedOptions = std::vector<std::pair<CLI::Option*, const std::string*>>;
+// Declares the autoplay's options on a command line, so that the game's knows them as well.
+ValuedOptions addAutoplayOptions(CLI::App& cli, AutoplayArguments& into);
+// "--level needs a value" for the first option given without its value; empty when none was.
+std::string missingValue(const ValuedOptions& options);
