@@ -26,7 +26,9 @@ int withDriver(const char* driver, int (*body)()) {
 } // namespace
 
 // SDL's dummy driver has a microphone that hears silence: a take records, and the page would refuse it
-// as nothing heard. A driver that does not start is no microphone, and a take is refused at once.
+// as nothing heard. The driver's thread hands samples over as it gets the processor: the test waits for
+// a quarter of a second of them, and its minute only catches a driver that never hands any. A driver that
+// does not start is no microphone, and a take is refused at once.
 TEST(SdlAudioCapture, RecordsFromADeviceAndSaysWhenThereIsNone) {
     EXPECT_EQ(withDriver("dummy",
                          [] {
@@ -35,7 +37,7 @@ TEST(SdlAudioCapture, RecordsFromADeviceAndSaysWhenThereIsNone) {
                              std::string error;
                              if (!mic.start(error) || !mic.recording()) return 2;
                              std::vector<float> heard;
-                             for (int i = 0; i < 200 && heard.size() < size_t(SdlAudioCapture::kRate) / 4;
+                             for (int i = 0; i < 6000 && heard.size() < size_t(SdlAudioCapture::kRate) / 4;
                                   ++i) {
                                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
                                  const auto more = mic.read();
