@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/TakeProcessing.h"
 #include "progress/ProfileTransfer.h"
+#include "support/ContentTool.h"
 #include "support/ScratchDir.h"
 #include "support/Signals.h"
 
@@ -16,11 +17,6 @@ using platform::KeyValueStore;
 namespace fs = std::filesystem;
 
 namespace {
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::shared_ptr<platform::AudioClip> take(float seconds) {
     const auto processed = take_processing::process(signals::voice(seconds), 22050);
     std::vector<int16_t> pcm(processed.samples.size());
@@ -74,7 +70,9 @@ TEST(ProfileTransferVoices, RecordingsTravelOnlyWhenAskedAndComeBackWhole) {
         EXPECT_EQ(d.thereVoices.names().size(), asked ? 2u : 0u);
     }
     for (const std::string name : {"Words/بطة", "Letters/ب"})
-        EXPECT_EQ(slurp(d.thereVoices.fileOf(name)), slurp(d.voices.fileOf(name))) << name;
+        EXPECT_EQ(testing_support::readFile(d.thereVoices.fileOf(name)),
+                  testing_support::readFile(d.voices.fileOf(name)))
+            << name;
 }
 
 // A device's own recording of a clip is the family's latest word on it: an import keeps it.
@@ -82,14 +80,14 @@ TEST(ProfileTransferVoices, AnImportKeepsTheDevicesOwnRecordings) {
     TwoDevices d;
     const auto own = take(2.5f);
     ASSERT_TRUE(d.thereVoices.keep("Words/بطة", *own).ok);
-    const std::string before = slurp(d.thereVoices.fileOf("Words/بطة"));
+    const std::string before = testing_support::readFile(d.thereVoices.fileOf("Words/بطة"));
     const std::string file = d.dir.file("with.json");
     ASSERT_TRUE(ProfileTransfer::Export(d.store, 1, file, &d.voices).ok);
     const auto result = ProfileTransfer::Import(d.there, 0, file, &d.thereVoices);
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_NE(result.message.find("1 recordings of this device were kept"), std::string::npos)
         << result.message;
-    EXPECT_EQ(slurp(d.thereVoices.fileOf("Words/بطة")), before);
+    EXPECT_EQ(testing_support::readFile(d.thereVoices.fileOf("Words/بطة")), before);
     EXPECT_TRUE(d.thereVoices.has("Letters/ب"));
 }
 
